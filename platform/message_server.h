@@ -1,0 +1,36 @@
+// The receiving side of the message layer inside a Qt program: frames are taken
+// from the listening socket by the event loop of the main thread, one at a time in
+// the order they arrive, and handed to the window's handler like window messages.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "platform/messages.h"
+
+class QSocketNotifier;
+
+namespace messages {
+
+class Serveur : public QObject {
+    Q_OBJECT
+  public:
+    using Gestionnaire = std::function<int64_t(const Trame&)>;
+
+    explicit Serveur(QObject* parent = nullptr);
+    ~Serveur() override;
+
+    // Listens as `nom`; false (with the reason written to standard error) when the
+    // folder is refused or the socket cannot be bound.
+    bool Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire);
+
+  private:
+    void Sert();
+
+    Ecoute ecoute_;
+    QSocketNotifier* notificateur_ = nullptr;
+    Gestionnaire gestionnaire_;
+};
+
+} // namespace messages

@@ -1,1 +1,18 @@
-int main() { return 0; }
+// The interpreter: one host window and its message loop. The exit code is always 0.
+#include <QApplication>
+
+#include "kernel/host_window.h"
+#include "kernel/tables.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TForm1 fenetre;
+    Form1 = &fenetre;
+    fenetre.FormCreate();
+    fenetre.show();
+    QApplication::exec();
+    Ferme_Fichiers_Ouverts();
+    Libere_Libraries();
+    return 0;
+}

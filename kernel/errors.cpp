@@ -1,0 +1,89 @@
+#include "kernel/errors.h"
+
+#include <QCoreApplication>
+
+#include "kernel/editor_link.h"
+#include "kernel/error_texts.h"
+#include "kernel/host_window.h"
+#include "kernel/trace.h"
+#include "platform/message_box.h"
+
+int Langue = textes::Anglais;
+bool Erreur_Expression = false;
+std::string Texte_Erreur_Expression;
+bool Programme_Arrete = false;
+bool Erreur_Nombre_Parametres = false;
+bool On_Error_Actif = false;
+int32_t Ligne_On_Error = 0;
+int32_t Numero_Erreur = 0;
+std::string Ligne_Erreur;
+std::string Type_Erreur;
+
+namespace {
+
+std::string Ligne_Source(int32_t index) {
+    const auto& numeros = Form1->Numeros_Lignes_Source;
+    return (index >= 0 && size_t(index) < numeros.size()) ? numeros[index] : std::string();
+}
+
+// Chooses the text of the error in the current language into Type_Erreur.
+void Choisit_Texte(int numero, bool structure) {
+    if (!structure) {
+        Type_Erreur = textes::Erreur_Execution(numero, Langue);
+        if (textes::Prend_Detail(numero)) Type_Erreur += Texte_Erreur_Expression;
+        return;
+    }
+    Type_Erreur = textes::Erreur_Structure(numero, Langue);
+    if (numero == 61) Type_Erreur += std::to_string(Form1->Numero_Ligne);
+}
+
+std::string Compose(int numero) { return "(" + std::to_string(numero) + ") " + Type_Erreur; }
+
+} // namespace
+
+bool Erreur_Execution(int numero) {
+    Choisit_Texte(numero, false);
+    if (Trace_Active)
+        Ecrit_Trace("*** ERROR n\xB0" + std::to_string(numero) + ": " + Type_Erreur);
+    if (On_Error_Actif) {
+        Numero_Erreur = numero;
+        Ligne_Erreur = Ligne_Source(Form1->Numero_Ligne);
+        Form1->Numero_Ligne = Ligne_On_Error;
+        return true;
+    }
+    if (Trace_Active) Ferme_Trace("*** ERROR TRACE OFF ***");
+    Message_Erreur(Compose(numero), Ligne_Source(Form1->Numero_Ligne));
+    Programme_Arrete = true;
+    return true;
+}
+
+bool Erreur_Structure(int numero) {
+    Choisit_Texte(numero, true);
+    if (On_Error_Actif) {
+        Numero_Erreur = numero;
+        Ligne_Erreur = "-1";
+        Form1->Numero_Ligne = Ligne_On_Error;
+        return true;
+    }
+    Message_Erreur(Compose(numero), "-1");
+    Programme_Arrete = true;
+    return true;
+}
+
+std::string Texte_Boite(const std::string& message, const std::string& ligne) {
+    return ligne == "-1" ? message : message + ". Line : " + ligne;
+}
+
+std::string Texte_Editeur(const std::string& message, const std::string& ligne) {
+    return ligne + "/" + message;
+}
+
+void Message_Erreur(const std::string& message, const std::string& ligne) {
+    if (Form1->Mode_Autonome)
+        boites::Affiche_Message(Texte_Boite(message, ligne));
+    else
+        Send_To_Editor(Texte_Editeur(message, ligne));
+    Demande_Fin_Application();
+}
+
+void Demande_Fin_Application() { QCoreApplication::exit(0); }

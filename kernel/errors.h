@@ -1,0 +1,33 @@
+// Numbered errors of the running program and the error state shared with the
+// evaluator, the variable store and the statements.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Error state (process-wide; the reset clears all but Langue).
+extern int Langue;                          // 1 English, 2 French; kept across runs
+extern bool Erreur_Expression;              // a pending evaluation failure
+extern std::string Texte_Erreur_Expression; // its detail, in the language of the moment
+extern bool Programme_Arrete;               // the stop flag
+extern bool Erreur_Nombre_Parametres;       // a statement lacks arguments (error 24)
+extern bool On_Error_Actif;                 // ON_ERROR_GOTO diverts errors
+extern int32_t Ligne_On_Error;              // statement index of its label
+extern int32_t Numero_Erreur;               // ERROR_NUMBER
+extern std::string Ligne_Erreur;            // ERROR_LINE, as text ("-1": no line)
+extern std::string Type_Erreur;             // ERROR_TYPE$
+
+// Run-time error 24 to 229 of the statement at the program counter; always true.
+bool Erreur_Execution(int numero);
+// Structure error 2 to 39 or 61, which belongs to no line; always true.
+bool Erreur_Structure(int numero);
+// Shows (stand-alone) or sends (editor) a message with its source line ("-1":
+// none), then asks the application to end.
+void Message_Erreur(const std::string& message, const std::string& ligne);
+
+// The texts as the box and the editor receive them.
+std::string Texte_Boite(const std::string& message, const std::string& ligne);
+std::string Texte_Editeur(const std::string& message, const std::string& ligne);
+
+// The application's end: the message loop ends when it next runs; exit code 0.
+void Demande_Fin_Application();

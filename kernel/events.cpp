@@ -1,0 +1,108 @@
+#include "kernel/events.h"
+
+#include "kernel/editor_link.h"
+#include "kernel/errors.h"
+#include "kernel/host_window.h"
+#include "kernel/objects.h"
+#include "kernel/run.h"
+#include "kernel/tables.h"
+
+std::vector<int32_t> Pile_Retours;
+int32_t Profondeur_Retours = 0;
+Liste_Textes File_Evenements;
+int32_t Nombre_Evenements = 0;
+bool Vidage_File_Evenements = false;
+int32_t Label_User_Event = -1;
+int32_t User_Event_WParam = 0, User_Event_LParam = 0;
+int32_t Dernier_Click = -1, Dernier_Double_Click = -1, Dernier_Change = -1,
+        Dernier_Activate = -1, Dernier_Show = -1, Dernier_Key_Up = -1, Dernier_Key_Down = -1,
+        Dernier_Mouse_Move = 0, Dernier_Mouse_Up = 0, Dernier_Mouse_Down = 0, Dernier_Move = 0,
+        Dernier_Resize = 0;
+
+bool Empile_Retour(int32_t index) {
+    if (Profondeur_Retours + 1 > Profondeur_Maximale) {
+        Erreur_Structure(27);
+        Programme_Arrete = true;
+        return false;
+    }
+    ++Profondeur_Retours;
+    if (Profondeur_Retours >= Form1->Taille_Pile_Retours) {
+        Form1->Taille_Pile_Retours = Profondeur_Retours;
+        Pile_Retours.resize(size_t(Profondeur_Retours) + 2);
+    }
+    Pile_Retours[size_t(Profondeur_Retours)] = index;
+    return true;
+}
+
+bool Prend_Label_Evenement(int32_t label) {
+    if (!Programme_Arrete) {
+        if (!Empile_Retour(Form1->Numero_Ligne)) return false;
+        Form1->Instruction_Coupee = false;
+        Form1->Numero_Ligne = label;
+        return true;
+    }
+    const auto& programme = Form1->Programme_Prepare;
+    const size_t suivante = size_t(label) + 1;
+    File_Evenements.push_back(std::to_string(label + 1));
+    File_Evenements.push_back(suivante < programme.size() ? programme[suivante] : std::string());
+    if (++Nombre_Evenements > Profondeur_Maximale) {
+        Erreur_Structure(27);
+        Programme_Arrete = true;
+        return false;
+    }
+    if (!Vidage_File_Evenements) Execute_Evenements();
+    return true;
+}
+
+bool Recoit_Evenement(int32_t n, int32_t Tableau_Objets::*champ, int32_t* dernier) {
+    if (n < 0 || size_t(n) >= Table_Objets.size()) return false;
+    const int32_t label = Table_Objets[size_t(n)].*champ;
+    if (label == -1) return false;
+    if (dernier) *dernier = n;
+    return Prend_Label_Evenement(label);
+}
+
+void Execute_Evenements() {
+    if (File_Evenements.empty()) {
+        Vidage_File_Evenements = false;
+        Form1->Evenement_En_Cours = false;
+        Programme_Arrete = true;
+        Nombre_Evenements = 0;
+        return;
+    }
+    if (Vidage_File_Evenements) return;
+    while (!File_Evenements.empty()) {
+        Vidage_File_Evenements = true;
+        Form1->Evenement_En_Cours = true;
+        Programme_Arrete = false;
+        Form1->Numero_Ligne = std::stoi(File_Evenements.front());
+        Form1->Ligne_Courante = File_Evenements[1];
+        File_Evenements.erase(File_Evenements.begin(), File_Evenements.begin() + 2);
+        --Nombre_Evenements;
+        Execute_Programme();
+    }
+    Vidage_File_Evenements = false;
+    Form1->Evenement_En_Cours = false;
+    Programme_Arrete = true;
+}
+
+void Init_Evenements() {
+    Profondeur_Retours = 0;
+    Profondeur_Appels_SUB = Profondeur_Appels_FNC = 0;
+    Vidage_File_Evenements = false;
+    Nombre_Evenements = 0;
+    Dernier_Click = Dernier_Double_Click = Dernier_Change = Dernier_Key_Up = Dernier_Key_Down =
+        Dernier_Activate = Dernier_Show = -1;
+    Label_User_Event = -1;
+}
+
+bool Fermeture_FORM0() {
+    if (!Form1->Evenements_Attaches()) {
+        Libere_Libraries();
+        return true;
+    }
+    const bool refusee =
+        Recoit_Evenement(0, &Tableau_Objets::Label_ON_CLOSE, nullptr) && Form1->Fermeture_Inactive;
+    if (!Form1->Mode_Autonome) Send_To_Editor("-2/Close");
+    return !refusee;
+}

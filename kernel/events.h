@@ -1,0 +1,49 @@
+// How an event reaches the program: while it runs, the handler's label is taken
+// like a GOSUB at the end of the current statement; while it waits, the event is
+// queued and the queue is run at once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kernel/context.h"
+
+extern std::vector<int32_t> Pile_Retours; // entries 1 to Profondeur_Retours
+extern int32_t Profondeur_Retours;
+constexpr int32_t Profondeur_Maximale = 999; // one more is structure error 27
+
+extern Liste_Textes File_Evenements; // pairs: label index + 1, that statement's text
+extern int32_t Nombre_Evenements;     // NUMBER_EVENTS
+extern bool Vidage_File_Evenements;   // the queue is being run
+
+extern int32_t Label_User_Event; // ON_USER_EVENT, -1 none
+extern int32_t User_Event_WParam, User_Event_LParam;
+
+extern int32_t Dernier_Click, Dernier_Double_Click, Dernier_Change, Dernier_Activate,
+    Dernier_Show, Dernier_Key_Up, Dernier_Key_Down, Dernier_Mouse_Move, Dernier_Mouse_Up,
+    Dernier_Mouse_Down, Dernier_Move, Dernier_Resize;
+
+// Pushes a return index (GOSUB, diverted events). Beyond the deepest allowed level
+// it raises structure error 27, stops the program and leaves the stack unchanged:
+// false.
+bool Empile_Retour(int32_t index);
+
+// Makes the program run the code after the label line `label`: a diversion while
+// the program runs, the queue otherwise. False after structure error 27.
+bool Prend_Label_Evenement(int32_t label);
+
+// The common steps of an object's event: the label of `champ` in entry n, when
+// one is attached, is taken after n is stored in `dernier` (may be null).
+// True when the label was taken.
+struct Tableau_Objets;
+bool Recoit_Evenement(int32_t n, int32_t Tableau_Objets::*champ, int32_t* dernier);
+
+// Runs the queued events, one run of the run loop each.
+void Execute_Evenements();
+
+// The reset's part: empty return stack, empty queue count, no drain, no labels.
+void Init_Evenements();
+
+// FORM0 asks to close; true when the close goes on. Before the first run nothing
+// is attached; from then on ON_CLOSE, CLOSE_INACTIVE and the editor's "-2/Close".
+bool Fermeture_FORM0();

@@ -1,0 +1,151 @@
+#include "kernel/host_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPalette>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+#include "kernel/editor_link.h"
+#include "kernel/error_texts.h"
+#include "kernel/errors.h"
+#include "kernel/events.h"
+#include "kernel/objects.h"
+#include "kernel/run.h"
+#include "kernel/strings.h"
+#include "kernel/tables.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+
+TForm1* Form1 = nullptr;
+bool Source_Recu = false;
+std::string Reste_Instruction;
+bool Separateur_Point = true;
+
+namespace {
+
+const QColor clBtnFace(0xF0, 0xF0, 0xF0);
+
+void Fixe_Titre(QWidget& fenetre, const char* titre) {
+    fenetre.setWindowTitle(cp1252::Vers_QString(titre));
+}
+
+} // namespace
+
+TForm1::TForm1() : serveur_(this) {
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Protege([this] { Timer1Timer(); }); });
+}
+
+void TForm1::FormCreate() {
+    Fixe_Titre(*this, "QUILLMARK V 1 Beta 1");
+    move(0, 0);
+    resize(370, 90);
+    Source_Recu = false;
+    Demande_Execution = false;
+    Dimensionne_Tableaux_Dynamiques();
+    Init_Objets();
+    QCoreApplication::processEvents();
+    serveur_.Ecoute_Sous(messages::Nom_Interpreteur(long(getpid())),
+                         [this](const messages::Trame& trame) {
+                             int64_t resultat = 0;
+                             Protege([&] { resultat = Recoit_Message(trame); });
+                             return resultat;
+                         });
+    Mode_Autonome = false;
+    Teste_Separateur_Decimal();
+    std::srand(unsigned(std::time(nullptr)));
+    Langue = textes::Anglais;
+
+    std::string source;
+    if (ressources::Trouve_Ressource(ressources::Identifiant::Texte("RCDATA"),
+                                     ressources::Identifiant::Texte("SOURCE_6BQ7A_TXT"), source)) {
+        Lignes_Source = Decoupe_Lignes(source);
+        Timer1.setInterval(300);
+        Demande_Execution = true;
+        Mode_Autonome = true;
+    }
+    QCoreApplication::processEvents();
+    Timer1.start();
+}
+
+void TForm1::Timer1Timer() {
+    if (!Demande_Execution) return;
+    Demande_Execution = false;
+    Lance_Programme();
+}
+
+int64_t TForm1::Recoit_Message(const messages::Trame& trame) {
+    switch (trame.message) {
+    case messages::WM_COPYDATA: {
+        uint32_t dwData = 0;
+        std::string octets;
+        if (messages::Lit_Copydata(trame, dwData, octets)) OnWmCopyData(dwData, octets);
+        return 0;
+    }
+    case messages::WM_USER_EVENT:
+        OnUserEvent(int32_t(trame.wParam), int32_t(trame.lParam));
+        return 0;
+    default: return 0;
+    }
+}
+
+void TForm1::OnUserEvent(int32_t wParam, int32_t lParam) {
+    if (Label_User_Event == -1) return;
+    User_Event_WParam = wParam;
+    User_Event_LParam = lParam;
+    Prend_Label_Evenement(Label_User_Event);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (Programme_Prepare.empty()) return;
+    Protege([] { Recoit_Evenement(0, &Tableau_Objets::Label_ON_MOVE, &Dernier_Move); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool fermer = true;
+    Protege([&] { fermer = Fermeture_FORM0(); });
+    if (!fermer) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Demande_Fin_Application();
+}
+
+void TForm1::Gestion_Erreurs_Externes(const std::string& message) {
+    auto entree = [this](const Liste_Textes& liste) {
+        return (Numero_Ligne >= 0 && size_t(Numero_Ligne) < liste.size())
+                   ? liste[size_t(Numero_Ligne)]
+                   : std::string();
+    };
+    const std::string numero = entree(Numeros_Lignes_Source);
+    const std::string ligne = numero.empty() ? std::string() : "Ligne = " + numero;
+    boites::Affiche_Message("Erreur Externe \r\n" + ligne + "\r\n" + message);
+    boites::Affiche_Message("Gestion_Erreurs_Externes.\r\n N\xB0 de ligne " + numero + "\r\n" +
+                            " Ligne source " + entree(Programme_Prepare));
+    // The run that raised it is abandoned: the next program is accepted.
+    Source_Recu = false;
+    Programme_Arrete = true;
+}
+
+void TForm1::Teste_Separateur_Decimal() { Separateur_Point = true; }
+
+void TForm1::Aspect_Initial() {
+    move(0, 0);
+    resize(600, 480);
+    Fixe_Titre(*this, "QUILLMARK V 1 beta 1");
+    setToolTip(QString());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, clBtnFace);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont police(QStringLiteral("Tahoma"));
+    police.setPointSize(8);
+    setFont(police);
+    update();
+}

@@ -1,0 +1,60 @@
+// The host window FORM0, which is also the interpreter context: it receives the
+// program (embedded, from the editor, or by CHAIN), starts its run on a tick of
+// Timer1 and receives the messages of other programs.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "kernel/context.h"
+#include "platform/message_server.h"
+
+class TForm1 : public QWidget, public Contexte_Interpreteur {
+    Q_OBJECT
+  public:
+    TForm1();
+
+    // The window's creation: limits and tables, FORM0 in the registry, English
+    // messages, the embedded program if the executable carries one, and the
+    // socket on which other programs reach this window.
+    void FormCreate();
+    void Timer1Timer();
+    void OnUserEvent(int32_t wParam, int32_t lParam);
+    // An exception that escaped a statement or a message: the two boxes, then the
+    // run is abandoned so that the next program is accepted.
+    void Gestion_Erreurs_Externes(const std::string& message);
+    void Teste_Separateur_Decimal();
+
+    // The reset's part of the window: FORM0's events go to the program from the
+    // first run on, and FORM0 takes its starting look.
+    void Attache_Evenements() { evenements_attaches_ = true; }
+    bool Evenements_Attaches() const { return evenements_attaches_; }
+    void Aspect_Initial();
+
+    // Runs `action`, taking any exception that escapes it to Gestion_Erreurs_Externes.
+    template <typename F> void Protege(F&& action);
+
+    QTimer Timer1;
+
+  protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    int64_t Recoit_Message(const messages::Trame& trame);
+
+    messages::Serveur serveur_;
+    bool evenements_attaches_ = false;
+};
+
+template <typename F> void TForm1::Protege(F&& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        Gestion_Erreurs_Externes(e.what());
+    } catch (...) {
+        Gestion_Erreurs_Externes("Unknown exception");
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The reset before every run: what the previous program made is deleted, every
+// table emptied and every limit back at its first value, the system variables
+// registered, FORM0 given its starting look and its events.
+void Init_Analyseur_De_Ligne();

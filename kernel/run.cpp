@@ -1,0 +1,70 @@
+#include "kernel/run.h"
+
+#include "kernel/errors.h"
+#include "kernel/executor_entry.h"
+#include "kernel/host_window.h"
+#include "kernel/prepass.h"
+#include "kernel/reset.h"
+#include "kernel/trace.h"
+
+namespace {
+
+// The passes after the reset, in the order they run; a pass that fails has
+// reported its error and set Programme_Arrete, and the run does not start.
+using Passe = void (*)();
+constexpr Passe Passes[] = {
+    Prepare_Lignes,
+};
+
+bool Passe_Reussie(Passe passe) {
+    Programme_Arrete = false;
+    passe();
+    return !Programme_Arrete;
+}
+
+void Prepare_Et_Execute() {
+    TForm1& f = *Form1;
+    f.show();
+    f.Numeros_Lignes_Source.clear();
+    f.Programme_Prepare.clear();
+    Supprime_REM();
+    Supprime_Apostrophe();
+    Init_Analyseur_De_Ligne();
+    for (Passe passe : Passes)
+        if (!Passe_Reussie(passe)) return;
+    f.Derniere_Ligne = int32_t(f.Programme_Prepare.size()) - 1;
+    if (f.Programme_Prepare.empty()) return;
+    f.Numero_Ligne = 0;
+    f.Ligne_Courante = f.Programme_Prepare[0];
+    Execute_Programme();
+}
+
+} // namespace
+
+void Lance_Programme() {
+    // No program is accepted from the editor while this one is prepared or run.
+    Source_Recu = true;
+    Prepare_Et_Execute();
+    Source_Recu = false;
+}
+
+void Execute_Programme() {
+    TForm1& f = *Form1;
+    while (f.Numero_Ligne <= f.Derniere_Ligne) {
+        if (!f.Ligne_Courante.empty()) {
+            f.Reexecute_Ligne = false;
+            if (Trace_Active)
+                Ecrit_Trace("->line=" + f.Numeros_Lignes_Source[size_t(f.Numero_Ligne)]);
+            Execute_Ligne();
+            if (Programme_Arrete) break;
+            if (f.Reexecute_Ligne) {
+                Execute_Ligne();
+                if (Programme_Arrete) break;
+            }
+        }
+        if (++f.Numero_Ligne > f.Derniere_Ligne) break;
+        f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];
+    }
+    if (Trace_Active) Ferme_Trace("*** TRACE OFF ***");
+    if (f.Programme_Termine && f.Mode_Autonome) Demande_Fin_Application();
+}

@@ -1,0 +1,95 @@
+#include "tests/kernel/kernel_fixture.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "kernel/errors.h"
+#include "kernel/executor_entry.h"
+#include "kernel/objects.h"
+#include "kernel/reset.h"
+#include "kernel/strings.h"
+#include "kernel/tables.h"
+#include "kernel/trace.h"
+
+std::function<void(const std::string&)> Action_Instruction;
+std::vector<std::string> Instructions_Executees;
+
+void Execute_Ligne() {
+    for (char& c : Form1->Ligne_Courante) c = Majuscule(c);
+    Instructions_Executees.push_back(Form1->Ligne_Courante);
+    if (Action_Instruction) Action_Instruction(Form1->Ligne_Courante);
+}
+
+namespace {
+TForm1* Fenetre() {
+    static TForm1* fenetre = [] {
+        auto* f = new TForm1;
+        Form1 = f;
+        Dimensionne_Tableaux_Dynamiques();
+        Init_Objets();
+        return f;
+    }();
+    return fenetre;
+}
+} // namespace
+
+void NoyauTest::SetUp() {
+    namespace fs = std::filesystem;
+    static int numero = 0;
+    dossier_ = (fs::temp_directory_path() /
+                ("qm-k" + std::to_string(::getpid()) + "-" + std::to_string(++numero)))
+                   .string();
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    journal_boites_ = dossier_ + "/boxes.log";
+    // A message folder of the test's own, so that tests may run side by side.
+    const std::string messages = dossier_ + "/run";
+    fs::create_directory(messages);
+    fs::permissions(messages, fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("QUILLMARK_RUNTIME_DIR", messages.c_str(), 1);
+    ::setenv("QUILLMARK_BOX_LOG", journal_boites_.c_str(), 1);
+    Fenetre();
+    Form1->Mode_Autonome = true;
+    Langue = 1;
+    Action_Instruction = nullptr;
+    Instructions_Executees.clear();
+    Init_Analyseur_De_Ligne();
+}
+
+void NoyauTest::TearDown() {
+    if (Trace_Active) Ferme_Trace("*** TRACE OFF ***");
+    Ferme_Fichiers_Ouverts();
+    std::filesystem::remove_all(dossier_);
+}
+
+void NoyauTest::Programme(const std::vector<std::string>& lignes) {
+    Form1->Lignes_Source = lignes;
+}
+
+std::string NoyauTest::Lit_Fichier(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream contenu;
+    contenu << f.rdbuf();
+    return contenu.str();
+}
+
+std::vector<std::string> NoyauTest::Boites() const {
+    std::vector<std::string> boites;
+    std::istringstream journal(Lit_Fichier(journal_boites_));
+    for (std::string ligne; std::getline(journal, ligne);) {
+        std::string texte;
+        for (size_t i = 0; i < ligne.size(); ++i) {
+            if (ligne[i] != '\\' || i + 1 == ligne.size()) {
+                texte += ligne[i];
+                continue;
+            }
+            const char c = ligne[++i];
+            texte += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+        }
+        boites.push_back(texte);
+    }
+    return boites;
+}

@@ -1,0 +1,31 @@
+// A host window for kernel tests, with an executor double in place of the
+// statements: each test says what a statement does.
+#pragma once
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "kernel/host_window.h"
+
+// What the executor double does with the statement (upper-cased, like the real one).
+extern std::function<void(const std::string&)> Action_Instruction;
+// The statements the double ran, in order.
+extern std::vector<std::string> Instructions_Executees;
+
+class NoyauTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program as received: the pre-pass and the reset are run by the driver.
+    void Programme(const std::vector<std::string>& lignes);
+    // The text of a file written by a test.
+    static std::string Lit_Fichier(const std::string& chemin);
+    // The message boxes shown so far, one text per box (escapes undone).
+    std::vector<std::string> Boites() const;
+
+    std::string dossier_; // a fresh folder for the test's files
+    std::string journal_boites_;
+};

@@ -1,0 +1,143 @@
+// Error reports: the texts the box and the editor receive, the diversion of
+// ON_ERROR_GOTO, and the trace entries of a run-time error.
+#include <gtest/gtest.h>
+
+#include "kernel/errors.h"
+#include "kernel/trace.h"
+#include "tests/editor/standin.h"
+#include "tests/kernel/kernel_fixture.h"
+
+namespace {
+
+using Lignes = std::vector<std::string>;
+
+class Erreurs : public NoyauTest {
+  protected:
+    // The failing statement is on source line 12 (statement index 3).
+    void SetUp() override {
+        NoyauTest::SetUp();
+        Form1->Programme_Prepare = {"A", "B", "C", "D"};
+        Form1->Numeros_Lignes_Source = {"1", "2", "9", "12"};
+        Form1->Numero_Ligne = 3;
+    }
+};
+
+struct Cas_Message {
+    int numero;
+    bool structure;
+    int langue;
+    const char* detail;
+    const char* boite;
+    const char* editeur;
+};
+
+const Cas_Message cas_messages[] = {
+    {47, false, 1, "", "(47) OBJECT number out of range. Line : 12",
+     "12/(47) OBJECT number out of range"},
+    {29, false, 1, "Error when dividing",
+     "(29) Not correct arithmetic expression : Error when dividing. Line : 12",
+     "12/(29) Not correct arithmetic expression : Error when dividing"},
+    {47, false, 2, "", "(47) Num\xE9ro d'OBJET hors limites. Line : 12",
+     "12/(47) Num\xE9ro d'OBJET hors limites"},
+    {27, true, 1, "", "(27) Too much nested GOSUB or EVENTS (more than 1000)",
+     "-1/(27) Too much nested GOSUB or EVENTS (more than 1000)"},
+    {61, true, 1, "", "(61) STOP at Line3", "-1/(61) STOP at Line3"},
+    {32, false, 1, "", "(32) Illegal statement. Line : 12", "12/(32) Illegal statement"},
+};
+
+void Signale(const Cas_Message& c) {
+    Texte_Erreur_Expression = c.detail;
+    Langue = c.langue;
+    Programme_Arrete = false;
+    EXPECT_TRUE(c.structure ? Erreur_Structure(c.numero) : Erreur_Execution(c.numero));
+    EXPECT_TRUE(Programme_Arrete);
+}
+
+TEST_F(Erreurs, TexteDeLaBoiteEnModeAutonome) {
+    Lignes attendues;
+    for (const auto& c : cas_messages) {
+        Signale(c);
+        attendues.push_back(c.boite);
+    }
+    EXPECT_EQ(Boites(), attendues);
+}
+
+TEST_F(Erreurs, TexteEnvoyeALEditeur) {
+    editeur::Substitut editeur;
+    ASSERT_TRUE(editeur.Ecoute());
+    Form1->Mode_Autonome = false;
+    Lignes attendues;
+    for (const auto& c : cas_messages) {
+        Signale(c);
+        attendues.push_back(c.editeur);
+    }
+    EXPECT_EQ(editeur.Notifications(), attendues);
+    EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(Erreurs, SansEditeurRienNEstEnvoyeEtLeProgrammeSArrete) {
+    Form1->Mode_Autonome = false;
+    EXPECT_TRUE(Erreur_Execution(47));
+    EXPECT_TRUE(Programme_Arrete);
+    EXPECT_EQ(Type_Erreur, "OBJECT number out of range");
+}
+
+TEST_F(Erreurs, OnErrorGotoDetourne) {
+    On_Error_Actif = true;
+    Ligne_On_Error = 1;
+    EXPECT_TRUE(Erreur_Execution(47));
+    EXPECT_FALSE(Programme_Arrete);
+    EXPECT_EQ(Form1->Numero_Ligne, 1);
+    EXPECT_EQ(Numero_Erreur, 47);
+    EXPECT_EQ(Ligne_Erreur, "12");
+    EXPECT_EQ(Type_Erreur, "OBJECT number out of range");
+
+    EXPECT_TRUE(Erreur_Structure(27));
+    EXPECT_FALSE(Programme_Arrete);
+    EXPECT_EQ(Numero_Erreur, 27);
+    EXPECT_EQ(Ligne_Erreur, "-1");
+    EXPECT_TRUE(On_Error_Actif);
+    EXPECT_TRUE(Boites().empty());
+}
+
+// "date|time" then the text: the stamp is the same for every line.
+std::string Sans_Horodatage(const std::string& ligne) {
+    const size_t barre = ligne.find('|');
+    const size_t heure = Heure_Longue().size();
+    return barre == std::string::npos ? ligne : ligne.substr(barre + 1 + heure);
+}
+
+Lignes Lignes_Trace(const std::string& contenu) {
+    Lignes lignes;
+    size_t debut = 0;
+    for (size_t fin; (fin = contenu.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        lignes.push_back(Sans_Horodatage(contenu.substr(debut, fin - debut)));
+    EXPECT_EQ(debut, contenu.size()) << "every trace line ends with CR LF";
+    return lignes;
+}
+
+TEST_F(Erreurs, TraceDUneErreurDetourneeOuSignalee) {
+    const std::string fichier = dossier_ + "/trace.txt";
+    ASSERT_TRUE(Ouvre_Trace(fichier));
+    On_Error_Actif = true;
+    Erreur_Execution(47);
+    Erreur_Structure(27);
+    EXPECT_TRUE(Trace_Active);
+    On_Error_Actif = false;
+    Erreur_Execution(56);
+    EXPECT_FALSE(Trace_Active);
+    EXPECT_EQ(Lignes_Trace(Lit_Fichier(fichier)),
+              (Lignes{"*** TRACE ON ***", "*** ERROR n\xB0" "47: OBJECT number out of range",
+                      "*** ERROR n\xB0" "56: Not a legal label", "*** ERROR TRACE OFF ***"}));
+}
+
+TEST_F(Erreurs, LigneDeTraceCommenceParDateEtHeure) {
+    const std::string fichier = dossier_ + "/trace.txt";
+    ASSERT_TRUE(Ouvre_Trace(fichier));
+    Ferme_Trace("*** TRACE OFF ***");
+    const std::string contenu = Lit_Fichier(fichier);
+    EXPECT_EQ(contenu.rfind(Date_Courte() + "|", 0), 0u) << contenu;
+    EXPECT_NE(contenu.find("|" + Heure_Longue().substr(0, 2)), std::string::npos) << contenu;
+}
+
+} // namespace

@@ -15,7 +15,7 @@ packages=(
   librtmidi-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont libffi-dev
   # tests
   libgtest-dev libgmock-dev
-  xvfb xauth x11-apps imagemagick socat xclip xsel
+  xvfb xauth x11-apps x11-utils imagemagick socat xclip xsel
   fonts-dejavu-core fonts-liberation2
   pulseaudio pulseaudio-utils
   # spreadsheet automation

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "kernel/errors.h"
 #include "kernel/executor_entry.h"
@@ -13,6 +11,7 @@
 #include "kernel/strings.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
+#include "tests/support/files.h"
 
 std::function<void(const std::string&)> Action_Instruction;
 std::vector<std::string> Instructions_Executees;
@@ -69,27 +68,6 @@ void NoyauTest::Programme(const std::vector<std::string>& lignes) {
     Form1->Lignes_Source = lignes;
 }
 
-std::string NoyauTest::Lit_Fichier(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream contenu;
-    contenu << f.rdbuf();
-    return contenu.str();
-}
+std::string NoyauTest::Lit_Fichier(const std::string& chemin) { return ::Lit_Fichier(chemin); }
 
-std::vector<std::string> NoyauTest::Boites() const {
-    std::vector<std::string> boites;
-    std::istringstream journal(Lit_Fichier(journal_boites_));
-    for (std::string ligne; std::getline(journal, ligne);) {
-        std::string texte;
-        for (size_t i = 0; i < ligne.size(); ++i) {
-            if (ligne[i] != '\\' || i + 1 == ligne.size()) {
-                texte += ligne[i];
-                continue;
-            }
-            const char c = ligne[++i];
-            texte += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
-        }
-        boites.push_back(texte);
-    }
-    return boites;
-}
+std::vector<std::string> NoyauTest::Boites() const { return Lit_Journal_Boites(journal_boites_); }

@@ -6,6 +6,7 @@
 #include "kernel/trace.h"
 #include "tests/editor/standin.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -109,10 +110,7 @@ std::string Sans_Horodatage(const std::string& ligne) {
 
 Lignes Lignes_Trace(const std::string& contenu) {
     Lignes lignes;
-    size_t debut = 0;
-    for (size_t fin; (fin = contenu.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-        lignes.push_back(Sans_Horodatage(contenu.substr(debut, fin - debut)));
-    EXPECT_EQ(debut, contenu.size()) << "every trace line ends with CR LF";
+    for (const std::string& ligne : Lignes_CRLF(contenu)) lignes.push_back(Sans_Horodatage(ligne));
     return lignes;
 }
 

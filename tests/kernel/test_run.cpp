@@ -8,6 +8,7 @@
 #include "kernel/run.h"
 #include "kernel/trace.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -59,11 +60,8 @@ TEST_F(Execution, TraceDUneLigneParInstruction) {
     EXPECT_FALSE(Trace_Active);
     const std::string contenu = Lit_Fichier(fichier);
     Lignes suffixes;
-    for (size_t debut = 0, fin; (fin = contenu.find("\r\n", debut)) != std::string::npos;
-         debut = fin + 2) {
-        const std::string ligne = contenu.substr(debut, fin - debut);
+    for (const std::string& ligne : Lignes_CRLF(contenu))
         suffixes.push_back(ligne.substr(ligne.find_first_of("*-", ligne.find('|'))));
-    }
     EXPECT_EQ(suffixes,
               (Lignes{"*** TRACE ON ***", "->line=2", "->line=3", "*** TRACE OFF ***"}));
 }

@@ -1,0 +1,79 @@
+#include "tests/programs/program_test.h"
+
+#include "tests/support/files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+void ProgrammeTest::SetUp() {
+    static int numero = 0;
+    dossier_ = (fs::temp_directory_path() /
+                ("qm-p" + std::to_string(::getpid()) + "-" + std::to_string(++numero)))
+                   .string();
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_ + "/run");
+    fs::permissions(dossier_ + "/run", fs::perms::owner_all, fs::perm_options::replace);
+    // The stand-in listens in the folder this process names.
+    ::setenv("QUILLMARK_RUNTIME_DIR", (dossier_ + "/run").c_str(), 1);
+    editeur_ = std::make_unique<editeur::Substitut>();
+    ASSERT_TRUE(editeur_->Ecoute());
+}
+
+void ProgrammeTest::TearDown() {
+    editeur_.reset();
+    fs::remove_all(dossier_);
+}
+
+std::map<std::string, std::string> ProgrammeTest::Environnement() const {
+    std::map<std::string, std::string> env = {
+        {"QUILLMARK_RUNTIME_DIR", dossier_ + "/run"},
+        {"QUILLMARK_BOX_LOG", dossier_ + "/boxes.log"},
+    };
+    if (!std::getenv("DISPLAY")) env["QT_QPA_PLATFORM"] = "offscreen";
+    return env;
+}
+
+std::string ProgrammeTest::Interpreteur() const { return Outil("quillmark"); }
+std::string ProgrammeTest::Outil(const std::string& nom) const {
+    return std::string(QUILLMARK_BIN_DIR) + "/" + nom;
+}
+
+bool ProgrammeTest::Demarre_Editeur() {
+    return editeur_->Demarre(Interpreteur(), {}, Environnement(), dossier_);
+}
+
+Lignes ProgrammeTest::Execute(const std::string& programme, std::chrono::milliseconds delai) {
+    if (!editeur_->En_Cours() && !Demarre_Editeur()) {
+        ADD_FAILURE() << "the interpreter did not start";
+        return {};
+    }
+    EXPECT_TRUE(editeur_->Envoie_Programme(programme));
+    int code = -1;
+    EXPECT_TRUE(editeur_->Attend_Fin(delai, &code)) << "the interpreter did not end";
+    EXPECT_EQ(code, 0);
+    return editeur_->Notifications();
+}
+
+std::string ProgrammeTest::Autonome(const std::string& programme, bool type_numerique) {
+    const std::string source = dossier_ + "/prog.bas", sortie = dossier_ + "/prog";
+    std::ofstream(source, std::ios::binary) << programme;
+    std::string commande = "'" + Outil("make-standalone") + "' '" + Interpreteur() + "' '" +
+                           source + "' '" + sortie + "'";
+    if (type_numerique) commande += " --numeric-type";
+    EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+    return sortie;
+}
+
+std::vector<std::string> ProgrammeTest::Boites() const {
+    return Lit_Journal_Boites(dossier_ + "/boxes.log");
+}
+
+std::string ProgrammeTest::Joint(const Lignes& lignes) {
+    std::string texte;
+    for (const auto& ligne : lignes) texte += ligne + "\r\n";
+    return texte;
+}

@@ -1,0 +1,41 @@
+// Program tests: real programs run by build/bin/quillmark, sent by the editor
+// stand-in or embedded in a stand-alone copy, in a folder of the test's own.
+#pragma once
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/editor/standin.h"
+
+using namespace std::chrono_literals;
+using Lignes = std::vector<std::string>;
+
+class ProgrammeTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The environment of the interpreter: its message folder, the box log, and an
+    // offscreen display when there is no X display.
+    std::map<std::string, std::string> Environnement() const;
+    std::string Interpreteur() const;
+    std::string Outil(const std::string& nom) const;
+
+    // Starts the interpreter in editor mode (true when its window listens).
+    bool Demarre_Editeur();
+    // Sends `programme` (lines joined with CR LF), waits for the end of the
+    // interpreter and answers the notifications it sent.
+    Lignes Execute(const std::string& programme, std::chrono::milliseconds delai = 20s);
+
+    // Writes a stand-alone copy of the interpreter that carries `programme`.
+    std::string Autonome(const std::string& programme, bool type_numerique = false);
+
+    std::vector<std::string> Boites() const;
+    static std::string Joint(const Lignes& lignes);
+
+    std::string dossier_;
+    std::unique_ptr<editeur::Substitut> editeur_;
+};

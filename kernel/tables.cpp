@@ -56,7 +56,7 @@ void Limites_Initiales(TForm1& f) {
     f.Capacite_COMMAND = 50;
 }
 
-template <typename T> void Taille(std::vector<T>& table, int32_t limite) {
+template <typename Table> void Taille(Table& table, int32_t limite) {
     table.resize(size_t(limite) + 1);
 }
 

@@ -3,11 +3,12 @@
 #include "kernel/host_window.h"
 #include "kernel/strings.h"
 
-std::vector<Tableau_Variables> Table_Variables;
+std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
+uint64_t Generation_Variables = 0;
 int32_t Prochaine_Variable = 1;
 
 // In the order of the table: their values are computed when they are read.
-const char* const Noms_Variables_Systeme[52] = {
+const char* const Noms_Variables_Systeme[Nombre_Variables_Systeme] = {
     "CLIPBOARD_STRING_PASTE$", "DATE$", "DATE_DAY", "DATE_MONTH", "DATE_YEAR",
     "DIR_CURRENT$", "ENVIRONMENT$", "ERROR_LINE", "ERROR_NUMBER", "ERROR_TYPE$",
     "FILE_FIND_FIRST$", "FILE_FIND_NEXT$", "MESSAGE_TEXT$", "NUMBER_TICKS",
@@ -28,7 +29,7 @@ void Init_Variables() {
 
 namespace {
 
-bool Ajoute_Scalaire(const std::string& nom, int32_t type) {
+bool Ajoute_Scalaire(std::string_view nom, int32_t type) {
     if (size_t(Prochaine_Variable) >= Table_Variables.size()) {
         Form1->Capacite_Variables = Prochaine_Variable;
         Table_Variables.resize(size_t(Prochaine_Variable) + 2);
@@ -42,9 +43,9 @@ bool Ajoute_Scalaire(const std::string& nom, int32_t type) {
 
 } // namespace
 
-bool Cree_Variable_Entiere(const std::string& nom) { return Ajoute_Scalaire(nom, 1); }
-bool Cree_Variable_Chaine(const std::string& nom) { return Ajoute_Scalaire(nom, 2); }
-bool Cree_Variable_Reelle(const std::string& nom) { return Ajoute_Scalaire(nom, 3); }
+bool Cree_Variable_Entiere(std::string_view nom) { return Ajoute_Scalaire(nom, 1); }
+bool Cree_Variable_Chaine(std::string_view nom) { return Ajoute_Scalaire(nom, 2); }
+bool Cree_Variable_Reelle(std::string_view nom) { return Ajoute_Scalaire(nom, 3); }
 
 void Enregistre_Variables_Systeme() {
     for (const char* nom : Noms_Variables_Systeme) {

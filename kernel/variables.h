@@ -1,29 +1,92 @@
-// The variable table: every scalar and array of the running program, and the
-// system variables, which are its first entries after every reset.
+// The variable store: every scalar and array of the running program, and the
+// system variables, which are its first 52 entries after every reset. Values live
+// in low memory (platform/low_memory.h) so that their addresses can be handed to
+// programs and DLLs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/low_memory.h"
+
 // Variable kinds: 1 integer, 2 string, 3 real; 4-6, 7-9, 10-12 arrays of one, two
-// and three dimensions in the same order.
+// and three dimensions in the same order (integer, string, real).
+enum Type_Var : int32_t {
+    Aucune = 0,
+    Entier_Simple = 1, Chaine_Simple = 2, Reel_Simple = 3,
+};
+inline bool Est_Tableau(int32_t type) { return type >= 4 && type <= 12; }
+inline int32_t Dimensions(int32_t type) { return Est_Tableau(type) ? (type - 1) / 3 : 0; }
+// 0 integer, 1 string, 2 real, for scalars and arrays alike.
+inline int32_t Type_Element(int32_t type) { return (type - 1) % 3; }
+
 struct Tableau_Variables {
-    std::string Nom;
+    std::string Nom; // upper case; a procedure's local is PROC!NAME
     int32_t Type = 0;
     int32_t Entier = 0;
-    std::string Chaine;
+    Texte_Bas Chaine;
     double Reel = 0.0;
+    // Arrays: Debut[axis][element type] and Taille[axis][element type] (extent =
+    // bound + 1), 0 for axes and element types the array does not have.
+    std::array<std::array<int32_t, 3>, 3> Debut{}, Taille{};
+    // An array's own elements, in row order: (i * T2 + j) * T3 + k.
+    Vecteur_Bas<int32_t> Entiers;
+    Vecteur_Bas<Texte_Bas> Chaines;
+    Vecteur_Bas<double> Reels;
 };
 
-extern std::vector<Tableau_Variables> Table_Variables; // used from entry 1
-extern int32_t Prochaine_Variable;                    // the next free entry
+extern std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>>
+    Table_Variables;                 // used from entry 1
+extern int32_t Prochaine_Variable;    // the next free entry
+constexpr int32_t Nombre_Variables_Systeme = 52;
+
+// Raised by every change that can alter what a name designates: a creation, a
+// removal, the reset, a change of SUB or FNC scope. Callers that cache a lookup
+// keep it while the generation is the same.
+extern uint64_t Generation_Variables;
+// The statements that enter or leave a SUB or an FNC (Dans_SUB, Nom_SUB, Dans_FNC,
+// Nom_FNC) call it afterwards.
+void Portee_Changee();
 
 void Init_Variables();
-bool Cree_Variable_Entiere(const std::string& nom);
-bool Cree_Variable_Chaine(const std::string& nom);
-bool Cree_Variable_Reelle(const std::string& nom);
+bool Nom_Variable_Correct(std::string_view nom);
+
+// The scoped lookup: inside a SUB its locals (NAME_SUB!name) first, then inside an
+// FNC its locals, then the name itself. The name is upper-cased here.
+bool Cherche_Variable(std::string_view nom, int32_t& index);
+bool Variable_Existe(std::string_view nom);
+int32_t Type_Variable(std::string_view nom);
+int32_t Valeur_Entiere(std::string_view nom);
+// Addresses of a scalar's value (for a string: its first character, null when empty).
+int32_t* Lit_Variable_Entiere(std::string_view nom);
+char* Lit_Variable_Chaine(std::string_view nom);
+double* Lit_Variable_Reelle(std::string_view nom);
+
+// Exactly Nom_SUB (Nom_FNC) + "!" + name, whatever the scope flags say.
+bool Cherche_Variable_SUB(std::string_view nom, int32_t& index);
+bool Cherche_Variable_FNC(std::string_view nom, int32_t& index);
+// The name (upper-cased) is one of the parameters of that SUB (FNC) entry.
+bool Est_Parametre_SUB(std::string_view nom, int32_t index_sub);
+bool Est_Parametre_FNC(std::string_view nom, int32_t index_fnc);
+
+bool Agrandit_Table_Variables();
+bool Cree_Variable_Entiere(std::string_view nom);
+bool Cree_Variable_Chaine(std::string_view nom);
+bool Cree_Variable_Reelle(std::string_view nom);
+void Ecrit_Variable_Entiere(int32_t index, int32_t valeur);
+void Ecrit_Variable_Chaine(int32_t index, std::string_view valeur);
+void Ecrit_Variable_Reelle(int32_t index, double valeur);
+
+// True when a variable of this kind may not be declared under this name because
+// it is a function name.
+bool Nom_Reserve_Fonction(std::string_view nom, int32_t type);
+
+// Removes the variable at that index (scalar or array); later entries move down.
+void Libere_Variable(int32_t index);
 
 // The 52 system variables, registered as entries 1 to 52 by the reset.
-extern const char* const Noms_Variables_Systeme[52];
+extern const char* const Noms_Variables_Systeme[Nombre_Variables_Systeme];
 void Enregistre_Variables_Systeme();

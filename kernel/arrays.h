@@ -10,7 +10,8 @@
 #include "kernel/variables.h"
 
 // Creation: the bounds are -1 or more (extent = bound + 1); every element is 0,
-// the empty text or 0.0. Always true.
+// the empty text or 0.0. True; false, with nothing created, only when memory
+// cannot hold the elements.
 bool Cree_Tableau(std::string_view nom, int32_t type, int32_t b1, int32_t b2 = 0, int32_t b3 = 0);
 bool Cree_Tableau_Entier1(std::string_view nom, int32_t b1);
 bool Cree_Tableau_Chaine1(std::string_view nom, int32_t b1);

@@ -23,7 +23,8 @@ struct Contexte_Interpreteur {
     std::array<int32_t, 18> Capacites_Tableaux{};
     int32_t Capacite_Labels = 0, Capacite_FOR = 0, Capacite_IF = 0, Capacite_WHILE = 0;
     int32_t Capacite_REPEAT = 0, Capacite_SELECT = 0, Capacite_CASE = 0;
-    int32_t Capacite_Fichiers_Texte = 0, Capacite_Fichiers_Binaires = 0, Capacite_Fichiers_Excel = 0;
+    int32_t Capacite_Fichiers_Texte = 0, Capacite_Fichiers_Binaires = 0,
+            Capacite_Fichiers_Excel = 0;
     int32_t Taille_Pile_Retours = 0;
     int32_t Capacite_SUB = 0, Capacite_FNC = 0;
     int32_t Max_Objets_3D = 0, Capacite_Objets_3D = 0, Capacite_SPRITE = 0;
@@ -49,8 +50,6 @@ struct Contexte_Interpreteur {
     double Interligne_PRINT = 7.0;
     int32_t Cible_PRINT = 0, Type_Cible_PRINT = 7;
     std::vector<QObject*> Textes_HUD_PRINT, Polices_HUD_PRINT;
-
-    Liste_Textes Liste_Elements; // the evaluator's token texts
 
     // DLL_ON.
     void* Handle_DLL = nullptr;
@@ -116,6 +115,7 @@ class TForm1;
 extern TForm1* Form1; // the one host window, made by the program entry
 
 // Module values of the host window.
-extern bool Source_Recu;             // a program from the editor waits or runs
+extern bool Source_Recu;              // a program from the editor waits or runs
 extern std::string Reste_Instruction; // the rest of a statement cut by the pre-pass
-extern bool Separateur_Point;        // "." is the decimal separator in force
+extern bool Separateur_Point;         // "." was the decimal separator at start-up
+extern char Separateur_Decimal;       // the separator of conversions between numbers and text

@@ -19,9 +19,9 @@ bool Prend_Detail(int numero);
 
 // Fixed texts of the kernel that are not numbered errors.
 enum class Fixe {
-    Chaine_Non_Fermee,   // "Not correct string expression. Line : "
-    IF_Sans_END_IF,      // "IF without corresponding END_IF"
-    Trop_Objets,         // "(1) More OBJECTS than Allowed Number"
+    Chaine_Non_Fermee, // "Not correct string expression. Line : "
+    IF_Sans_END_IF,    // "IF without corresponding END_IF"
+    Trop_Objets,       // "(1) More OBJECTS than Allowed Number"
 };
 const std::string& Texte_Fixe(Fixe quel, int langue);
 

@@ -37,14 +37,15 @@ void Choisit_Texte(int numero, bool structure) {
     if (numero == 61) Type_Erreur += std::to_string(Form1->Numero_Ligne);
 }
 
-std::string Compose(int numero) { return "(" + std::to_string(numero) + ") " + Type_Erreur; }
+std::string Compose(int numero) {
+    return "(" + std::to_string(numero) + ") " + Type_Erreur;
+}
 
 } // namespace
 
 bool Erreur_Execution(int numero) {
     Choisit_Texte(numero, false);
-    if (Trace_Active)
-        Ecrit_Trace("*** ERROR n\xB0" + std::to_string(numero) + ": " + Type_Erreur);
+    if (Trace_Active) Ecrit_Trace("*** ERROR n\xB0" + std::to_string(numero) + ": " + Type_Erreur);
     if (On_Error_Actif) {
         Numero_Erreur = numero;
         Ligne_Erreur = Ligne_Source(Form1->Numero_Ligne);
@@ -86,4 +87,6 @@ void Message_Erreur(const std::string& message, const std::string& ligne) {
     Demande_Fin_Application();
 }
 
-void Demande_Fin_Application() { QCoreApplication::exit(0); }
+void Demande_Fin_Application() {
+    QCoreApplication::exit(0);
+}

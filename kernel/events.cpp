@@ -14,10 +14,9 @@ int32_t Nombre_Evenements = 0;
 bool Vidage_File_Evenements = false;
 int32_t Label_User_Event = -1;
 int32_t User_Event_WParam = 0, User_Event_LParam = 0;
-int32_t Dernier_Click = -1, Dernier_Double_Click = -1, Dernier_Change = -1,
-        Dernier_Activate = -1, Dernier_Show = -1, Dernier_Key_Up = -1, Dernier_Key_Down = -1,
-        Dernier_Mouse_Move = 0, Dernier_Mouse_Up = 0, Dernier_Mouse_Down = 0, Dernier_Move = 0,
-        Dernier_Resize = 0;
+int32_t Dernier_Click = -1, Dernier_Double_Click = -1, Dernier_Change = -1, Dernier_Activate = -1,
+        Dernier_Show = -1, Dernier_Key_Up = -1, Dernier_Key_Down = -1, Dernier_Mouse_Move = 0,
+        Dernier_Mouse_Up = 0, Dernier_Mouse_Down = 0, Dernier_Move = 0, Dernier_Resize = 0;
 
 bool Empile_Retour(int32_t index) {
     if (Profondeur_Retours + 1 > Profondeur_Maximale) {

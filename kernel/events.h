@@ -13,15 +13,15 @@ extern int32_t Profondeur_Retours;
 constexpr int32_t Profondeur_Maximale = 999; // one more is structure error 27
 
 extern Liste_Textes File_Evenements; // pairs: label index + 1, that statement's text
-extern int32_t Nombre_Evenements;     // NUMBER_EVENTS
-extern bool Vidage_File_Evenements;   // the queue is being run
+extern int32_t Nombre_Evenements;    // NUMBER_EVENTS
+extern bool Vidage_File_Evenements;  // the queue is being run
 
 extern int32_t Label_User_Event; // ON_USER_EVENT, -1 none
 extern int32_t User_Event_WParam, User_Event_LParam;
 
-extern int32_t Dernier_Click, Dernier_Double_Click, Dernier_Change, Dernier_Activate,
-    Dernier_Show, Dernier_Key_Up, Dernier_Key_Down, Dernier_Mouse_Move, Dernier_Mouse_Up,
-    Dernier_Mouse_Down, Dernier_Move, Dernier_Resize;
+extern int32_t Dernier_Click, Dernier_Double_Click, Dernier_Change, Dernier_Activate, Dernier_Show,
+    Dernier_Key_Up, Dernier_Key_Down, Dernier_Mouse_Move, Dernier_Mouse_Up, Dernier_Mouse_Down,
+    Dernier_Move, Dernier_Resize;
 
 // Pushes a return index (GOSUB, diverted events). Beyond the deepest allowed level
 // it raises structure error 27, stops the program and leaves the stack unchanged:

@@ -23,6 +23,7 @@ TForm1* Form1 = nullptr;
 bool Source_Recu = false;
 std::string Reste_Instruction;
 bool Separateur_Point = true;
+char Separateur_Decimal = '.';
 
 namespace {
 
@@ -132,7 +133,10 @@ void TForm1::Gestion_Erreurs_Externes(const std::string& message) {
     Programme_Arrete = true;
 }
 
-void TForm1::Teste_Separateur_Decimal() { Separateur_Point = true; }
+void TForm1::Teste_Separateur_Decimal() {
+    Separateur_Decimal = '.';
+    Separateur_Point = true;
+}
 
 void TForm1::Aspect_Initial() {
     move(0, 0);

@@ -28,4 +28,6 @@ void Init_Objets() {
     Form1->Cible_COMMAND = Form1->Cible_2D = Form1->Cible_3D = Form1->Cible_SPRITE = 0;
 }
 
-bool Objet_Inexistant(int32_t n) { return Table_Objets[size_t(n)].Numero != n; }
+bool Objet_Inexistant(int32_t n) {
+    return Table_Objets[size_t(n)].Numero != n;
+}

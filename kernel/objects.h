@@ -13,10 +13,10 @@ struct Tableau_Objets {
     int32_t Numero = 0;
     int32_t Parent = 0;
     QObject* Composant = nullptr;
-    int32_t Label_ON_CLICK = 0, Label_ON_DOUBLE_CLICK = 0, Label_ON_CLOSE = 0,
-            Label_ON_CHANGE = 0, Label_ON_TIMER = 0, Label_ON_ACTIVATE = 0, Label_ON_SHOW = 0,
-            Label_ON_MOUSE_MOVE = 0, Label_ON_MOUSE_UP = 0, Label_ON_MOUSE_DOWN = 0,
-            Label_ON_KEY_UP = 0, Label_ON_KEY_DOWN = 0;
+    int32_t Label_ON_CLICK = 0, Label_ON_DOUBLE_CLICK = 0, Label_ON_CLOSE = 0, Label_ON_CHANGE = 0,
+            Label_ON_TIMER = 0, Label_ON_ACTIVATE = 0, Label_ON_SHOW = 0, Label_ON_MOUSE_MOVE = 0,
+            Label_ON_MOUSE_UP = 0, Label_ON_MOUSE_DOWN = 0, Label_ON_KEY_UP = 0,
+            Label_ON_KEY_DOWN = 0;
     int32_t Clique = 0, Double_Clique = 0;
     int32_t Souris_X = 0, Souris_Y = 0;
     int32_t Droit_Relache = 0, Droit_Appuye = 0, Gauche_Relache = 0, Gauche_Appuye = 0;

@@ -72,8 +72,12 @@ void Reecrit_IF_Une_Ligne(std::string& s, size_t p) {
 
 } // namespace
 
-void Supprime_REM() { Supprime_Commentaires("REM"); }
-void Supprime_Apostrophe() { Supprime_Commentaires("'"); }
+void Supprime_REM() {
+    Supprime_Commentaires("REM");
+}
+void Supprime_Apostrophe() {
+    Supprime_Commentaires("'");
+}
 
 void Decoupe_Instruction(std::string& s) {
     TForm1& f = *Form1;

@@ -24,8 +24,11 @@ void Vide_Etat_Erreurs() {
 
 } // namespace
 
+uint64_t Numero_Reinitialisation = 0;
+
 void Init_Analyseur_De_Ligne() {
     TForm1& f = *Form1;
+    ++Numero_Reinitialisation;
 
     // What the previous program left: objects, open files, loaded libraries.
     // Files are closed (not only forgotten) so that their buffered lines reach
@@ -44,7 +47,6 @@ void Init_Analyseur_De_Ligne() {
 
     Init_Evenements();
     f.Evenement_En_Cours = false;
-    f.Liste_Elements.clear();
 
     Enregistre_Variables_Systeme();
 

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline char Majuscule(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 inline std::string Majuscules(std::string_view texte) {
     std::string u(texte);
@@ -15,7 +17,9 @@ inline std::string Majuscules(std::string_view texte) {
 }
 
 // Blanks and control characters (bytes up to 32) at the ends are trimmed.
-inline bool Est_Blanc(char c) { return static_cast<unsigned char>(c) <= ' '; }
+inline bool Est_Blanc(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 inline std::string Sans_Blancs(std::string_view t) {
     size_t debut = 0, fin = t.size();

@@ -44,7 +44,7 @@ struct Tableau_Procedure {
     int32_t Type_Resultat = 0;
     int32_t Nombre_Parametres = 0;
     std::string Nom;
-    std::vector<std::string> Noms_Parametres;
+    std::vector<std::string> Noms_Parametres; // [0] is the first parameter
     std::vector<int32_t> Types_Parametres;
 };
 using Tableau_Sub = Tableau_Procedure;
@@ -100,7 +100,8 @@ extern std::vector<std::FILE*> Fichiers_Texte, Flux_Fichiers_Binaires;
 
 // Grows a structure or label table whose count reached its limit: the limit
 // becomes the count and the table holds count + 2 entries.
-template <typename T> void Agrandit_Si_Plein(std::vector<T>& table, int32_t compte, int32_t& limite) {
+template <typename T>
+void Agrandit_Si_Plein(std::vector<T>& table, int32_t compte, int32_t& limite) {
     if (compte < limite) return;
     limite = compte;
     table.resize(size_t(compte) + 2);

@@ -21,7 +21,9 @@ std::string Heure_Longue() {
     return cp1252::Depuis_QString(QTime::currentTime().toString(format.trimmed()));
 }
 
-std::string Horodatage() { return Date_Courte() + "|" + Heure_Longue(); }
+std::string Horodatage() {
+    return Date_Courte() + "|" + Heure_Longue();
+}
 
 bool Ouvre_Trace(const std::string& nom_fichier) {
     Fichier_Trace = std::fopen(cp1252::Chemin(nom_fichier).c_str(), "wb");

@@ -1,7 +1,13 @@
 #include "kernel/variables.h"
 
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include "kernel/function_names.h"
 #include "kernel/host_window.h"
 #include "kernel/strings.h"
+#include "kernel/tables.h"
 
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
 uint64_t Generation_Variables = 0;
@@ -9,47 +15,278 @@ int32_t Prochaine_Variable = 1;
 
 // In the order of the table: their values are computed when they are read.
 const char* const Noms_Variables_Systeme[Nombre_Variables_Systeme] = {
-    "CLIPBOARD_STRING_PASTE$", "DATE$", "DATE_DAY", "DATE_MONTH", "DATE_YEAR",
-    "DIR_CURRENT$", "ENVIRONMENT$", "ERROR_LINE", "ERROR_NUMBER", "ERROR_TYPE$",
-    "FILE_FIND_FIRST$", "FILE_FIND_NEXT$", "MESSAGE_TEXT$", "NUMBER_TICKS",
-    "NUMBER_VARIABLES", "PARAM_NUMBER", "PI", "SCREEN_X", "SCREEN_Y", "SYSTEM$", "TIME$",
-    "TIME_HOUR", "TIME_MINUTE", "TIME_SECOND", "VERSION$", "HANDLE_APPLICATION",
-    "USER_EVENT_LPARAM", "USER_EVENT_WPARAM", "INKEY$", "KEY_DOWN_CODE", "KEY_DOWN_SPECIAL",
-    "KEY_UP_CODE", "KEY_UP_SPECIAL", "SCANCODE", "NUMBER_CHANGE", "NUMBER_EVENTS",
-    "NUMBER_CLICK", "NUMBER_DOUBLE_CLICK", "NUMBER_ACTIVATE", "NUMBER_SHOW",
-    "NUMBER_CURRENT_LINE", "NUMBER_KEY_DOWN", "NUMBER_KEY_UP", "NUMBER_OBJECTS",
-    "NUMBER_PRINT_TARGET", "NUMBER_2D_TARGET", "NUMBER_COMMAND_TARGET", "NUMBER_INPUT_SOURCE",
-    "NUMBER_SPRITES", "NUMBER_SPRITE_TARGET", "NUMBER_3D_OBJECTS", "NUMBER_3D_TARGET",
+    "CLIPBOARD_STRING_PASTE$",
+    "DATE$",
+    "DATE_DAY",
+    "DATE_MONTH",
+    "DATE_YEAR",
+    "DIR_CURRENT$",
+    "ENVIRONMENT$",
+    "ERROR_LINE",
+    "ERROR_NUMBER",
+    "ERROR_TYPE$",
+    "FILE_FIND_FIRST$",
+    "FILE_FIND_NEXT$",
+    "MESSAGE_TEXT$",
+    "NUMBER_TICKS",
+    "NUMBER_VARIABLES",
+    "PARAM_NUMBER",
+    "PI",
+    "SCREEN_X",
+    "SCREEN_Y",
+    "SYSTEM$",
+    "TIME$",
+    "TIME_HOUR",
+    "TIME_MINUTE",
+    "TIME_SECOND",
+    "VERSION$",
+    "HANDLE_APPLICATION",
+    "USER_EVENT_LPARAM",
+    "USER_EVENT_WPARAM",
+    "INKEY$",
+    "KEY_DOWN_CODE",
+    "KEY_DOWN_SPECIAL",
+    "KEY_UP_CODE",
+    "KEY_UP_SPECIAL",
+    "SCANCODE",
+    "NUMBER_CHANGE",
+    "NUMBER_EVENTS",
+    "NUMBER_CLICK",
+    "NUMBER_DOUBLE_CLICK",
+    "NUMBER_ACTIVATE",
+    "NUMBER_SHOW",
+    "NUMBER_CURRENT_LINE",
+    "NUMBER_KEY_DOWN",
+    "NUMBER_KEY_UP",
+    "NUMBER_OBJECTS",
+    "NUMBER_PRINT_TARGET",
+    "NUMBER_2D_TARGET",
+    "NUMBER_COMMAND_TARGET",
+    "NUMBER_INPUT_SOURCE",
+    "NUMBER_SPRITES",
+    "NUMBER_SPRITE_TARGET",
+    "NUMBER_3D_OBJECTS",
+    "NUMBER_3D_TARGET",
 };
-
-void Init_Variables() {
-    Table_Variables.assign(size_t(Form1->Capacite_Variables) + 1, Tableau_Variables{});
-    Prochaine_Variable = 1;
-}
 
 namespace {
 
+struct Hachage_Nom {
+    using is_transparent = void;
+    size_t operator()(std::string_view nom) const { return std::hash<std::string_view>{}(nom); }
+};
+
+// Stored name -> the first entry of that name, kept in step with the table.
+std::unordered_map<std::string, int32_t, Hachage_Nom, std::equal_to<>> index_noms;
+
+// The key of the current lookup, reused so that lookups do not allocate.
+std::string cle;
+
+void Ajoute_Majuscules(std::string_view nom) {
+    for (char c : nom) cle.push_back(Majuscule(c));
+}
+
+int32_t Entree_De_Cle() {
+    const auto trouve = index_noms.find(std::string_view(cle));
+    return trouve == index_noms.end() ? 0 : trouve->second;
+}
+
+// PREFIXE!name, the name upper-cased or as given.
+int32_t Entree_Locale(const std::string& prefixe, std::string_view nom, bool majuscules) {
+    cle.assign(prefixe);
+    cle.push_back('!');
+    if (majuscules)
+        Ajoute_Majuscules(nom);
+    else
+        cle.append(nom);
+    return Entree_De_Cle();
+}
+
+// The scoped lookup: the running SUB's locals, the running FNC's, then globals; 0
+// when the name is nowhere.
+int32_t Entree(std::string_view nom) {
+    const Contexte_Interpreteur& f = *Form1;
+    if (f.Dans_SUB)
+        if (const int32_t i = Entree_Locale(f.Nom_SUB, nom, true)) return i;
+    if (f.Dans_FNC)
+        if (const int32_t i = Entree_Locale(f.Nom_FNC, nom, true)) return i;
+    cle.clear();
+    Ajoute_Majuscules(nom);
+    return Entree_De_Cle();
+}
+
+Tableau_Variables* Variable(std::string_view nom) {
+    const int32_t i = Entree(nom);
+    return i ? &Table_Variables[size_t(i)] : nullptr;
+}
+
+bool Existe(int32_t index) {
+    return index > 0 && index < Prochaine_Variable;
+}
+
 bool Ajoute_Scalaire(std::string_view nom, int32_t type) {
-    if (size_t(Prochaine_Variable) >= Table_Variables.size()) {
-        Form1->Capacite_Variables = Prochaine_Variable;
-        Table_Variables.resize(size_t(Prochaine_Variable) + 2);
-    }
-    Tableau_Variables& v = Table_Variables[size_t(Prochaine_Variable++)];
+    Agrandit_Table_Variables();
+    const int32_t index = Prochaine_Variable++;
+    Tableau_Variables& v = Table_Variables[size_t(index)];
     v = Tableau_Variables{};
     v.Nom = Majuscules(nom);
     v.Type = type;
+    index_noms.try_emplace(v.Nom, index);
+    ++Generation_Variables;
     return true;
+}
+
+bool Est_Parametre(std::string_view nom, const std::vector<Tableau_Procedure>& table,
+                   int32_t procedure) {
+    if (procedure < 0 || size_t(procedure) >= table.size()) return false;
+    const Tableau_Procedure& p = table[size_t(procedure)];
+    const size_t nombre =
+        std::min(size_t(std::max(p.Nombre_Parametres, 0)), p.Noms_Parametres.size());
+    cle.clear();
+    Ajoute_Majuscules(nom);
+    for (size_t i = 0; i < nombre; ++i)
+        if (p.Noms_Parametres[i] == cle) return true;
+    return false;
 }
 
 } // namespace
 
-bool Cree_Variable_Entiere(std::string_view nom) { return Ajoute_Scalaire(nom, 1); }
-bool Cree_Variable_Chaine(std::string_view nom) { return Ajoute_Scalaire(nom, 2); }
-bool Cree_Variable_Reelle(std::string_view nom) { return Ajoute_Scalaire(nom, 3); }
+void Portee_Changee() {
+    ++Generation_Variables;
+}
+
+void Init_Variables() {
+    Table_Variables.assign(size_t(Form1->Capacite_Variables) + 1, Tableau_Variables{});
+    Prochaine_Variable = 1;
+    index_noms.clear();
+    ++Generation_Variables;
+}
+
+bool Nom_Variable_Correct(std::string_view nom) {
+    const auto lettre = [](char c) { return Majuscule(c) >= 'A' && Majuscule(c) <= 'Z'; };
+    const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+    if (nom.empty()) return false;
+    if (nom.size() == 1) return lettre(nom[0]);
+    if (nom.size() > size_t(Form1->Longueur_Max_Nom) || !lettre(nom[0])) return false;
+    for (size_t i = 1; i + 1 < nom.size(); ++i)
+        if (!lettre(nom[i]) && !chiffre(nom[i]) && nom[i] != '_') return false;
+    const char fin = nom.back();
+    return lettre(fin) || chiffre(fin) || fin == '_' || fin == '$' || fin == '%';
+}
+
+bool Cherche_Variable(std::string_view nom, int32_t& index) {
+    const int32_t i = Entree(nom);
+    if (i) index = i;
+    return i != 0;
+}
+
+bool Variable_Existe(std::string_view nom) {
+    return Entree(nom) != 0;
+}
+
+int32_t Type_Variable(std::string_view nom) {
+    const Tableau_Variables* v = Variable(nom);
+    return v ? v->Type : 0;
+}
+
+int32_t Valeur_Entiere(std::string_view nom) {
+    const Tableau_Variables* v = Variable(nom);
+    return v ? v->Entier : 0;
+}
+
+int32_t* Lit_Variable_Entiere(std::string_view nom) {
+    Tableau_Variables* v = Variable(nom);
+    return v ? &v->Entier : nullptr;
+}
+
+char* Lit_Variable_Chaine(std::string_view nom) {
+    Tableau_Variables* v = Variable(nom);
+    return v && !v->Chaine.empty() ? v->Chaine.data() : nullptr;
+}
+
+double* Lit_Variable_Reelle(std::string_view nom) {
+    Tableau_Variables* v = Variable(nom);
+    return v ? &v->Reel : nullptr;
+}
+
+bool Cherche_Variable_SUB(std::string_view nom, int32_t& index) {
+    const int32_t i = Entree_Locale(Form1->Nom_SUB, nom, false);
+    if (i) index = i;
+    return i != 0;
+}
+
+bool Cherche_Variable_FNC(std::string_view nom, int32_t& index) {
+    const int32_t i = Entree_Locale(Form1->Nom_FNC, nom, false);
+    if (i) index = i;
+    return i != 0;
+}
+
+bool Est_Parametre_SUB(std::string_view nom, int32_t index_sub) {
+    return Est_Parametre(nom, Table_SUB, index_sub);
+}
+
+bool Est_Parametre_FNC(std::string_view nom, int32_t index_fnc) {
+    return Est_Parametre(nom, Table_FNC, index_fnc);
+}
+
+// Once the capacity is reached the table holds the next entry and one more.
+bool Agrandit_Table_Variables() {
+    int32_t& capacite = Form1->Capacite_Variables;
+    if (Prochaine_Variable >= capacite || size_t(Prochaine_Variable) >= Table_Variables.size()) {
+        capacite = std::max(capacite, Prochaine_Variable);
+        Table_Variables.resize(size_t(Prochaine_Variable) + 2);
+    }
+    return true;
+}
+
+bool Cree_Variable_Entiere(std::string_view nom) {
+    return Ajoute_Scalaire(nom, 1);
+}
+bool Cree_Variable_Chaine(std::string_view nom) {
+    return Ajoute_Scalaire(nom, 2);
+}
+bool Cree_Variable_Reelle(std::string_view nom) {
+    return Ajoute_Scalaire(nom, 3);
+}
+
+void Ecrit_Variable_Entiere(int32_t index, int32_t valeur) {
+    if (Existe(index)) Table_Variables[size_t(index)].Entier = valeur;
+}
+
+void Ecrit_Variable_Chaine(int32_t index, std::string_view valeur) {
+    if (Existe(index)) Table_Variables[size_t(index)].Chaine.assign(valeur.data(), valeur.size());
+}
+
+void Ecrit_Variable_Reelle(int32_t index, double valeur) {
+    if (Existe(index)) Table_Variables[size_t(index)].Reel = valeur;
+}
+
+// Only two-dimension real arrays and one-dimension integer arrays are refused.
+bool Nom_Reserve_Fonction(std::string_view nom, int32_t type) {
+    return (type == 4 || type == 9) && (Est_Fonction_F(nom) || Est_Fonction_W(nom));
+}
+
+void Libere_Variable(int32_t index) {
+    if (!Existe(index)) return;
+    const int32_t dernier = Prochaine_Variable - 1;
+    const auto retire = index_noms.find(Table_Variables[size_t(index)].Nom);
+    if (retire != index_noms.end() && retire->second == index) index_noms.erase(retire);
+    for (int32_t i = index; i < dernier; ++i) {
+        Tableau_Variables& v = Table_Variables[size_t(i)];
+        v = std::move(Table_Variables[size_t(i) + 1]);
+        // The entry moved down; a name left without an entry is a later namesake of
+        // the removed one, which becomes the first of its name.
+        const auto [place, nouveau] = index_noms.try_emplace(v.Nom, i);
+        if (!nouveau && place->second == i + 1) place->second = i;
+    }
+    Table_Variables[size_t(dernier)] = Tableau_Variables{};
+    Prochaine_Variable = dernier;
+    ++Generation_Variables;
+}
 
 void Enregistre_Variables_Systeme() {
     for (const char* nom : Noms_Variables_Systeme) {
-        const std::string n(nom);
+        const std::string_view n(nom);
         if (n.back() == '$')
             Cree_Variable_Chaine(n);
         else

@@ -16,12 +16,20 @@
 // and three dimensions in the same order (integer, string, real).
 enum Type_Var : int32_t {
     Aucune = 0,
-    Entier_Simple = 1, Chaine_Simple = 2, Reel_Simple = 3,
+    Entier_Simple = 1,
+    Chaine_Simple = 2,
+    Reel_Simple = 3,
 };
-inline bool Est_Tableau(int32_t type) { return type >= 4 && type <= 12; }
-inline int32_t Dimensions(int32_t type) { return Est_Tableau(type) ? (type - 1) / 3 : 0; }
+inline bool Est_Tableau(int32_t type) {
+    return type >= 4 && type <= 12;
+}
+inline int32_t Dimensions(int32_t type) {
+    return Est_Tableau(type) ? (type - 1) / 3 : 0;
+}
 // 0 integer, 1 string, 2 real, for scalars and arrays alike.
-inline int32_t Type_Element(int32_t type) { return (type - 1) % 3; }
+inline int32_t Type_Element(int32_t type) {
+    return (type - 1) % 3;
+}
 
 struct Tableau_Variables {
     std::string Nom; // upper case; a procedure's local is PROC!NAME
@@ -39,8 +47,8 @@ struct Tableau_Variables {
 };
 
 extern std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>>
-    Table_Variables;                 // used from entry 1
-extern int32_t Prochaine_Variable;    // the next free entry
+    Table_Variables;               // used from entry 1
+extern int32_t Prochaine_Variable; // the next free entry
 constexpr int32_t Nombre_Variables_Systeme = 52;
 
 // Raised by every change that can alter what a name designates: a creation, a

@@ -1,0 +1,122 @@
+// Products, quotients, sums, differences, parentheses and joined texts.
+#include "evaluator/reducers.h"
+#include "evaluator/tokens.h"
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+// The first N op N whose left operand is not itself the right operand of a
+// product or a quotient: chains of * and / are reduced from left to right.
+size_t Place_Produit(const char* sous_motif) {
+    const std::string& m = Motif_Expression;
+    for (size_t p = m.find(sous_motif); p != npos; p = m.find(sous_motif, p + 1))
+        if (p == 0 || (m[p - 1] != '*' && m[p - 1] != '/')) return p;
+    return npos;
+}
+
+bool Lit_Operandes(size_t p, Nombre& a, Nombre& b) {
+    return Lit_Jeton_Nombre(p, a) && Lit_Jeton_Nombre(p + 2, b);
+}
+
+// Where a sum (op '+') or a difference (op '-') may be reduced; `inverse` when a
+// minus sign stands before the pair, so that x-a+b becomes x-(a-b).
+size_t Place_Somme(char op, bool& inverse) {
+    const std::string& m = Motif_Expression;
+    const size_t L = m.size();
+    const char paire[4] = {'N', op, 'N', 0};
+    inverse = false;
+    if (m == paire) return 0;
+    if (L > 3 && m.compare(0, 3, paire) == 0 && m[3] != '*' && m[3] != '/') return 0;
+    if (L > 3 && m.compare(L - 3, 3, paire) == 0) {
+        const char avant = m[L - 4];
+        if (avant == '-') {
+            inverse = true;
+            return L - 3;
+        }
+        if (avant != '*' && avant != '/') return L - 3;
+    }
+    if (L < 5) return npos;
+    for (char prefixe : {'+', '(', ',', '-'})
+        for (char suffixe : {'+', '-', ')', ','}) {
+            const char contexte[6] = {prefixe, 'N', op, 'N', suffixe, 0};
+            const size_t p = m.find(contexte);
+            if (p == npos) continue;
+            inverse = prefixe == '-';
+            return p + 1;
+        }
+    return npos;
+}
+
+void Reduit_Somme(char op) {
+    bool inverse;
+    const size_t p = Place_Somme(op, inverse);
+    if (p == npos) return;
+    Nombre a, b;
+    if (!Lit_Operandes(p, a, b)) {
+        Erreur_Expression_Sans_Detail();
+        return;
+    }
+    const bool addition = (op == '+') != inverse;
+    Ecrit_Resultat_Nombre(p, 3, addition ? a + b : a - b);
+}
+
+} // namespace
+
+void Reduit_Division() {
+    const size_t p = Place_Produit("N/N");
+    if (p == npos) return;
+    Nombre a, b;
+    if (!Lit_Operandes(p, a, b) || b == 0) {
+        Echec("Error when dividing", "Erreur pendant la division");
+        return;
+    }
+    Ecrit_Resultat_Nombre(p, 3, a / b);
+}
+
+void Reduit_Multiplication() {
+    const size_t p = Place_Produit("N*N");
+    if (p == npos) return;
+    Nombre a, b;
+    if (!Lit_Operandes(p, a, b)) {
+        Erreur_Expression_Sans_Detail();
+        return;
+    }
+    Ecrit_Resultat_Nombre(p, 3, a * b);
+}
+
+void Reduit_Addition() {
+    Reduit_Somme('+');
+}
+void Reduit_Soustraction() {
+    Reduit_Somme('-');
+}
+
+void Reduit_Parentheses() {
+    const std::string& m = Motif_Expression;
+    size_t p = npos;
+    if (m.size() > 2 && m.compare(0, 3, "(N)") == 0) {
+        p = 0;
+    } else if (m.size() >= 4) {
+        for (const char* contexte : {"((N)", "+(N)", "-(N)", "*(N)", "/(N)", ",(N)", "C(N)"})
+            if (const size_t q = m.find(contexte); q != npos) {
+                p = q + 1;
+                break;
+            }
+    }
+    if (p == npos) return;
+    // The number keeps its token (and an untouched literal its text).
+    Jetons.erase(Jetons.begin() + std::ptrdiff_t(p) + 2);
+    Jetons.erase(Jetons.begin() + std::ptrdiff_t(p));
+    Motif_Expression.replace(p, 3, 1, 'N');
+    Reduction_Faite = true;
+}
+
+void Reduit_Concatenation() {
+    const size_t p = Cherche_Motif("T+T");
+    if (p == npos) return;
+    Jetons[p].Texte += Jetons[p + 2].Texte;
+    Jetons.erase(Jetons.begin() + std::ptrdiff_t(p) + 1, Jetons.begin() + std::ptrdiff_t(p) + 3);
+    Motif_Expression.replace(p, 3, 1, 'T');
+    Reduction_Faite = true;
+}

@@ -1,0 +1,102 @@
+// The three entry points: prepare, reduce, and judge the one token left.
+#include <cmath>
+
+#include "evaluator/evaluator.h"
+#include "evaluator/preparation.h"
+#include "evaluator/reducers.h"
+#include "kernel/context.h"
+#include "kernel/errors.h"
+#include "kernel/strings.h"
+
+namespace {
+
+std::string texte_resultat;
+bool resultat_ecrit = false; // texte_resultat holds this evaluation's result
+
+void Debut_Evaluation() {
+    resultat_ecrit = false;
+    Erreur_Expression = false;
+    Texte_Erreur_Expression.clear();
+    Motif_Expression.clear();
+    Jetons.clear();
+}
+
+bool Un_Seul_Jeton() {
+    if (Jetons.size() == 1) return true;
+    Erreur_Expression = true;
+    return false;
+}
+
+std::string_view Sans_Blancs_Vue(std::string_view t) {
+    size_t debut = 0, fin = t.size();
+    while (debut < fin && Est_Blanc(t[debut])) ++debut;
+    while (fin > debut && Est_Blanc(t[fin - 1])) --fin;
+    return t.substr(debut, fin - debut);
+}
+
+} // namespace
+
+double Evalue_Expression_Numerique(std::string_view texte) {
+    Debut_Evaluation();
+    Prepare_Expression(Sans_Blancs_Vue(texte));
+    if (Erreur_Expression) return 0;
+    Reduit_Expression_Numerique();
+    if (Erreur_Expression || !Un_Seul_Jeton()) return 0;
+    Nombre valeur;
+    if (!Lit_Jeton_Nombre(0, valeur) || !std::isfinite(double(valeur))) {
+        Erreur_Expression = true;
+        return 0;
+    }
+    return double(valeur);
+}
+
+void Evalue_Expression_Chaine(std::string_view texte, std::string& resultat) {
+    Debut_Evaluation();
+    resultat.clear();
+    Prepare_Expression(texte);
+    if (Erreur_Expression) return;
+    Reduit_Expression_Numerique();
+    if (Erreur_Expression || !Un_Seul_Jeton()) return;
+    // The value as it is: a text that begins and ends with a quote keeps them.
+    Texte_Jeton(Jetons[0], resultat);
+}
+
+std::string Evalue_Expression_Chaine(std::string_view texte) {
+    std::string resultat;
+    Evalue_Expression_Chaine(texte, resultat);
+    return resultat;
+}
+
+bool Evalue_Expression_Logique(std::string_view texte) {
+    Debut_Evaluation();
+    Prepare_Expression(texte);
+    if (Erreur_Expression) return false;
+    Reduit_Expression_Logique();
+    if (Erreur_Expression || !Un_Seul_Jeton()) return false;
+    const std::string& t = Jetons[0].Texte;
+    if (t != "T" && t != "F") {
+        Erreur_Expression = true;
+        return false;
+    }
+    return t == "T";
+}
+
+const std::string& Texte_Resultat() {
+    if (!resultat_ecrit) {
+        texte_resultat.clear();
+        if (!Jetons.empty()) Texte_Jeton(Jetons[0], texte_resultat);
+        resultat_ecrit = true;
+    }
+    return texte_resultat;
+}
+
+bool Resultat_Numerique() {
+    return !Jetons.empty() && Jetons[0].Lettre == 'N';
+}
+
+void Point_Decimal_Resultat() {
+    if (Separateur_Point) return;
+    Texte_Resultat();
+    if (const size_t virgule = texte_resultat.find(','); virgule != std::string::npos)
+        texte_resultat[virgule] = '.';
+}

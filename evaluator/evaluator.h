@@ -1,0 +1,36 @@
+// The expression evaluator: numeric, string and logical expressions, and the
+// analysis of variable references written by the program. Not re-entrant: one
+// evaluation at a time. Each entry clears Erreur_Expression and its detail
+// Texte_Erreur_Expression (kernel/errors.h) first and sets them on failure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The value of a numeric expression (trimmed first); 0 on failure.
+double Evalue_Expression_Numerique(std::string_view texte);
+// The text of a string expression (a number gives its number text); "" on failure.
+void Evalue_Expression_Chaine(std::string_view texte, std::string& resultat);
+std::string Evalue_Expression_Chaine(std::string_view texte);
+// A condition: it must reduce to one logical value; false on failure.
+bool Evalue_Expression_Logique(std::string_view texte);
+
+// After a successful evaluation: the result as the language writes it (an untouched
+// number as written, a computed one in 15 significant digits, a text as is).
+const std::string& Texte_Resultat();
+// The result is a number (else a text or a logical value).
+bool Resultat_Numerique();
+// Turns the first "," of the result text into "." when the start-up separator was
+// not ".", so that printed numbers show a point.
+void Point_Decimal_Resultat();
+
+// A reference NAME, NAME(i), NAME(i,j) or NAME(i,j,k) of a variable to store into.
+struct Reference_Variable {
+    std::string Nom;   // upper case
+    int32_t Type = 0;  // the variable's kind
+    int32_t Index = 0; // in Table_Variables
+    int32_t Indices[3] = {0, 0, 0};
+    std::string Erreur; // the detail when the reference is refused
+};
+bool Analyse_Variable(std::string_view texte, Reference_Variable& reference);

@@ -1,0 +1,29 @@
+// Number texts: every computed number is a number of 15 significant digits,
+// written in the shortest form (fixed notation for decimal exponents -4 to 14,
+// otherwise d.dddE-x without a plus sign or leading zeros). The writer and the
+// readers are our own: no C locale is consulted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using Nombre = long double;
+
+// The number a computed value becomes: the value of its 15-digit text.
+Nombre Arrondi_15(Nombre x);
+
+// Appends the number text of an already rounded value (Arrondi_15) with `separateur`.
+void Ecrit_Nombre(Nombre x, char separateur, std::string& texte);
+std::string Texte_Nombre(Nombre x, char separateur);
+
+// Reads a number text: blanks, a sign, digits with at most one `separateur`, an
+// optional exponent (E or e, a sign, digits), blanks, nothing else. False when the
+// text is no number.
+bool Lit_Nombre(std::string_view texte, char separateur, Nombre& valeur);
+
+// A whole number: an optional sign and decimal digits within the signed 32-bit range.
+bool Lit_Nombre_Entier(std::string_view texte, int32_t& valeur);
+
+// Nearest integer, ties to even (2.5 gives 2), saturated to the 32-bit range.
+int32_t Arrondi_Entier(double x);

@@ -1,0 +1,125 @@
+#include "evaluator/preparation.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "kernel/errors.h"
+#include "kernel/reset.h"
+#include "kernel/system_variables.h"
+#include "kernel/tables.h"
+#include "kernel/variables.h"
+
+namespace {
+
+struct Hachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+
+// The kept preparations. Which names are functions changes only with a reset or
+// a FUNCTION declaration: the whole store is dropped then.
+struct Memoire_Expressions {
+    std::unordered_map<std::string, Expression_Preparee, Hachage, std::equal_to<>> expressions;
+    uint64_t reinitialisation = 0;
+    int32_t fonctions_dll = 0;
+    Expression_Preparee* courante = nullptr;
+};
+Memoire_Expressions memoire;
+
+constexpr size_t Taille_Maximale = 100000; // texts typed at run time must not fill memory
+
+std::string tampon_texte; // reused for string values
+
+} // namespace
+
+Expression_Preparee& Expression_Pour(std::string_view texte) {
+    if (memoire.reinitialisation != Numero_Reinitialisation ||
+        memoire.fonctions_dll != Nombre_Fonctions_DLL ||
+        memoire.expressions.size() >= Taille_Maximale) {
+        memoire.expressions.clear();
+        memoire.reinitialisation = Numero_Reinitialisation;
+        memoire.fonctions_dll = Nombre_Fonctions_DLL;
+    }
+    auto trouve = memoire.expressions.find(texte);
+    if (trouve != memoire.expressions.end()) return trouve->second;
+    Expression_Preparee& e = memoire.expressions[std::string(texte)];
+    e.Erreur = !Decoupe_Expression(texte, e);
+    return e;
+}
+
+const Nom_Prepare& Resout_Nom(int32_t slot) {
+    Nom_Prepare& nom = memoire.courante->Noms[size_t(slot)];
+    if (nom.Generation == Generation_Variables) return nom;
+    nom.Generation = Generation_Variables;
+    nom.Systeme = -1;
+    if (!Cherche_Variable(nom.Majuscules, nom.Index)) {
+        nom.Type = 0;
+        return nom;
+    }
+    nom.Type = Table_Variables[size_t(nom.Index)].Type;
+    if (nom.Type == 2) nom.Systeme = Numero_Systeme_Chaine(nom.Majuscules);
+    if (nom.Type == 3) nom.Systeme = Numero_Systeme_Numerique(nom.Majuscules);
+    return nom;
+}
+
+namespace {
+
+// A name of a variable given to an address function is handed over as a text.
+void Marque_Arguments_ADR() {
+    for (uint32_t i : memoire.courante->Arguments_ADR) {
+        Jeton& jeton = Jetons[i];
+        if (jeton.Lettre == 'V' && Resout_Nom(jeton.Slot).Type != 0) {
+            jeton.Lettre = 'T';
+            Motif_Expression[i] = 'T';
+        }
+    }
+}
+
+// Each plain variable becomes its value: a number, or a text.
+void Remplace_Variables_Simples() {
+    for (size_t i = 0; i < Jetons.size(); ++i) {
+        Jeton& jeton = Jetons[i];
+        if (jeton.Lettre != 'V') continue;
+        const Nom_Prepare& nom = Resout_Nom(jeton.Slot);
+        const Tableau_Variables* v = nom.Type ? &Table_Variables[size_t(nom.Index)] : nullptr;
+        switch (nom.Type) {
+        case 1:
+            jeton.Lettre = 'N';
+            jeton.Valeur = v->Entier;
+            break;
+        case 2:
+            jeton.Lettre = 'T';
+            if (nom.Systeme >= 0) {
+                Valeur_Systeme_Chaine(nom.Systeme, tampon_texte);
+                jeton.Texte = tampon_texte;
+            } else {
+                jeton.Texte.assign(v->Chaine.data(), v->Chaine.size());
+            }
+            break;
+        case 3:
+            jeton.Lettre = 'N';
+            jeton.Valeur =
+                Arrondi_15(nom.Systeme >= 0 ? Valeur_Systeme_Numerique(nom.Systeme) : v->Reel);
+            jeton.Lisible = std::isfinite(jeton.Valeur);
+            break;
+        default: continue; // arrays and unknown names stay names
+        }
+        if (jeton.Lettre == 'N') jeton.Texte.clear();
+        Motif_Expression[i] = jeton.Lettre;
+    }
+}
+
+} // namespace
+
+void Prepare_Expression(std::string_view texte) {
+    Expression_Preparee& e = Expression_Pour(texte);
+    memoire.courante = &e;
+    if (e.Erreur) {
+        Echec("Sequence error, bad character", "Erreur dans la s\xE9quence, mauvais caract\xE8re");
+        return;
+    }
+    Motif_Expression = e.Motif;
+    Jetons = e.Jetons;
+    Marque_Arguments_ADR();
+    Remplace_Variables_Simples();
+}

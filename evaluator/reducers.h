@@ -1,0 +1,49 @@
+// The reducers. Each finds the first place of its sub-pattern, rewrites it into
+// one token and sets Reduction_Faite, or sets the pending error; it rewrites at
+// most one place per call.
+#pragma once
+
+#include <string_view>
+
+#include "evaluator/tokens.h"
+
+using Reducteur = void (*)();
+
+// The first place of `sous_motif` in the pattern, or npos.
+inline size_t Cherche_Motif(std::string_view sous_motif) {
+    return Motif_Expression.find(sous_motif);
+}
+
+// Arithmetic, parentheses and texts.
+void Reduit_Division();
+void Reduit_Multiplication();
+void Reduit_Addition();
+void Reduit_Soustraction();
+void Reduit_Parentheses();
+void Reduit_Concatenation();
+
+// Array elements: V(N), V(N,N), V(N,N,N).
+void Lit_Element_Tableau1();
+void Lit_Element_Tableau2();
+void Lit_Element_Tableau3();
+
+// Built-in functions, in loop order, and the declared DLL functions.
+struct Appel_Fonction {
+    const char* motif; // the call pattern
+    Reducteur reduit;  // null while none of its functions exists
+};
+extern const Appel_Fonction Reducteurs_Fonctions[];
+extern const size_t Nombre_Reducteurs_Fonctions;
+void Reduit_Fonction_DLL_Declaree();
+
+// Logical phase.
+void Reduit_Comparaison_Nombres();
+void Reduit_Comparaison_Textes();
+void Reduit_AND();
+void Reduit_OR();
+void Reduit_NOT();
+void Reduit_Parentheses_Logiques();
+
+// The arithmetic loop (also the first phase of the logical reduction).
+void Reduit_Expression_Numerique();
+void Reduit_Expression_Logique();

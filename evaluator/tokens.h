@@ -1,0 +1,58 @@
+// The evaluator's working state: the pattern, one letter per token, and the
+// parallel tokens. A reducer finds the first place of its sub-pattern in the
+// pattern and writes one token back in place of the tokens there.
+//
+//   letter  token                                   what the token holds
+//   N       number                                  Valeur; Texte while untouched
+//   T       text                                    Texte, without quotes
+//   F       function of the first name table        Texte as written, Fonction
+//   W       function of the second name table       Texte as written, Fonction
+//   V       other name (variable, array, AND...)    Texte as written, Slot
+//   C       run of < = >                            Texte as written
+//   L       logical value                           Texte "T" or "F"
+//   + - * / ( ) ,                                   the sign itself
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "evaluator/numbers.h"
+
+struct Jeton {
+    char Lettre = 0;
+    // N: the token is a literal no step touched (Texte holds its characters), and
+    // its text reads as a number (false for 1.2.3, a lone minus, an overflow).
+    bool Litteral = false;
+    bool Lisible = true;
+    Nombre Valeur = 0;
+    std::string Texte;
+    int32_t Slot = -1;     // V: the name's entry in the prepared expression
+    int32_t Fonction = -1; // F, W: the function's number, -1 unknown
+};
+
+extern std::string Motif_Expression; // the pattern
+extern std::vector<Jeton> Jetons;    // the tokens, parallel to the pattern
+extern bool Reduction_Faite;
+
+// Replaces `nombre` tokens from `position` by one token (the pattern too).
+Jeton& Remplace_Jetons(size_t position, size_t nombre, char lettre);
+// A computed number at that place (rounded to 15 digits).
+void Ecrit_Resultat_Nombre(size_t position, size_t nombre, Nombre valeur);
+void Ecrit_Resultat_Texte(size_t position, size_t nombre, std::string_view texte);
+void Ecrit_Resultat_Logique(size_t position, size_t nombre, bool valeur);
+
+// The text of a token as the language writes it (a number with the decimal
+// separator in force unless it is an untouched literal).
+void Texte_Jeton(const Jeton& jeton, std::string& texte);
+
+// Reads token `position` as a number (N, or T whose text is a number).
+bool Lit_Jeton_Nombre(size_t position, Nombre& valeur);
+// Reads an N token as a whole number (its text: a sign and digits, 32-bit).
+bool Lit_Jeton_Entier(size_t position, int32_t& valeur);
+
+// Sets the pending evaluation error with its detail in the current language.
+void Echec(const char* anglais, const char* francais);
+
+// A failure without a detail of its own (a number that cannot be read).
+void Erreur_Expression_Sans_Detail();

@@ -3,8 +3,12 @@
 #include "kernel/errors.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
+#include "kernel/data_reading.h"
 #include "kernel/prepass.h"
+#include "kernel/procedures.h"
 #include "kernel/reset.h"
+#include "kernel/structures.h"
+#include "kernel/tables.h"
 #include "kernel/trace.h"
 
 namespace {
@@ -12,8 +16,13 @@ namespace {
 // The passes after the reset, in the order they run; a pass that fails has
 // reported its error and set Programme_Arrete, and the run does not start.
 using Passe = void (*)();
-constexpr Passe Passes[] = {
-    Prepare_Lignes,
+constexpr Passe Passes_Avant_Appels[] = {
+    Prepare_Lignes,        // statements, one-line IFs as blocks
+    Controle_Structure_FNC, // the FNC table
+};
+constexpr Passe Passes_Structures[] = {
+    Controle_Structure_IF,     Controle_Structure_FOR,    Controle_Structure_WHILE,
+    Controle_Structure_REPEAT, Controle_Structure_SELECT, Controle_Structure_SUB,
 };
 
 bool Passe_Reussie(Passe passe) {
@@ -30,7 +39,13 @@ void Prepare_Et_Execute() {
     Supprime_REM();
     Supprime_Apostrophe();
     Init_Analyseur_De_Ligne();
-    for (Passe passe : Passes)
+    for (Passe passe : Passes_Avant_Appels)
+        if (!Passe_Reussie(passe)) return;
+    // FNC calls leave their expressions; the DATA pointer goes to the first DATA.
+    // Neither reports an error.
+    if (Nombre_FNC > 0) Extrait_Appels_FNC();
+    Restore_DATA("");
+    for (Passe passe : Passes_Structures)
         if (!Passe_Reussie(passe)) return;
     f.Derniere_Ligne = int32_t(f.Programme_Prepare.size()) - 1;
     if (f.Programme_Prepare.empty()) return;

@@ -1,20 +1,181 @@
 // The statement executor's entry: the statement is upper-cased, its keyword sought
-// and its command run. No keyword is known yet: every statement is illegal.
+// in the keyword table and its arguments prepared by the keyword's form, then its
+// command runs. What depends only on the statement's text is worked out once.
+#include <string_view>
+#include <unordered_map>
+
+#include "executor/dispatch/keywords.h"
+#include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
+#include "kernel/splitting.h"
 #include "kernel/strings.h"
+#include "kernel/variables.h"
+
+std::string Ligne_Ecrite;
+std::string Variable_FOR;
+Analyse_Instruction* Instruction_Courante = nullptr;
 
 namespace {
-std::string Ligne_Ecrite; // the statement as written, for the duration of one call
+
+constexpr auto npos = std::string_view::npos;
+
+struct Hachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+
+// The keyword entries by first word: alone, and with an argument text.
+struct Entrees {
+    const Mot_Cle* seul = nullptr;
+    const Mot_Cle* avec_argument = nullptr;
+    int32_t code_seul = 0, code_argument = 0;
+};
+
+const std::unordered_map<std::string_view, Entrees>& Index_Mots_Cles() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, Entrees> t;
+        for (size_t i = 0; i < Nombre_Mots_Cles; ++i) {
+            const Mot_Cle& m = Mots_Cles[i];
+            Entrees& e = t[m.mot];
+            // Codes are only compared: the entry's place serves. RMDIR is DIR_REMOVE.
+            const int32_t code = int32_t(i) + 1;
+            if (m.forme == Forme::Seul) {
+                e.seul = &m;
+                e.code_seul = code;
+            } else {
+                e.avec_argument = &m;
+                e.code_argument = code;
+            }
+        }
+        return t;
+    }();
+    return index;
 }
+
+// " THEN " outside double quotes: every quoted character is a blank in the copy.
+bool THEN_Hors_Guillemets(std::string_view s) {
+    std::string copie(s);
+    bool dedans = false;
+    for (char& c : copie) {
+        if (c == '"') dedans = !dedans;
+        if (dedans) c = ' ';
+    }
+    return copie.find(" THEN ") != std::string::npos;
+}
+
+// The FOR parser: variable, start, end and step, from the upper-cased statement.
+void Prepare_FOR(Analyse_Instruction& a) {
+    const std::string& s = a.majuscules;
+    const size_t egal = s.find('=');
+    if (egal == npos) {
+        a.erreur = 25;
+        return;
+    }
+    const size_t to = s.find(" TO ");
+    if (to == npos) {
+        a.erreur = 26;
+        return;
+    }
+    a.variable_for = Sans_Blancs(std::string_view(s).substr(4, egal > 4 ? egal - 4 : 0));
+    a.parametres[2] = Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
+    const size_t step = s.find("STEP ");
+    if (step != npos && step > to + 4) {
+        a.parametres[3] = Sans_Blancs(std::string_view(s).substr(to + 4, step - to - 4));
+        a.parametres[4] = Sans_Blancs(std::string_view(s).substr(step + 5));
+    } else if (step != npos) {
+        a.parametres[3].clear();
+        a.parametres[4] = Sans_Blancs(std::string_view(s).substr(step + 5));
+    } else {
+        a.parametres[3] = Sans_Blancs(std::string_view(s).substr(to + 4));
+        a.parametres[4] = "1";
+    }
+}
+
+// The arguments of the keyword by its form.
+void Prepare_Arguments(Analyse_Instruction& a, std::string_view ecrite) {
+    const size_t blanc = ecrite.find(' ');
+    const std::string_view reste = blanc == npos ? std::string_view() : ecrite.substr(blanc + 1);
+    int n = 0;
+    switch (a.mot->forme) {
+    case Forme::Seul:
+    case Forme::Lue:
+    case Forme::Ignoree: return;
+    case Forme::Reste: a.parametres[1] = Sans_Blancs(reste); return;
+    case Forme::Reste_Majuscules: a.parametres[1] = Majuscules(Sans_Blancs(reste)); return;
+    case Forme::Boucle_FOR: Prepare_FOR(a); return;
+    case Forme::Deux: n = 2; break;
+    case Forme::Trois: n = 3; break;
+    case Forme::Quatre: n = 4; break;
+    case Forme::Cinq: n = 5; break;
+    }
+    TForm1& f = *Form1;
+    Erreur_Nombre_Parametres = false;
+    Separe_Expression(n, reste);
+    if (Erreur_Nombre_Parametres) a.erreur = 24;
+    for (int i = 1; i <= n; ++i) a.parametres[size_t(i)] = f.Parametre[size_t(i)];
+    Erreur_Nombre_Parametres = false;
+}
+
+void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
+    a.majuscules = Majuscules(ecrite);
+    const std::string_view s = a.majuscules;
+    const size_t blanc = s.find(' ');
+    const std::string_view premier = s.substr(0, blanc);
+    const auto& index = Index_Mots_Cles();
+    if (const auto trouve = index.find(premier); trouve != index.end()) {
+        const Entrees& e = trouve->second;
+        if (blanc == npos && e.seul) {
+            a.mot = e.seul;
+            a.code = e.code_seul;
+        } else if (blanc != npos && e.avec_argument && s.size() > premier.size() + 1) {
+            a.mot = e.avec_argument;
+            a.code = e.code_argument;
+            if (premier == "IF" && THEN_Hors_Guillemets(s)) a.code = Code_IF_Une_Ligne;
+        }
+    }
+    if (a.mot) {
+        Prepare_Arguments(a, ecrite);
+        return;
+    }
+    // No keyword: L = E, the left side upper-cased, the value as written.
+    const size_t egal = s.find('=');
+    a.affectation = egal != npos;
+    if (!a.affectation) return;
+    a.gauche = Sans_Blancs(s.substr(0, egal));
+    a.valeur = std::string(ecrite.substr(egal + 1));
+    a.gauche_correct = Nom_Variable_Correct(a.gauche);
+}
+
+Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
+    static std::unordered_map<std::string, Analyse_Instruction, Hachage, std::equal_to<>> analyses;
+    if (auto trouve = analyses.find(ecrite); trouve != analyses.end()) return trouve->second;
+    if (analyses.size() > 100000) analyses.clear(); // texts built at run time must not fill memory
+    Analyse_Instruction& a = analyses[std::string(ecrite)];
+    Analyse(ecrite, a);
+    return a;
+}
+
+} // namespace
 
 void Execute_Ligne() {
     TForm1& f = *Form1;
-    for (std::string& parametre : f.Parametre) parametre.clear();
-    f.Code_Commande = 0;
+    Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante);
+    Instruction_Courante = &a;
     Ligne_Ecrite = f.Ligne_Courante;
-    for (char& c : f.Ligne_Courante) c = Majuscule(c);
-    f.Longueur_Ligne = int32_t(f.Ligne_Courante.size());
-    Erreur_Execution(32);
+    f.Ligne_Courante = a.majuscules;
+    f.Longueur_Ligne = int32_t(a.majuscules.size());
+    f.Parametre = a.parametres;
+    f.Code_Commande = a.code;
+    if (a.erreur) {
+        Erreur_Execution(a.erreur);
+        return;
+    }
+    if (!a.mot) {
+        Instruction_Sans_Mot_Cle();
+        return;
+    }
+    Variable_FOR = a.variable_for;
+    if (a.mot->commande) a.mot->commande();
 }

@@ -21,7 +21,7 @@ struct Cas {
 
 const Cas cas_editeur[] = {
     {"instruction inconnue", "FOO BAR", {"1/(32) Illegal statement"}},
-    {"numero de la ligne source", "REM start\r\n\r\n' comment\r\n  x = 1 : y\r\n",
+    {"numero de la ligne source", "REM start\r\n\r\n' comment\r\n  foo 1 : y\r\n",
      {"4/(32) Illegal statement"}},
     {"lignes terminees par LF ou CR", "\n\rREM\rfoo", {"4/(32) Illegal statement"}},
     {"chaine non fermee", "A=1\r\nPRINT \"a:b",

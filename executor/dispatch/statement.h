@@ -1,0 +1,44 @@
+// The statement being run, as the commands see it: Ligne_Courante (kernel context)
+// holds it upper-cased, Ligne_Ecrite as the program wrote it (same positions).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct Mot_Cle;
+
+// Code_Commande of a one-line IF (a statement holding " THEN " outside quotes).
+constexpr int32_t Code_IF_Une_Ligne = 2002;
+
+extern std::string Ligne_Ecrite;
+extern std::string Variable_FOR; // the loop variable found by the FOR parser
+
+// What a statement's text gives, worked out once per distinct text.
+struct Analyse_Instruction {
+    std::string majuscules;
+    const Mot_Cle* mot = nullptr; // null: no keyword
+    int32_t code = 0;
+    int erreur = 0; // 24, 25 or 26, found while preparing the arguments
+    std::array<std::string, 7> parametres;
+    std::string variable_for;
+
+    // A statement without keyword, as an assignment L = E.
+    bool affectation = false;      // it holds "="
+    std::string gauche, valeur;    // L trimmed (upper case), E as written
+    bool gauche_correct = false;   // L is a legal variable name
+    uint64_t generation = ~0ull;   // the target found for L, while the store is unchanged
+    int32_t index_cible = 0;
+    bool cible_trouvee = false;
+};
+
+// The analysis of the statement being run.
+extern Analyse_Instruction* Instruction_Courante;
+
+// Statements with no keyword: an assignment, a label line, a SUB or FNC call, a
+// call of a COMMAND-declared procedure, or error 32.
+void Instruction_Sans_Mot_Cle();
+
+// A SUB or FNC call written as NAME(arguments): true when the statement was one
+// (run or refused with its error), false when it is no call of a procedure.
+bool Appel_Procedure();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <cstdlib>
 #include <ctime>
@@ -115,6 +116,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     Demande_Fin_Application();
+}
+
+// A key typed on FORM0: the character INKEY$ and INPUT read.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const std::string caractere = cp1252::Depuis_QString(event->text());
+    if (!caractere.empty()) Tampon_INKEY = caractere.substr(0, 1);
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::Gestion_Erreurs_Externes(const std::string& message) {

@@ -41,6 +41,7 @@ class TForm1 : public QWidget, public Contexte_Interpreteur {
   protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int64_t Recoit_Message(const messages::Trame& trame);

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "kernel/errors.h"
-#include "kernel/executor_entry.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
 #include "kernel/strings.h"
@@ -15,12 +14,6 @@
 
 std::function<void(const std::string&)> Action_Instruction;
 std::vector<std::string> Instructions_Executees;
-
-void Execute_Ligne() {
-    for (char& c : Form1->Ligne_Courante) c = Majuscule(c);
-    Instructions_Executees.push_back(Form1->Ligne_Courante);
-    if (Action_Instruction) Action_Instruction(Form1->Ligne_Courante);
-}
 
 namespace {
 TForm1* Fenetre() {

@@ -1,5 +1,6 @@
-// A host window for kernel tests, with an executor double in place of the
-// statements: each test says what a statement does.
+// A host window for tests: made once, reset before each test, message boxes
+// logged, its own message folder. Kernel tests link an executor double
+// (executor_double.cpp); executor tests the real statements.
 #pragma once
 
 #include <functional>
@@ -9,9 +10,9 @@
 
 #include "kernel/host_window.h"
 
-// What the executor double does with the statement (upper-cased, like the real one).
+// What the executor double does with the statement (upper-cased, like the real
+// one), and the statements it ran, in order.
 extern std::function<void(const std::string&)> Action_Instruction;
-// The statements the double ran, in order.
 extern std::vector<std::string> Instructions_Executees;
 
 class NoyauTest : public testing::Test {

@@ -28,10 +28,7 @@ void Lit_Element_Tableau2();
 void Lit_Element_Tableau3();
 
 // Built-in functions, in loop order, and the declared DLL functions.
-struct Appel_Fonction {
-    const char* motif; // the call pattern
-    Reducteur reduit;  // null while none of its functions exists
-};
+struct Appel_Fonction;
 extern const Appel_Fonction Reducteurs_Fonctions[];
 extern const size_t Nombre_Reducteurs_Fonctions;
 void Reduit_Fonction_DLL_Declaree();

@@ -1,5 +1,6 @@
 // The reduction loop: every reducer runs once per pass, in this order, until a
 // pass rewrites nothing or a reducer fails.
+#include "evaluator/calls.h"
 #include "evaluator/reducers.h"
 #include "kernel/errors.h"
 #include "kernel/tables.h"
@@ -47,7 +48,7 @@ void Reduit_Expression_Numerique() {
         for (Reducteur r : Avant_Fonctions) r();
         if (Contient_Appel()) {
             for (size_t i = 0; i < Nombre_Reducteurs_Fonctions; ++i)
-                if (Reducteurs_Fonctions[i].reduit) Reducteurs_Fonctions[i].reduit();
+                Reduit_Appel(Reducteurs_Fonctions[i]);
             if (Nombre_Fonctions_DLL > 0) Reduit_Fonction_DLL_Declaree();
         }
         for (Reducteur r : Apres_Fonctions) r();

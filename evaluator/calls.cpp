@@ -1,0 +1,80 @@
+#include "evaluator/calls.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "evaluator/reducers.h"
+#include "evaluator/tokens.h"
+#include "kernel/strings.h"
+
+namespace {
+
+// An argument the function cannot take has a detail of its own, never an earlier one.
+void Argument_Illisible() {
+    Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+}
+
+} // namespace
+
+const std::string& Appel::Texte(int k) const {
+    return Jetons[position_ + 2 * size_t(k)].Texte;
+}
+
+bool Appel::Lit_Nombre(int k, double& valeur) const {
+    ::Nombre x;
+    if (!Lit_Jeton_Nombre(position_ + 2 * size_t(k), x) || !std::isfinite(double(x))) {
+        Argument_Illisible();
+        return false;
+    }
+    valeur = double(x);
+    return true;
+}
+
+bool Appel::Lit_Arrondi(int k, int32_t& valeur) const {
+    double x;
+    if (!Lit_Nombre(k, x)) return false;
+    const double r = std::nearbyint(x);
+    if (r < -2147483648.0 || r > 2147483647.0) {
+        Argument_Illisible();
+        return false;
+    }
+    valeur = int32_t(r);
+    return true;
+}
+
+bool Appel::Lit_Entier(int k, int32_t& valeur, const char* anglais, const char* francais) const {
+    if (Lit_Jeton_Entier(position_ + 2 * size_t(k), valeur)) return true;
+    if (anglais)
+        ::Echec(anglais, francais);
+    else
+        ::Echec("Whole number expected", "Nombre entier attendu");
+    return false;
+}
+
+void Appel::Resultat(::Nombre valeur) const {
+    Ecrit_Resultat_Nombre(position_, lettres_, valeur);
+}
+void Appel::Resultat(std::string_view texte) const {
+    Ecrit_Resultat_Texte(position_, lettres_, texte);
+}
+void Appel::Echec(const char* anglais, const char* francais) const {
+    ::Echec(anglais, francais);
+}
+
+void Reduit_Appel(const Appel_Fonction& appel) {
+    if (!appel.familles[0]) return;
+    const size_t p = Cherche_Motif(appel.motif);
+    if (p == std::string::npos) return;
+    const std::string& nom = Jetons[p].Texte;
+    for (const Fonctions* famille : appel.familles) {
+        if (!famille) break;
+        for (const Fonction_Integree& f : *famille) {
+            if (std::strlen(f.nom) != nom.size()) continue;
+            bool egal = true;
+            for (size_t i = 0; i < nom.size() && egal; ++i) egal = Majuscule(nom[i]) == f.nom[i];
+            if (!egal) continue;
+            f.calcule(Appel(p, std::strlen(appel.motif)));
+            return;
+        }
+    }
+}

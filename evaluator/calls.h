@@ -1,0 +1,58 @@
+// The frame of the built-in functions: a reducer per call pattern finds the
+// first call of its pattern, knows the function by its upper-cased name, takes
+// the arguments (every second token after the parenthesis) and writes one token
+// back in place of the call, or fails with one detail and writes nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "evaluator/numbers.h"
+
+// One call being reduced.
+class Appel {
+  public:
+    Appel(size_t position, size_t lettres) : position_(position), lettres_(lettres) {}
+
+    // Argument k (from 1): its text, or its number read three ways (Part of the
+    // frame): a number, a rounded integer (ties to even), a whole number (a sign and
+    // digits only). A reader that fails sets the pending error with its detail.
+    const std::string& Texte(int k) const;
+    bool Lit_Nombre(int k, double& valeur) const;
+    bool Lit_Arrondi(int k, int32_t& valeur) const;
+    bool Lit_Entier(int k, int32_t& valeur, const char* anglais = nullptr,
+                    const char* francais = nullptr) const;
+
+    void Resultat(::Nombre valeur) const;
+    void Resultat(std::string_view texte) const;
+    // The failure: the detail in the current language, the pending error, no rewrite.
+    void Echec(const char* anglais, const char* francais) const;
+
+  private:
+    size_t position_; // the name token
+    size_t lettres_;  // the call's letters, name to closing parenthesis
+};
+
+using Calcul = void (*)(const Appel&);
+
+// A function of one call pattern.
+struct Fonction_Integree {
+    const char* nom;
+    Calcul calcule;
+};
+using Fonctions = std::span<const Fonction_Integree>;
+
+// A call pattern and the function families it knows (several families share
+// F(N): mathematics, object queries, mouse, files...).
+struct Appel_Fonction {
+    const char* motif;
+    const Fonctions* familles[4];
+};
+
+// The reducer of one call pattern over its families.
+void Reduit_Appel(const Appel_Fonction& appel);
+
+// Shared detail texts.
+inline constexpr const char* Erreur_Fonction[2] = {"Error in function", "Erreur dans une fonction"};

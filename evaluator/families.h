@@ -7,3 +7,22 @@
 extern const Fonctions Fonctions_Mathematiques;     // F(N): math_functions.cpp
 extern const Fonctions Fonctions_Plusieurs_Nombres; // F(N,N): numeric_functions.cpp
 extern const Fonctions Fonctions_Trois_Nombres;     // F(N,N,N): numeric_functions.cpp
+extern const Fonctions Fonctions_Fichiers_Memoire;  // F(N): file_functions.cpp
+extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
+extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
+
+// Text and conversion functions: text_functions.cpp (W patterns);
+// text_argument_functions.cpp (F patterns).
+extern const Fonctions Fonctions_Textes_Nombres;       // W(T), number results
+extern const Fonctions Fonctions_Textes_Transformes;   // W(T), text results
+extern const Fonctions Fonctions_Conversions_Texte;    // W(N)
+extern const Fonctions Fonctions_Texte_Entier;         // W(T,N)
+extern const Fonctions Fonctions_Deux_Textes_Entier;   // W(T,T,N)
+extern const Fonctions Fonctions_Entier_Texte;         // W(N,T)
+extern const Fonctions Fonctions_Texte_Deux_Entiers;   // W(T,N,N)
+extern const Fonctions Fonctions_Texte_Adresse_Disque; // F(T)
+extern const Fonctions Fonctions_Recherches_Texte;     // F(T,T)
+extern const Fonctions Fonctions_Recherche_Position;   // F(T,T,N)
+extern const Fonctions Fonctions_Adresse_Element1;     // F(T,N)
+extern const Fonctions Fonctions_Adresse_Element2;     // F(T,N,N)
+extern const Fonctions Fonctions_Adresse_Element3;     // F(T,N,N,N)

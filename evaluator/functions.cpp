@@ -7,30 +7,30 @@
 #include "evaluator/reducers.h"
 
 const Appel_Fonction Reducteurs_Fonctions[] = {
-    {"F(N)", {&Fonctions_Mathematiques}},
+    {"F(N)", {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire}},
     {"F(N,N)", {&Fonctions_Plusieurs_Nombres}},
     {"F(N,N,N)", {&Fonctions_Trois_Nombres}},
-    {"F(T)", {}},
-    {"F(T,T)", {}},
-    {"F(T,N)", {}},
+    {"F(T)", {&Fonctions_Texte_Adresse_Disque}},
+    {"F(T,T)", {&Fonctions_Recherches_Texte}},
+    {"F(T,N)", {&Fonctions_Adresse_Element1}},
     {"F(T,T,T)", {}},
-    {"F(T,T,N)", {}},
+    {"F(T,T,N)", {&Fonctions_Recherche_Position}},
     {"F(T,T,N,N)", {}},
-    {"F(T,N,N)", {}},
-    {"F(T,N,N,N)", {}},
+    {"F(T,N,N)", {&Fonctions_Adresse_Element2}},
+    {"F(T,N,N,N)", {&Fonctions_Adresse_Element3}},
     {"F(T,N,N,N,N)", {}},
     {"F(T,N,N,N,N,N)", {}},
     {"F(T,N,N,N,N,N,N)", {}},
-    {"W(T)", {}}, // numeric results
-    {"W(N)", {}},
-    {"W(T)", {}}, // text results
-    {"W(T,N)", {}},
-    {"W(T,T,N)", {}},
+    {"W(T)", {&Fonctions_Textes_Nombres}}, // numeric results
+    {"W(N)", {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte}},
+    {"W(T)", {&Fonctions_Textes_Transformes}}, // text results
+    {"W(T,N)", {&Fonctions_Texte_Entier}},
+    {"W(T,T,N)", {&Fonctions_Deux_Textes_Entier}},
     {"W(T,T,T)", {}},
-    {"W(N,T)", {}},
-    {"W(N,N)", {}},
+    {"W(N,T)", {&Fonctions_Entier_Texte}},
+    {"W(N,N)", {&Fonctions_Lectures_Binaires}},
     {"W(N,N,N)", {}},
-    {"W(T,N,N)", {}},
+    {"W(T,N,N)", {&Fonctions_Texte_Deux_Entiers}},
 };
 const size_t Nombre_Reducteurs_Fonctions = std::size(Reducteurs_Fonctions);
 

@@ -21,7 +21,6 @@ int32_t Dernier_Click = -1, Dernier_Double_Click = -1, Dernier_Change = -1, Dern
 bool Empile_Retour(int32_t index) {
     if (Profondeur_Retours + 1 > Profondeur_Maximale) {
         Erreur_Structure(27);
-        Programme_Arrete = true;
         return false;
     }
     ++Profondeur_Retours;
@@ -35,7 +34,12 @@ bool Empile_Retour(int32_t index) {
 
 bool Prend_Label_Evenement(int32_t label) {
     if (!Programme_Arrete) {
-        if (!Empile_Retour(Form1->Numero_Ligne)) return false;
+        // An event that cannot be taken stops the program, even when ON_ERROR_GOTO
+        // diverted the error.
+        if (!Empile_Retour(Form1->Numero_Ligne)) {
+            Programme_Arrete = true;
+            return false;
+        }
         Form1->Instruction_Coupee = false;
         Form1->Numero_Ligne = label;
         return true;

@@ -24,8 +24,7 @@ extern int32_t Dernier_Click, Dernier_Double_Click, Dernier_Change, Dernier_Acti
     Dernier_Move, Dernier_Resize;
 
 // Pushes a return index (GOSUB, diverted events). Beyond the deepest allowed level
-// it raises structure error 27, stops the program and leaves the stack unchanged:
-// false.
+// it raises structure error 27 and leaves the stack unchanged: false.
 bool Empile_Retour(int32_t index);
 
 // Makes the program run the code after the label line `label`: a diversion while

@@ -227,6 +227,10 @@ const Tableau_Variables* Variable_Du_Programme(std::string_view nom) {
 
 } // namespace
 
+void Ferme_Recherche_Fichiers() {
+    recherche = {};
+}
+
 int Numero_Systeme_Chaine(std::string_view nom) {
     return Numero_Dans(chaines, nom);
 }

@@ -16,3 +16,7 @@ int Numero_Systeme_Chaine(std::string_view nom);
 int Numero_Systeme_Numerique(std::string_view nom);
 void Valeur_Systeme_Chaine(int numero, std::string& texte);
 double Valeur_Systeme_Numerique(int numero);
+
+// Ends the listing of FILE_FIND_FIRST$: FILE_FIND_NEXT$ fails until the next
+// FILE_FIND_FIRST$. Nothing when no listing is open.
+void Ferme_Recherche_Fichiers();

@@ -31,16 +31,32 @@ void Journalise(const char* fichier, const std::string& texte) {
     }
 }
 
+// The box log named by QUILLMARK_BOX_LOG, null when boxes are shown.
+const char* Journal() {
+    const char* journal = std::getenv("QUILLMARK_BOX_LOG");
+    return journal && *journal ? journal : nullptr;
+}
+
 } // namespace
 
 void Affiche_Message(const std::string& texte) {
-    if (const char* journal = std::getenv("QUILLMARK_BOX_LOG"); journal && *journal) {
+    if (const char* journal = Journal()) {
         Journalise(journal, texte);
         return;
     }
     QMessageBox boite(QMessageBox::NoIcon, QApplication::applicationName(),
                       cp1252::Vers_QString(texte), QMessageBox::Ok);
     boite.exec();
+}
+
+bool Question_Oui_Non(const std::string& texte) {
+    if (const char* journal = Journal()) {
+        Journalise(journal, texte);
+        return true;
+    }
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Warning"), cp1252::Vers_QString(texte),
+                      QMessageBox::Yes | QMessageBox::No);
+    return boite.exec() != QMessageBox::No;
 }
 
 } // namespace boites

@@ -11,4 +11,8 @@ namespace boites {
 
 void Affiche_Message(const std::string& texte); // code page 1252
 
+// A modal Yes/No question with the warning icon: true unless No is chosen. With
+// QUILLMARK_BOX_LOG set it is logged like a box and answered Yes.
+bool Question_Oui_Non(const std::string& texte);
+
 } // namespace boites

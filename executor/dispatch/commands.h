@@ -62,3 +62,67 @@ void Commande_FILE_WRITEBUF();
 void Commande_FILE_READ();
 void Commande_FILE_READLN();
 void Commande_FILE_READBUF();
+
+// Binary files (objects/binary_files.cpp).
+void Commande_FILEBIN_OPEN_READ();
+void Commande_FILEBIN_OPEN_WRITE();
+void Commande_FILEBIN_CLOSE();
+void Commande_FILEBIN_READ();
+void Commande_FILEBIN_WRITE();
+void Commande_FILEBIN_POSITION();
+void Commande_FILEBIN_HEXA_READ();
+void Commande_FILEBIN_HEXA_WRITE();
+void Commande_FILEBIN_BLOCK_READ();
+void Commande_FILEBIN_BLOCK_WRITE();
+
+// Whole files and folders by name (objects/file_operations.cpp).
+void Commande_FILE_COPY();
+void Commande_FILE_MOVE();
+void Commande_FILE_RENAME();
+void Commande_FILE_DELETE();
+void Commande_FILE_READ_ONLY();
+void Commande_FILE_READ_ONLY_OFF();
+void Commande_FILE_HIDE();
+void Commande_FILE_HIDE_OFF();
+void Commande_FILE_SYSTEM();
+void Commande_FILE_SYSTEM_OFF();
+void Commande_FILE_ARCHIVE();
+void Commande_FILE_ARCHIVE_OFF();
+void Commande_FILE_FIND_CLOSE();
+void Commande_DIR_MAKE();
+void Commande_DIR_CHANGE();
+void Commande_DIR_REMOVE();
+
+// Run-time services and settings (runtime/services.cpp).
+void Commande_WAIT();
+void Commande_PAUSE();
+void Commande_BEEP(); // the five BEEP keywords
+void Commande_EXECUTE();
+void Commande_EXECUTE_WAIT();
+void Commande_CLIPBOARD_STRING_COPY();
+void Commande_MESSAGE();
+void Commande_APPLICATION_TITLE();
+void Commande_SEPARATOR_IS_POINT();
+void Commande_SEPARATOR_IS_COMMA();
+void Commande_RADIANS();
+void Commande_DEGREES();
+void Commande_ERROR_ENGLISH();
+void Commande_ERROR_FRENCH();
+void Commande_CLOSE_ACTIVE();
+void Commande_CLOSE_INACTIVE();
+void Commande_DISPLAY();
+
+// Memory access and diagnostics (runtime/diagnostics.cpp).
+void Commande_POKE();
+void Commande_POKE16();
+void Commande_POKE32();
+void Commande_POKE_NORMAL();
+void Commande_POKE_REVERSE();
+void Commande_PEEK_NORMAL();
+void Commande_PEEK_REVERSE();
+void Commande_TRACE_ON();
+void Commande_TRACE_OFF();
+void Commande_TESTIII();
+void Commande_TESTRRR();
+void Commande_TESTSSS();
+void Commande_FILE_VARIABLES();

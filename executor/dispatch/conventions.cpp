@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <unordered_map>
 
 #include "evaluator/evaluator.h"
+#include "kernel/arrays.h"
 #include "kernel/errors.h"
+#include "kernel/strings.h"
+#include "kernel/variables.h"
 
 int32_t Arrondi_Commande(double valeur) {
     const double r = std::nearbyint(valeur);
@@ -48,3 +52,64 @@ bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero)
 }
 
 void Pompe_Messages() { QCoreApplication::processEvents(); }
+
+namespace {
+struct Hachage_Texte {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+} // namespace
+
+const Reference_Variable* Argument_Variable(std::string_view texte) {
+    size_t fin = texte.size();
+    while (fin > 0 && Est_Blanc(texte[fin - 1])) --fin;
+    if (fin > 0 && texte[fin - 1] == ')') {
+        static Reference_Variable element;
+        if (Analyse_Variable(texte, element) && Est_Tableau(element.Type)) return &element;
+        Erreur_Execution(28);
+        return nullptr;
+    }
+    struct Cible {
+        uint64_t generation = ~0ull;
+        bool correcte = false;
+        Reference_Variable reference;
+    };
+    static std::unordered_map<std::string, Cible, Hachage_Texte, std::equal_to<>> cibles;
+    auto trouvee = cibles.find(texte);
+    if (trouvee == cibles.end()) {
+        if (cibles.size() > 10000) cibles.clear(); // texts built at run time
+        trouvee = cibles.emplace(std::string(texte), Cible{}).first;
+    }
+    Cible& c = trouvee->second;
+    if (c.generation != Generation_Variables) {
+        c.generation = Generation_Variables;
+        c.correcte = Analyse_Variable(texte, c.reference) && !Est_Tableau(c.reference.Type);
+    }
+    if (c.correcte) return &c.reference;
+    Erreur_Execution(28);
+    return nullptr;
+}
+
+bool Ecrit_Expression(int32_t index, const int32_t* indices, std::string_view texte) {
+    switch (Type_Element(Table_Variables[size_t(index)].Type)) {
+    case 0: {
+        int32_t n;
+        if (!Argument_Entier(texte, n)) return false;
+        indices ? Ecrit_Tableau_Entier(index, indices, n) : Ecrit_Variable_Entiere(index, n);
+        return true;
+    }
+    case 1: {
+        static std::string chaine;
+        if (!Argument_Texte(texte, chaine)) return false;
+        indices ? Ecrit_Tableau_Chaine(index, indices, chaine)
+                : Ecrit_Variable_Chaine(index, chaine);
+        return true;
+    }
+    default: {
+        double x;
+        if (!Argument_Nombre(texte, x)) return false;
+        indices ? Ecrit_Tableau_Reel(index, indices, x) : Ecrit_Variable_Reelle(index, x);
+        return true;
+    }
+    }
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct Reference_Variable;
+
 // Numbers a command takes as integers: nearest, ties to even, as a 64-bit integer
 // whose low 32 bits are used (2^32 + 5 gives 5).
 int32_t Arrondi_Commande(double valeur);
@@ -26,3 +28,15 @@ bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero)
 
 // Lets pending window messages (events, repaints, timer ticks) be served.
 void Pompe_Messages();
+
+// The variable a command stores into (READ, INPUT, the file reads): NAME, or an
+// array element written with its indexes (evaluated at each call). An array
+// written without indexes is refused. Error 28 and null when refused. A reference
+// without indexes is analysed once per text while the variable store is unchanged.
+const Reference_Variable* Argument_Variable(std::string_view texte);
+
+// Stores the value of the expression `texte`, evaluated by the element type of the
+// variable at `index`, into that scalar or, with `indices`, that array element: an
+// integer rounded as Arrondi_Commande (error 29), a text (52), a real (29). False
+// after the error, nothing being stored.
+bool Ecrit_Expression(int32_t index, const int32_t* indices, std::string_view texte);

@@ -1,9 +1,268 @@
-// Placeholder: the commands of this family are being written.
+// SUB and FNC calls, written NAME(arguments), and their ends: END_SUB and
+// EXIT_SUB, END_FNC and EXIT_FNC, and RESULT, an FNC's value. A call writes its
+// arguments into the procedure's parameter variables, records the caller on the
+// procedure's call stack and enters its scope; the end removes the procedure's
+// locals and goes back after the call.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "executor/dispatch/commands.h"
-
-void Commande_END_SUB() {}
-void Commande_END_FNC() {}
-void Commande_RESULT() {}
-
+#include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
-bool Appel_Procedure() { return false; }
+#include "kernel/errors.h"
+#include "kernel/host_window.h"
+#include "kernel/reset.h"
+#include "kernel/splitting.h"
+#include "kernel/strings.h"
+#include "kernel/tables.h"
+#include "kernel/variables.h"
+
+namespace {
+
+// The two kinds of procedure: their table, call stack and scope fields.
+struct Genre {
+    std::vector<Tableau_Procedure>& table;
+    int32_t& nombre;
+    std::vector<int32_t>& pile;
+    int32_t& profondeur;
+    bool Contexte_Interpreteur::*dans;
+    std::string Contexte_Interpreteur::*nom;
+    int32_t Contexte_Interpreteur::*index;
+    Liste_Textes Contexte_Interpreteur::*appels;
+    const char* portee;
+    bool (*est_parametre)(std::string_view, int32_t);
+    int erreur_arguments; // too few arguments
+    int erreur_fin;       // an end without a call
+};
+
+const Genre SUB{Table_SUB,
+                Nombre_SUB,
+                Pile_Appels_SUB,
+                Profondeur_Appels_SUB,
+                &Contexte_Interpreteur::Dans_SUB,
+                &Contexte_Interpreteur::Nom_SUB,
+                &Contexte_Interpreteur::Index_SUB,
+                &Contexte_Interpreteur::Appels_SUB,
+                "SUB",
+                Est_Parametre_SUB,
+                156,
+                152};
+const Genre FNC{Table_FNC,
+                Nombre_FNC,
+                Pile_Appels_FNC,
+                Profondeur_Appels_FNC,
+                &Contexte_Interpreteur::Dans_FNC,
+                &Contexte_Interpreteur::Nom_FNC,
+                &Contexte_Interpreteur::Index_FNC,
+                &Contexte_Interpreteur::Appels_FNC,
+                "FNC",
+                Est_Parametre_FNC,
+                218,
+                217};
+
+// The entry of the procedure of that name (upper case), 0 when none.
+int32_t Procedure_Nommee(const Genre& g, std::string_view nom) {
+    const int32_t dernier = std::min(g.nombre, int32_t(g.table.size()) - 1);
+    for (int32_t e = 1; e <= dernier; ++e)
+        if (g.table[size_t(e)].Nom == nom) return e;
+    return 0;
+}
+
+// What a call statement's text gives in one run: the procedure it calls and its
+// argument texts, taken once.
+struct Appel {
+    uint64_t reinitialisation = ~uint64_t(0);
+    const Genre* genre = nullptr; // null: the statement is no call
+    int32_t entree = 0;
+    std::vector<std::string> arguments; // those evaluated, in order
+    int erreur = 0;                     // reported after them: too few arguments
+    std::string resultat;               // an FNC's result variable
+};
+
+// Cuts the argument texts for a procedure of n parameters. False when the text is
+// no call of it: a SUB given more arguments than it has parameters.
+bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
+    bool virgule = false;
+    for (int32_t i = 1; i <= n; ++i) {
+        const size_t p = Position_Virgule_Entre_Parametres(liste);
+        virgule = p != 0;
+        if (i == n && virgule && !fnc) return false;
+        if (i < n && !virgule) {
+            a.erreur = fnc ? FNC.erreur_arguments : SUB.erreur_arguments;
+            return true;
+        }
+        a.arguments.emplace_back(virgule ? liste.substr(0, p - 1) : liste);
+        if (virgule) liste = liste.substr(p);
+    }
+    // An FNC's result variable: what the arguments leave, or the last argument.
+    if (fnc) a.resultat = Sans_Blancs(n == 0 || virgule ? liste : a.arguments.back());
+    return true;
+}
+
+// NAME(list): the procedure of that name, SUB first, then FNC.
+void Analyse_Appel(Appel& a, std::string_view ecrite) {
+    a = Appel{};
+    a.reinitialisation = Numero_Reinitialisation;
+    const size_t ouvrante = ecrite.find('(');
+    if (ecrite.empty() || ecrite.back() != ')' || ouvrante == std::string_view::npos) return;
+    const std::string_view nom = ecrite.substr(0, ouvrante);
+    if (!Nom_Variable_Correct(nom)) return;
+    const std::string_view liste = ecrite.substr(ouvrante + 1, ecrite.size() - ouvrante - 2);
+    const std::string majuscules = Majuscules(nom);
+    for (const Genre* g : {&SUB, &FNC}) {
+        const int32_t e = Procedure_Nommee(*g, majuscules);
+        if (!e) continue;
+        const Tableau_Procedure& p = g->table[size_t(e)];
+        if (!Decoupe_Arguments(a, liste, std::max(p.Nombre_Parametres, 0), g == &FNC)) return;
+        a.genre = g;
+        a.entree = e;
+        return;
+    }
+}
+
+struct Hachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+
+// The analysis of a statement's text, made once per run.
+const Appel& Appel_De(std::string_view ecrite) {
+    static std::unordered_map<std::string, Appel, Hachage, std::equal_to<>> appels;
+    auto trouve = appels.find(ecrite);
+    if (trouve == appels.end()) {
+        if (appels.size() > 100000) appels.clear(); // texts built at run time
+        trouve = appels.try_emplace(std::string(ecrite)).first;
+    }
+    Appel& a = trouve->second;
+    if (a.reinitialisation != Numero_Reinitialisation) Analyse_Appel(a, ecrite);
+    return a;
+}
+
+// Evaluates `texte` as a value of `type` (1 integer, rounded; 2 text; 3 real) and
+// writes it into the variable `nom`, when there is one. False after the
+// evaluation's error.
+bool Evalue_Dans(int32_t type, const std::string& texte, const std::string& nom) {
+    static std::string chaine;
+    int32_t entier = 0, index = 0;
+    double reel = 0.0;
+    const bool evalue = type == Entier_Simple   ? Argument_Entier(texte, entier)
+                        : type == Chaine_Simple ? Argument_Texte(texte, chaine)
+                                                : Argument_Nombre(texte, reel);
+    if (!evalue) return false;
+    if (!Cherche_Variable(nom, index)) return true;
+    if (type == Entier_Simple)
+        Ecrit_Variable_Entiere(index, entier);
+    else if (type == Chaine_Simple)
+        Ecrit_Variable_Chaine(index, chaine);
+    else
+        Ecrit_Variable_Reelle(index, reel);
+    return true;
+}
+
+// The name in slot i of a procedure's names, empty beyond them.
+const std::string& Nom_Slot(const Tableau_Procedure& p, size_t i) {
+    static const std::string aucun;
+    return i < p.Noms_Parametres.size() ? p.Noms_Parametres[i] : aucun;
+}
+
+// Enters the procedure: the caller on its stack, its scope innermost. A call
+// beyond the stack's 1000 entries is refused with structure error 27.
+void Entre(const Genre& g, int32_t e) {
+    TForm1& f = *Form1;
+    if (g.profondeur >= std::min(Taille_Piles_Appels, int(g.pile.size()))) {
+        Erreur_Structure(27);
+        return;
+    }
+    const Tableau_Procedure& p = g.table[size_t(e)];
+    f.*g.dans = true;
+    f.Portees_Appels.emplace_back(g.portee);
+    f.*g.index = e;
+    f.*g.nom = p.Nom;
+    g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
+    (f.*g.appels).push_back(p.Nom);
+    f.Numero_Ligne = p.Ligne_Debut;
+    Portee_Changee();
+}
+
+// The running procedure's locals: every variable named after it ("NAME!...")
+// that is not one of its parameters.
+void Retire_Locales(const Genre& g) {
+    const TForm1& f = *Form1;
+    const std::string& procedure = f.*g.nom;
+    const int32_t index = f.*g.index;
+    for (int32_t i = 1; i < Prochaine_Variable;) {
+        const std::string& nom = Table_Variables[size_t(i)].Nom;
+        const bool locale = nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
+                            nom.starts_with(procedure) && !g.est_parametre(nom, index);
+        if (locale)
+            Libere_Variable(i); // the next entry moved into place i
+        else
+            ++i;
+    }
+}
+
+// END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.
+void Termine(const Genre& g) {
+    TForm1& f = *Form1;
+    if (g.profondeur <= 0) {
+        Erreur_Execution(g.erreur_fin);
+        return;
+    }
+    Retire_Locales(g);
+    f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
+    Liste_Textes& appels = f.*g.appels;
+    if (!appels.empty()) appels.pop_back();
+    if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
+    if (g.profondeur == 0 || appels.empty()) {
+        f.*g.dans = false;
+    } else {
+        f.*g.nom = appels.back();
+        f.*g.index = Procedure_Nommee(g, appels.back());
+    }
+    Portee_Changee();
+}
+
+} // namespace
+
+bool Appel_Procedure() {
+    const Appel& a = Appel_De(Ligne_Ecrite);
+    if (!a.genre) return false;
+    Tableau_Procedure& p = a.genre->table[size_t(a.entree)];
+    for (size_t i = 0; i < a.arguments.size(); ++i) {
+        const int32_t type = i < p.Types_Parametres.size() ? p.Types_Parametres[i] : Reel_Simple;
+        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i))) return true;
+    }
+    if (a.erreur) {
+        Erreur_Execution(a.erreur);
+        return true;
+    }
+    if (a.genre == &FNC) {
+        const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
+        if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
+        p.Noms_Parametres[place] = a.resultat;
+    }
+    Entre(*a.genre, a.entree);
+    return true;
+}
+
+void Commande_END_SUB() {
+    Termine(SUB);
+}
+
+void Commande_END_FNC() {
+    Termine(FNC);
+}
+
+void Commande_RESULT() {
+    TForm1& f = *Form1;
+    if (!f.Dans_FNC || f.Index_FNC < 1 || size_t(f.Index_FNC) >= Table_FNC.size()) {
+        Erreur_Execution(219);
+        return;
+    }
+    const Tableau_Fnc& p = Table_FNC[size_t(f.Index_FNC)];
+    Evalue_Dans(p.Type_Resultat, f.Parametre[1],
+                Nom_Slot(p, size_t(std::max(p.Nombre_Parametres, 0))));
+}

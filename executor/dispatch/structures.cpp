@@ -1,15 +1,357 @@
-// Placeholder: the commands of this family are being written.
-#include "executor/dispatch/commands.h"
+// Control structures: IF and ELSE, FOR and NEXT, WHILE, REPEAT ... UNTIL, SELECT
+// and CASE, and their EXIT_ commands. The passes before the run paired every
+// opener with its closer in the structure tables; a command finds its entry by its
+// own statement index and moves the program counter (the run loop then adds 1).
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
-void Commande_IF() {}
-void Commande_ELSE() {}
-void Commande_FOR() {}
-void Commande_NEXT() {}
-void Commande_EXIT_FOR() {}
-void Commande_WHILE() {}
-void Commande_END_WHILE() {}
-void Commande_EXIT_WHILE() {}
-void Commande_UNTIL() {}
-void Commande_EXIT_REPEAT() {}
-void Commande_SELECT() {}
-void Commande_CASE() {}
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "executor/dispatch/statement.h"
+#include "kernel/errors.h"
+#include "kernel/events.h"
+#include "kernel/host_window.h"
+#include "kernel/reset.h"
+#include "kernel/tables.h"
+#include "kernel/variables.h"
+
+namespace {
+
+// Statement index -> entry of one structure table, for one run: the tables do not
+// change while a program runs, so each lookup is built on its first use after a
+// reset and then costs one array read. 0: no entry.
+class Index_Par_Ligne {
+  public:
+    using Remplissage = void (*)(std::vector<int32_t>&);
+    explicit Index_Par_Ligne(Remplissage remplit) : remplit_(remplit) {}
+
+    int32_t operator()(int32_t ligne) {
+        if (reinitialisation_ != Numero_Reinitialisation) {
+            reinitialisation_ = Numero_Reinitialisation;
+            entrees_.assign(Form1->Programme_Prepare.size(), 0);
+            remplit_(entrees_);
+        }
+        return ligne >= 0 && size_t(ligne) < entrees_.size() ? entrees_[size_t(ligne)] : 0;
+    }
+
+  private:
+    Remplissage remplit_;
+    uint64_t reinitialisation_ = ~uint64_t(0);
+    std::vector<int32_t> entrees_;
+};
+
+// The entries 1 to `nombre` that the table really holds.
+template <typename T> int32_t Dernier(const std::vector<T>& table, int32_t nombre) {
+    return std::min(nombre, int32_t(table.size()) - 1);
+}
+
+// Each statement gets the first entry, in table order, whose `champ` names it. A
+// closing index of 0 is a closer the pass did not find (no closer can be the first
+// statement), so it names nothing; an opener may be statement 0.
+template <typename T>
+void Indexe(std::vector<int32_t>& entrees, const std::vector<T>& table, int32_t nombre,
+            int32_t T::*champ, bool ouvrant) {
+    for (int32_t e = Dernier(table, nombre); e >= 1; --e) {
+        const int32_t ligne = table[size_t(e)].*champ;
+        if ((ligne > 0 || (ouvrant && ligne == 0)) && size_t(ligne) < entrees.size())
+            entrees[size_t(ligne)] = e;
+    }
+}
+
+template <typename T, std::vector<T>& table, int32_t& nombre, int32_t T::*champ, bool ouvrant>
+void Remplit(std::vector<int32_t>& entrees) {
+    Indexe(entrees, table, nombre, champ, ouvrant);
+}
+
+Index_Par_Ligne IF_Par_IF{Remplit<Tableau_IF, Table_IF, Nombre_IF, &Tableau_IF::Ligne_IF, true>};
+Index_Par_Ligne IF_Par_ELSE{
+    Remplit<Tableau_IF, Table_IF, Nombre_IF, &Tableau_IF::Ligne_ELSE, false>};
+Index_Par_Ligne FOR_Par_FOR{
+    Remplit<Tableau_Boucles_For, Table_FOR, Nombre_FOR, &Tableau_Boucles_For::Ligne_FOR, true>};
+Index_Par_Ligne FOR_Par_NEXT{
+    Remplit<Tableau_Boucles_For, Table_FOR, Nombre_FOR, &Tableau_Boucles_For::Ligne_NEXT, false>};
+Index_Par_Ligne WHILE_Par_WHILE{
+    Remplit<Tableau_WHILE, Table_WHILE, Nombre_WHILE, &Tableau_WHILE::Ligne_WHILE, true>};
+Index_Par_Ligne WHILE_Par_END_WHILE{
+    Remplit<Tableau_WHILE, Table_WHILE, Nombre_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false>};
+Index_Par_Ligne REPEAT_Par_UNTIL{
+    Remplit<Tableau_REPEAT, Table_REPEAT, Nombre_REPEAT, &Tableau_REPEAT::Ligne_UNTIL, false>};
+Index_Par_Ligne SELECT_Par_SELECT{
+    Remplit<Tableau_SELECT, Table_SELECT, Nombre_SELECT, &Tableau_SELECT::Ligne_SELECT, true>};
+
+int32_t Nombre_CASE(int32_t e) {
+    const size_t n = std::min(Lignes_CASE[size_t(e)].size(), Valeurs_CASE[size_t(e)].size());
+    return std::min(Table_SELECT[size_t(e)].Nombre_CASE, int32_t(n) - 1);
+}
+
+// A CASE statement -> the first SELECT entry, in table order, that holds it.
+Index_Par_Ligne SELECT_Par_CASE{[](std::vector<int32_t>& entrees) {
+    const int32_t dernier =
+        std::min(Dernier(Table_SELECT, Nombre_SELECT),
+                 int32_t(std::min(Lignes_CASE.size(), Valeurs_CASE.size())) - 1);
+    for (int32_t e = dernier; e >= 1; --e)
+        for (int32_t k = Nombre_CASE(e); k >= 1; --k) {
+            const int32_t ligne = Lignes_CASE[size_t(e)][size_t(k)];
+            if (ligne > 0 && size_t(ligne) < entrees.size()) entrees[size_t(ligne)] = e;
+        }
+}};
+
+// The innermost loop around each statement: among the entries whose opener stands
+// before it and whose closer after it, the one with the fewest statements between
+// them (the first in table order on a tie).
+template <typename T, std::vector<T>& table, int32_t& nombre, int32_t T::*debut, int32_t T::*fin>
+void Remplit_Englobante(std::vector<int32_t>& entrees) {
+    for (int32_t e = Dernier(table, nombre); e >= 1; --e) {
+        const T& entree = table[size_t(e)];
+        const int32_t d = entree.*debut, f = entree.*fin;
+        for (int32_t ligne = std::max(d + 1, 0); ligne < f && size_t(ligne) < entrees.size();
+             ++ligne) {
+            const int32_t actuelle = entrees[size_t(ligne)];
+            if (actuelle && table[size_t(actuelle)].*fin - table[size_t(actuelle)].*debut < f - d)
+                continue;
+            entrees[size_t(ligne)] = e;
+        }
+    }
+}
+
+Index_Par_Ligne FOR_Englobant{
+    Remplit_Englobante<Tableau_Boucles_For, Table_FOR, Nombre_FOR, &Tableau_Boucles_For::Ligne_FOR,
+                       &Tableau_Boucles_For::Ligne_NEXT>};
+Index_Par_Ligne WHILE_Englobant{
+    Remplit_Englobante<Tableau_WHILE, Table_WHILE, Nombre_WHILE, &Tableau_WHILE::Ligne_WHILE,
+                       &Tableau_WHILE::Ligne_END_WHILE>};
+Index_Par_Ligne REPEAT_Englobant{
+    Remplit_Englobante<Tableau_REPEAT, Table_REPEAT, Nombre_REPEAT, &Tableau_REPEAT::Ligne_REPEAT,
+                       &Tableau_REPEAT::Ligne_UNTIL>};
+
+// Goes on after `ligne`, or reports `erreur` when it is 0 (no such statement).
+void Saute_Ou_Erreur(int32_t ligne, int erreur) {
+    if (ligne > 0)
+        Form1->Numero_Ligne = ligne;
+    else
+        Erreur_Execution(erreur);
+}
+
+// The condition of IF, WHILE and UNTIL: the written statement from `debut` on.
+bool Condition(size_t debut, size_t longueur, bool& valeur) {
+    return Argument_Condition(std::string_view(Ligne_Ecrite).substr(debut, longueur), valeur);
+}
+
+// " THEN " outside double quotes, in a copy where every quoted character (the
+// opening quote included) is a blank, as the statement was recognised.
+size_t Position_THEN(const std::string& s) {
+    static std::string copie;
+    copie = s;
+    bool dedans = false;
+    for (char& c : copie) {
+        if (c == '"') dedans = !dedans;
+        if (dedans) c = ' ';
+    }
+    return copie.find(" THEN ");
+}
+
+void IF_Une_Ligne() {
+    TForm1& f = *Form1;
+    const size_t then = Position_THEN(f.Ligne_Courante); // found: the statement's code says so
+    if (then == std::string::npos) return;
+    bool vrai;
+    if (!Condition(3, then > 3 ? then - 3 : 0, vrai) || !vrai) return;
+    f.Reexecute_Ligne = true;
+    f.Ligne_Courante.assign(Ligne_Ecrite, then + 6);
+}
+
+// The variable named after the NEXT of FOR entry e, looked up again only when the
+// variable store has changed since the last time.
+bool Variable_De_NEXT(int32_t e, const std::string& nom, int32_t& index) {
+    struct Trouvee {
+        uint64_t generation = ~uint64_t(0);
+        bool existe = false;
+        int32_t index = 0;
+    };
+    static uint64_t reinitialisation = ~uint64_t(0);
+    static std::vector<Trouvee> trouvees; // by FOR entry
+    if (reinitialisation != Numero_Reinitialisation) {
+        reinitialisation = Numero_Reinitialisation;
+        trouvees.assign(Table_FOR.size(), Trouvee{});
+    }
+    if (e <= 0 || size_t(e) >= trouvees.size()) return Cherche_Variable(nom, index);
+    Trouvee& t = trouvees[size_t(e)];
+    if (t.generation != Generation_Variables) {
+        t.generation = Generation_Variables;
+        t.existe = Cherche_Variable(nom, t.index);
+    }
+    index = t.index;
+    return t.existe;
+}
+
+// WHILE and UNTIL: pending messages are served once, then the condition after the
+// keyword is read; when it is false, execution goes on after the statement that
+// `cible` names in the entry of this statement (none: error `erreur`). An opener
+// (the REPEAT of an UNTIL) may be statement 0; a closer of 0 was not found.
+//
+// An event taken during the pump has pushed this statement's index and jumped to
+// its label: the loop's own jump then goes into that return entry, so that the
+// handler runs first and returns where the loop goes on.
+template <typename T>
+void Boucle_Conditionnelle(Index_Par_Ligne& index, const std::vector<T>& table, int32_t T::*cible,
+                           bool ouvrant, int erreur) {
+    const int32_t ici = Form1->Numero_Ligne, profondeur = Profondeur_Retours;
+    Pompe_Messages();
+    bool vrai;
+    if (!Condition(6, std::string::npos, vrai) || vrai) return;
+    const int32_t e = index(ici);
+    const int32_t ligne = e ? table[size_t(e)].*cible : 0;
+    if (!e || (ligne <= 0 && !ouvrant)) {
+        Erreur_Execution(erreur);
+        return;
+    }
+    const bool detourne = Profondeur_Retours > profondeur;
+    (detourne ? Pile_Retours[size_t(profondeur) + 1] : Form1->Numero_Ligne) = ligne;
+}
+
+// EXIT_FOR, EXIT_WHILE, EXIT_REPEAT: after the closer of the innermost loop.
+template <typename T>
+void Sort_De_Boucle(Index_Par_Ligne& englobant, const std::vector<T>& table, int32_t T::*fin,
+                    int erreur) {
+    const int32_t e = englobant(Form1->Numero_Ligne);
+    Saute_Ou_Erreur(e ? table[size_t(e)].*fin : 0, erreur);
+}
+
+} // namespace
+
+void Commande_IF() {
+    TForm1& f = *Form1;
+    if (f.Code_Commande == Code_IF_Une_Ligne) {
+        IF_Une_Ligne();
+        return;
+    }
+    bool vrai;
+    if (!Condition(3, std::string::npos, vrai) || vrai) return;
+    const int32_t e = IF_Par_IF(f.Numero_Ligne);
+    if (!e) {
+        Erreur_Execution(34);
+        return;
+    }
+    const Tableau_IF& entree = Table_IF[size_t(e)];
+    Saute_Ou_Erreur(entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF, 34);
+}
+
+void Commande_ELSE() {
+    const int32_t e = IF_Par_ELSE(Form1->Numero_Ligne);
+    Saute_Ou_Erreur(e ? Table_IF[size_t(e)].Ligne_END_IF : 0, 65);
+}
+
+void Commande_FOR() {
+    TForm1& f = *Form1;
+    int32_t index = 0;
+    if (!Cherche_Variable(Variable_FOR, index)) {
+        Erreur_Execution(28);
+        return;
+    }
+    const int32_t type = Table_Variables[size_t(index)].Type;
+    if (type != Entier_Simple && type != Reel_Simple) {
+        Erreur_Execution(41);
+        return;
+    }
+    double debut, fin, pas;
+    if (!Argument_Nombre(f.Parametre[2], debut, 42)) return;
+    if (type == Entier_Simple)
+        Ecrit_Variable_Entiere(index, Arrondi_Commande(debut));
+    else
+        Ecrit_Variable_Reelle(index, debut);
+    const int32_t e = FOR_Par_FOR(f.Numero_Ligne);
+    if (!e) {
+        Erreur_Execution(42);
+        return;
+    }
+    Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
+    boucle.Nom_Variable = Variable_FOR;
+    boucle.Type_Variable = type;
+    if (!Argument_Nombre(f.Parametre[3], fin, 44)) return;
+    boucle.Valeur_Fin = fin;
+    if (!Argument_Nombre(f.Parametre[4], pas, 45)) return;
+    boucle.Pas = pas;
+}
+
+void Commande_NEXT() {
+    TForm1& f = *Form1;
+    const std::string& nom = f.Parametre[1];
+    const int32_t e = FOR_Par_NEXT(f.Numero_Ligne);
+    int32_t index = 0;
+    if (!Variable_De_NEXT(e, nom, index)) {
+        Erreur_Execution(28);
+        return;
+    }
+    if (!e || Table_FOR[size_t(e)].Nom_Variable != nom) {
+        Erreur_Execution(58);
+        return;
+    }
+    const Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
+    const Tableau_Variables& v = Table_Variables[size_t(index)];
+    double valeur;
+    if (boucle.Type_Variable == Entier_Simple) {
+        // Integer stores wrap at 32 bits; the step is rounded, its sign is not.
+        const int32_t n = int32_t(uint32_t(v.Entier) + uint32_t(Arrondi_Commande(boucle.Pas)));
+        Ecrit_Variable_Entiere(index, n);
+        valeur = n;
+    } else {
+        valeur = v.Reel + boucle.Pas;
+        Ecrit_Variable_Reelle(index, valeur);
+    }
+    const bool finie = boucle.Pas > 0 ? valeur > boucle.Valeur_Fin : valeur < boucle.Valeur_Fin;
+    if (!finie) f.Numero_Ligne = boucle.Ligne_FOR;
+}
+
+void Commande_EXIT_FOR() {
+    Sort_De_Boucle(FOR_Englobant, Table_FOR, &Tableau_Boucles_For::Ligne_NEXT, 94);
+}
+
+void Commande_WHILE() {
+    Boucle_Conditionnelle(WHILE_Par_WHILE, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false, 66);
+}
+
+void Commande_END_WHILE() {
+    const int32_t e = WHILE_Par_END_WHILE(Form1->Numero_Ligne);
+    if (!e) {
+        Erreur_Execution(106);
+        return;
+    }
+    Form1->Numero_Ligne = Table_WHILE[size_t(e)].Ligne_Reentree - 1;
+}
+
+void Commande_EXIT_WHILE() {
+    Sort_De_Boucle(WHILE_Englobant, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, 95);
+}
+
+void Commande_UNTIL() {
+    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true, 67);
+}
+
+void Commande_EXIT_REPEAT() {
+    Sort_De_Boucle(REPEAT_Englobant, Table_REPEAT, &Tableau_REPEAT::Ligne_UNTIL, 96);
+}
+
+void Commande_SELECT() {
+    TForm1& f = *Form1;
+    int32_t v;
+    if (!Argument_Entier(f.Parametre[1], v)) return;
+    const int32_t e = SELECT_Par_SELECT(f.Numero_Ligne);
+    if (!e || size_t(e) >= Lignes_CASE.size() || size_t(e) >= Valeurs_CASE.size()) {
+        Erreur_Execution(64);
+        return;
+    }
+    const int32_t n = Nombre_CASE(e);
+    for (int32_t k = 1; k <= n; ++k)
+        if (Valeurs_CASE[size_t(e)][size_t(k)] == v) {
+            f.Numero_Ligne = Lignes_CASE[size_t(e)][size_t(k)];
+            return;
+        }
+    Saute_Ou_Erreur(Table_SELECT[size_t(e)].Ligne_END_SELECT, 64);
+}
+
+void Commande_CASE() {
+    const int32_t e = SELECT_Par_CASE(Form1->Numero_Ligne);
+    Saute_Ou_Erreur(e ? Table_SELECT[size_t(e)].Ligne_END_SELECT : 0, 64);
+}

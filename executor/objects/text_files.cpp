@@ -1,13 +1,321 @@
-// Placeholder: the commands of this family are being written.
-#include "executor/dispatch/commands.h"
+// Text files: numbered slots opened for reading, writing or appending, lines and
+// fixed-width fields written, lines, line parts and character counts read into
+// variables. Lines are written with CR LF; a line read ends at LF or CR LF.
+//
+// A slot is registered (mode and name) only once its file is open, so a failed
+// open leaves it free. Other programs are not kept from writing an open file:
+// the platform's locks are advisory and no other program would honour them.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
-void Commande_FILE_OPEN_READ() {}
-void Commande_FILE_OPEN_WRITE() {}
-void Commande_FILE_OPEN_APPEND() {}
-void Commande_FILE_CLOSE() {}
-void Commande_FILE_WRITE() {}
-void Commande_FILE_WRITELN() {}
-void Commande_FILE_WRITEBUF() {}
-void Commande_FILE_READ() {}
-void Commande_FILE_READLN() {}
-void Commande_FILE_READBUF() {}
+#include "evaluator/evaluator.h"
+#include "evaluator/numbers.h"
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "kernel/arrays.h"
+#include "kernel/context.h"
+#include "kernel/errors.h"
+#include "kernel/host_window.h"
+#include "kernel/tables.h"
+#include "kernel/variables.h"
+#include "platform/codepage.h"
+
+namespace {
+
+constexpr int Erreur_Ecriture = 105;     // "Impossible to save to the FILE"
+constexpr int Erreur_Lecture = 63;       // "File error"
+constexpr char Fin_De_Fichier = 26;      // what READBUF reads past the end
+constexpr size_t Tampon_Garde = 1 << 16; // a larger READBUF buffer is given back
+
+// How each open command opens its file, and what a failure reports.
+struct Ouverture {
+    int drapeaux;
+    const char* mode_flux;
+    const char* mode_slot;
+    int erreur_absent; // the file (or its folder) does not exist
+    int erreur_autre;  // any other refusal
+};
+constexpr Ouverture Lecture{O_RDONLY, "rb", "R", 93, 93};
+constexpr Ouverture Ecriture{O_WRONLY | O_CREAT | O_TRUNC, "wb", "W", Erreur_Ecriture,
+                             Erreur_Ecriture};
+constexpr Ouverture Ajout{O_WRONLY | O_APPEND, "ab", "W", 93, Erreur_Ecriture};
+
+// The file of `nom` opened as `o` says, or null with the error to report. A folder
+// is refused: it would open for reading and fail at the first read.
+std::FILE* Ouvre(const std::string& nom, const Ouverture& o, int& erreur) {
+    const int fd = ::open(cp1252::Chemin(nom).c_str(), o.drapeaux | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        erreur = errno == ENOENT ? o.erreur_absent : o.erreur_autre;
+        return nullptr;
+    }
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || S_ISDIR(etat.st_mode)) {
+        ::close(fd);
+        erreur = o.erreur_absent;
+        return nullptr;
+    }
+    std::FILE* flux = ::fdopen(fd, o.mode_flux);
+    if (!flux) {
+        ::close(fd);
+        erreur = o.erreur_autre;
+    }
+    return flux;
+}
+
+bool Slot_Ouvert(int32_t n) {
+    return size_t(n) < Table_Fichiers_Texte.size() && !Table_Fichiers_Texte[size_t(n)].Mode.empty();
+}
+
+// Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
+// keep their slots.
+void Agrandit_Tables(int32_t n) {
+    TForm1& f = *Form1;
+    if (n <= f.Capacite_Fichiers_Texte) return;
+    f.Capacite_Fichiers_Texte = n;
+    if (Table_Fichiers_Texte.size() < size_t(n) + 2) Table_Fichiers_Texte.resize(size_t(n) + 2);
+    if (Fichiers_Texte.size() < size_t(n) + 2) Fichiers_Texte.resize(size_t(n) + 2, nullptr);
+}
+
+// FILE_OPEN_READ, FILE_OPEN_WRITE, FILE_OPEN_APPEND N,S.
+void Ouvre_Slot(const Ouverture& o) {
+    TForm1& f = *Form1;
+    int32_t n;
+    if (!Argument_Entier(f.Parametre[1], n, 55)) return;
+    if (n < 1 || n > Numero_Maximal_Table) {
+        Erreur_Execution(78);
+        return;
+    }
+    if (Slot_Ouvert(n)) {
+        Erreur_Execution(122);
+        return;
+    }
+    std::string nom;
+    if (!Argument_Texte(f.Parametre[2], nom)) return;
+    for (int32_t i = 1; i <= f.Capacite_Fichiers_Texte; ++i)
+        if (Table_Fichiers_Texte[size_t(i)].Nom == nom) {
+            Erreur_Execution(122);
+            return;
+        }
+    int erreur = 0;
+    std::FILE* flux = Ouvre(nom, o, erreur);
+    if (!flux) {
+        Erreur_Execution(erreur);
+        return;
+    }
+    Agrandit_Tables(n);
+    Fichiers_Texte[size_t(n)] = flux;
+    Table_Fichiers_Texte[size_t(n)] = {o.mode_slot, std::move(nom)};
+}
+
+// The file of a command that is not an open: number N (55, 78), then the slot's
+// mode: "R" (else error 103) or "W" (else 109). Null when refused.
+std::FILE* Fichier_Du_Mode(const char* mode, int erreur) {
+    int32_t n;
+    if (!Argument_Fichier(Form1->Parametre[1], Form1->Capacite_Fichiers_Texte, n)) return nullptr;
+    if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
+        Erreur_Execution(erreur);
+        return nullptr;
+    }
+    return Fichiers_Texte[size_t(n)];
+}
+std::FILE* Fichier_En_Lecture() {
+    return Fichier_Du_Mode("R", 103);
+}
+std::FILE* Fichier_En_Ecriture() {
+    return Fichier_Du_Mode("W", 109);
+}
+
+// Writes the bytes of `texte`, `blancs` blanks and `fin`, then flushes when asked;
+// error 105 when the file refuses them.
+void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_view fin,
+           bool vide_tampon) {
+    static const std::string bloc_blancs(4096, ' ');
+    bool reussi = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
+    while (reussi && blancs > 0) {
+        const size_t bloc = std::min(blancs, bloc_blancs.size());
+        reussi = std::fwrite(bloc_blancs.data(), 1, bloc, flux) == bloc;
+        blancs -= bloc;
+    }
+    if (reussi) reussi = std::fwrite(fin.data(), 1, fin.size(), flux) == fin.size();
+    if (reussi && vide_tampon) reussi = std::fflush(flux) == 0;
+    if (!reussi) Erreur_Execution(Erreur_Ecriture);
+}
+
+// The file (mode "W") and the text S of a write command; null when refused.
+std::FILE* Texte_A_Ecrire(std::string& texte) {
+    std::FILE* flux = Fichier_En_Ecriture();
+    if (flux && Argument_Texte(Form1->Parametre[2], texte)) return flux;
+    return nullptr;
+}
+
+// FILE_WRITE (flushed at once) and FILE_WRITELN (left in the buffer) N,S.
+void Ecrit_Texte(bool fin_de_ligne) {
+    static std::string texte;
+    if (std::FILE* flux = Texte_A_Ecrire(texte))
+        Ecrit(flux, texte, 0, fin_de_ligne ? "\r\n" : "", !fin_de_ligne);
+}
+
+// A count C of WRITEBUF or READBUF: a number (29), 1 or more before rounding (79).
+bool Argument_Compte(std::string_view texte, int32_t& compte) {
+    double c;
+    if (!Argument_Nombre(texte, c)) return false;
+    if (c < 1) {
+        Erreur_Execution(79);
+        return false;
+    }
+    compte = Arrondi_Commande(c);
+    if (compte >= 1) return true;
+    Erreur_Execution(79); // beyond the 32-bit range, the low bits are no count
+    return false;
+}
+
+// The text of the current line, from the position up to the line end (CR LF or
+// LF) or the end of the file. The line end is skipped when `passe_fin` is set,
+// else the position stays in front of it. False with error 63 when reading fails.
+bool Lit_Ligne(std::FILE* flux, bool passe_fin, std::string& ligne) {
+    static char* tampon = nullptr;
+    static size_t taille = 0;
+    const ssize_t lu = ::getline(&tampon, &taille, flux);
+    ligne.clear();
+    if (lu < 0) {
+        if (!std::ferror(flux)) return true; // the end of the file: an empty text
+        std::clearerr(flux);
+        Erreur_Execution(Erreur_Lecture);
+        return false;
+    }
+    size_t longueur = size_t(lu);
+    if (longueur == 0 || tampon[longueur - 1] != '\n') {
+        ligne.assign(tampon, longueur); // the last line, without a line end
+        return true;
+    }
+    size_t fin = longueur - 1;
+    if (fin > 0 && tampon[fin - 1] == '\r') --fin;
+    ligne.assign(tampon, fin);
+    if (passe_fin) return true;
+    // Back in front of the line end; a stream that cannot seek keeps the LF only.
+    if (std::fseek(flux, -long(longueur - fin), SEEK_CUR) != 0) std::ungetc('\n', flux);
+    return true;
+}
+
+// Stores `texte` into V by its kind: a string as is, an integer as a whole number,
+// a real written with the decimal separator in force; error 48 when it is none.
+void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
+    const int32_t* indices = Est_Tableau(v.Type) ? v.Indices : nullptr;
+    switch (Type_Element(v.Type)) {
+    case 0: {
+        int32_t entier;
+        if (!Lit_Nombre_Entier(texte, entier)) {
+            Erreur_Execution(48);
+            return;
+        }
+        indices ? Ecrit_Tableau_Entier(v.Index, indices, entier)
+                : Ecrit_Variable_Entiere(v.Index, entier);
+        return;
+    }
+    case 1:
+        indices ? Ecrit_Tableau_Chaine(v.Index, indices, texte)
+                : Ecrit_Variable_Chaine(v.Index, texte);
+        return;
+    default: {
+        Nombre reel;
+        if (!Lit_Nombre(texte, Separateur_Decimal, reel) || !std::isfinite(double(reel))) {
+            Erreur_Execution(48);
+            return;
+        }
+        indices ? Ecrit_Tableau_Reel(v.Index, indices, double(reel))
+                : Ecrit_Variable_Reelle(v.Index, double(reel));
+        return;
+    }
+    }
+}
+
+// FILE_READ and FILE_READLN N,V.
+void Lit_Dans_Variable(bool passe_fin) {
+    std::FILE* flux = Fichier_En_Lecture();
+    if (!flux) return;
+    const Reference_Variable* v = Argument_Variable(Form1->Parametre[2]);
+    if (!v) return;
+    static std::string ligne;
+    if (Lit_Ligne(flux, passe_fin, ligne)) Stocke_Texte(*v, ligne);
+}
+
+} // namespace
+
+void Commande_FILE_OPEN_READ() {
+    Ouvre_Slot(Lecture);
+}
+void Commande_FILE_OPEN_WRITE() {
+    Ouvre_Slot(Ecriture);
+}
+void Commande_FILE_OPEN_APPEND() {
+    Ouvre_Slot(Ajout);
+}
+
+void Commande_FILE_CLOSE() {
+    int32_t n;
+    if (!Argument_Fichier(Form1->Parametre[1], Form1->Capacite_Fichiers_Texte, n)) return;
+    if (!Slot_Ouvert(n)) {
+        Erreur_Execution(108);
+        return;
+    }
+    Table_Fichiers_Texte[size_t(n)] = Tableau_Fichiers{};
+    std::FILE* flux = Fichiers_Texte[size_t(n)];
+    Fichiers_Texte[size_t(n)] = nullptr;
+    // The buffered lines are written now: a refusal is the program's to know.
+    if (flux && std::fclose(flux) != 0) Erreur_Execution(Erreur_Ecriture);
+}
+
+void Commande_FILE_WRITE() {
+    Ecrit_Texte(false);
+}
+void Commande_FILE_WRITELN() {
+    Ecrit_Texte(true);
+}
+
+// S cut to C characters, or followed by blanks up to C.
+void Commande_FILE_WRITEBUF() {
+    static std::string texte;
+    std::FILE* flux = Texte_A_Ecrire(texte);
+    int32_t compte;
+    if (!flux || !Argument_Compte(Form1->Parametre[3], compte)) return;
+    const size_t garde = std::min(size_t(compte), texte.size());
+    Ecrit(flux, std::string_view(texte).substr(0, garde), size_t(compte) - garde, "", true);
+}
+
+void Commande_FILE_READ() {
+    Lit_Dans_Variable(false);
+}
+void Commande_FILE_READLN() {
+    Lit_Dans_Variable(true);
+}
+
+void Commande_FILE_READBUF() {
+    std::FILE* flux = Fichier_En_Lecture();
+    if (!flux) return;
+    const Reference_Variable* v = Argument_Variable(Form1->Parametre[2]);
+    if (!v) return;
+    // A string, or an element of a string array of one or two dimensions.
+    if (v->Type != 2 && v->Type != 5 && v->Type != 8) {
+        Erreur_Execution(117);
+        return;
+    }
+    int32_t compte;
+    if (!Argument_Compte(Form1->Parametre[3], compte)) return;
+    static std::string texte;
+    texte.resize(size_t(compte));
+    const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);
+    if (lus < texte.size() && std::ferror(flux)) {
+        std::clearerr(flux);
+        Erreur_Execution(Erreur_Lecture);
+        return;
+    }
+    std::fill(texte.begin() + std::ptrdiff_t(lus), texte.end(), Fin_De_Fichier);
+    Stocke_Texte(*v, texte);
+    if (texte.capacity() > Tampon_Garde) std::string().swap(texte);
+}

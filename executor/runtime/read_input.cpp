@@ -1,13 +1,314 @@
-// Placeholder: the commands of this family are being written.
-#include "executor/dispatch/commands.h"
+// READ and RESTORE on the DATA items, INPUT from the keyboard of FORM0 or from an
+// object, and INPUT's settings. READ and INPUT store what they take as an
+// expression of the variable's type, as an assignment would.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
-void Commande_READ() {}
-void Commande_RESTORE() {}
-void Commande_INPUT() {}
-void Commande_INPUT_SOURCE_IS() {}
-void Commande_INPUT_MARK_ON() {}
-void Commande_INPUT_MARK_OFF() {}
-void Commande_INPUT_REDO_ON() {}
-void Commande_INPUT_REDO_OFF() {}
-void Commande_INPUT_VISIBLE_ON() {}
-void Commande_INPUT_VISIBLE_OFF() {}
+#include "evaluator/evaluator.h"
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "executor/dispatch/statement.h"
+#include "kernel/data_reading.h"
+#include "kernel/errors.h"
+#include "kernel/host_window.h"
+#include "kernel/objects.h"
+#include "kernel/print.h"
+#include "kernel/strings.h"
+#include "kernel/variables.h"
+#include "platform/codepage.h"
+
+namespace {
+
+constexpr int32_t Type_EDIT = 3, Type_COMBO = 5, Type_FORM = 7;
+
+bool Stocke(const Reference_Variable& v, std::string_view texte) {
+    return Ecrit_Expression(v.Index, Est_Tableau(v.Type) ? v.Indices : nullptr, texte);
+}
+
+// READ and RESTORE need a DATA statement (error 59).
+bool DATA_Present() {
+    if (Form1->DATA_Trouve) return true;
+    Erreur_Execution(59);
+    return false;
+}
+
+// What an INPUT statement's text gives: an optional prompt and the variable.
+struct Forme_INPUT {
+    bool erreur = false; // 48: the prompt is badly written
+    bool invite = false;
+    std::string texte_invite, texte_invite_marque; // without and with "?"
+    std::string variable;                          // upper case
+};
+
+// INPUT "prompt";V or INPUT V, from the statement as written.
+Forme_INPUT Analyse_INPUT(std::string_view ecrite) {
+    Forme_INPUT forme;
+    const std::string argument =
+        Sans_Blancs_Gauche(ecrite.substr(std::min<size_t>(6, ecrite.size())));
+    if (argument.size() <= 1 || argument[0] != '"') {
+        forme.variable = Majuscules(argument);
+        return forme;
+    }
+    size_t fermante = std::string::npos, point_virgule = std::string::npos;
+    for (size_t i = 1; i < argument.size(); ++i) {
+        if (argument[i] == ';') point_virgule = i;
+        if (argument[i] != '"') continue;
+        if (fermante != std::string::npos) {
+            forme.erreur = true;
+            return forme;
+        }
+        fermante = i;
+    }
+    if (fermante == std::string::npos || point_virgule == std::string::npos ||
+        point_virgule < fermante) {
+        forme.erreur = true;
+        return forme;
+    }
+    forme.invite = true;
+    forme.texte_invite = argument.substr(1, fermante - 1);
+    forme.texte_invite_marque = forme.texte_invite + "?";
+    forme.variable =
+        Majuscules(Sans_Blancs_Gauche(std::string_view(argument).substr(point_virgule + 1)));
+    return forme;
+}
+
+struct Hachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+
+const Forme_INPUT& Forme_De(const std::string& ecrite) {
+    static std::unordered_map<std::string, Forme_INPUT, Hachage, std::equal_to<>> formes;
+    if (auto trouvee = formes.find(ecrite); trouvee != formes.end()) return trouvee->second;
+    if (formes.size() > 10000) formes.clear(); // texts built at run time
+    return formes.emplace(ecrite, Analyse_INPUT(ecrite)).first->second;
+}
+
+// The keys typed on FORM0 while an INPUT runs, in their order: FORM0's one-key
+// buffer keeps only the last of the keys that one serving of messages delivers.
+// The wait for a key ends when the application ends or the program is stopped.
+class Touches_FORM0 : public QObject {
+  public:
+    Touches_FORM0() {
+        Form1->installEventFilter(this);
+        reveil_.start(50); // wakes the wait, so that an ending application is seen
+    }
+    ~Touches_FORM0() override { Form1->removeEventFilter(this); }
+
+    // The next key; false when the wait was ended.
+    bool Suivante(char& c) {
+        TForm1& f = *Form1;
+        while (touches_.empty() && f.Tampon_INKEY.empty()) {
+            if (Attente_Finie()) return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        // A key in the buffer alone was put there by other means than a key press.
+        c = touches_.empty() ? f.Tampon_INKEY[0] : touches_[0];
+        if (!touches_.empty()) touches_.erase(0, 1);
+        f.Tampon_INKEY.clear();
+        return true;
+    }
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (objet == Form1 && evenement->type() == QEvent::KeyPress) {
+            const std::string texte =
+                cp1252::Depuis_QString(static_cast<QKeyEvent*>(evenement)->text());
+            if (!texte.empty()) touches_ += texte[0];
+        }
+        return false; // FORM0 receives the key as always
+    }
+
+  private:
+    bool Attente_Finie() const {
+        return QCoreApplication::closingDown() || Programme_Arrete ||
+               (fenetre_visible_ && !Form1->isVisible());
+    }
+
+    std::string touches_;
+    QTimer reveil_;
+    const bool fenetre_visible_ = Form1->isVisible(); // closing FORM0 hides it
+};
+
+// The echo again from its start, a blank covering the character taken back.
+void Redessine_Echo(double x, double y, const std::string& reponse) {
+    TForm1& f = *Form1;
+    f.Curseur_PRINT_X = x;
+    f.Curseur_PRINT_Y = y;
+    Imprime(reponse + ' ', true);
+    f.Curseur_PRINT_X = x;
+    f.Curseur_PRINT_Y = y;
+    if (!reponse.empty()) Imprime(reponse, true);
+}
+
+// The answer typed up to Enter, echoed when INPUT_Visible; backspace takes back
+// the last character. Enter moves the print cursor to the next line. False when
+// the wait was ended.
+bool Lit_Clavier(Touches_FORM0& touches, std::string& reponse) {
+    TForm1& f = *Form1;
+    const double x = f.Curseur_PRINT_X, y = f.Curseur_PRINT_Y;
+    for (char c; touches.Suivante(c);) {
+        if (c == '\r') {
+            Imprime("", false);
+            return true;
+        }
+        if (c == '\b') {
+            if (reponse.empty()) continue;
+            reponse.pop_back();
+            if (f.INPUT_Visible) Redessine_Echo(x, y, reponse);
+            continue;
+        }
+        reponse += c;
+        if (f.INPUT_Visible) Imprime(std::string(1, c), true);
+    }
+    return false;
+}
+
+bool Source_Clavier() {
+    return Form1->Source_INPUT == 0;
+}
+
+// The source object still holds the kind INPUT_SOURCE_IS found (else error 51).
+bool Source_Existe() {
+    const TForm1& f = *Form1;
+    const int32_t n = f.Source_INPUT;
+    if (n <= f.Max_Objets && !Objet_Inexistant(n) &&
+        Table_Objets[size_t(n)].Type_Objet == f.Type_Source_INPUT)
+        return true;
+    Erreur_Execution(51);
+    return false;
+}
+
+// FORM0 takes the focus for the keyboard; an EDIT or a COMBO source takes it
+// itself; a FORM source gets nothing. False after error 51.
+bool Focus_Source() {
+    TForm1& f = *Form1;
+    if (Source_Clavier()) {
+        if (f.isVisible()) f.activateWindow();
+        f.setFocus();
+        return true;
+    }
+    if (!Source_Existe()) return false;
+    // EDIT and COMBO sources: the focus goes to the object's component. Completed
+    // with the EDIT and COMBO objects, which do not exist yet.
+    return true;
+}
+
+// The current text of an EDIT or COMBO source, taken without waiting. Completed
+// with the EDIT and COMBO objects, which do not exist yet: until then the answer
+// stays empty.
+void Lit_Objet_Source(std::string& reponse) {
+    reponse.clear();
+}
+
+enum class Lecture { Faite, Abandonnee };
+
+// Asks until the answer is not empty, or once: without INPUT_REDO_ON, and from an
+// object (EDIT, COMBO, or a FORM, which gives nothing to read).
+Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
+    TForm1& f = *Form1;
+    std::optional<Touches_FORM0> touches;
+    if (Source_Clavier()) touches.emplace();
+    for (;;) {
+        const bool derniere = !f.INPUT_Refaire || !Source_Clavier();
+        if (forme.invite)
+            Imprime(f.INPUT_Marque ? forme.texte_invite_marque : forme.texte_invite, true);
+        else if (f.INPUT_Marque)
+            Imprime("?", true);
+        f.Tampon_INKEY.clear();
+        if (touches) {
+            if (!Lit_Clavier(*touches, reponse)) return Lecture::Abandonnee;
+        } else if (f.Type_Source_INPUT != Type_FORM) {
+            Lit_Objet_Source(reponse);
+        }
+        if (!reponse.empty() || derniere) return Lecture::Faite;
+    }
+}
+
+} // namespace
+
+void Commande_READ() {
+    if (!DATA_Present()) return;
+    const Reference_Variable* v = Argument_Variable(Form1->Parametre[1]);
+    if (!v || !Lit_DATA_Suivant()) return;
+    Stocke(*v, Form1->Parametre[1]);
+}
+
+void Commande_RESTORE() {
+    if (!DATA_Present()) return;
+    TForm1& f = *Form1;
+    f.DATA_Index_Courant = f.DATA_Index_Trouve;
+    f.DATA_Reste = f.DATA_Texte_Trouve;
+}
+
+void Commande_INPUT() {
+    TForm1& f = *Form1;
+    f.INPUT_Termine = false;
+    const Forme_INPUT& forme = Forme_De(Ligne_Ecrite);
+    if (forme.erreur) {
+        Erreur_Execution(48);
+        return;
+    }
+    f.INPUT_Termine = forme.invite;
+    if (!Focus_Source()) return;
+    const Reference_Variable* v = Argument_Variable(forme.variable);
+    if (!v) return;
+    const Reference_Variable cible = *v; // the wait serves messages
+    std::string reponse;
+    if (Lit_Reponse(forme, reponse) == Lecture::Abandonnee) {
+        Programme_Arrete = true; // the application ends: nothing more runs
+        return;
+    }
+    // An empty answer is 0 or the empty text, without evaluation.
+    if (reponse.empty()) reponse = Type_Element(cible.Type) == 1 ? "\"\"" : "0";
+    Stocke(cible, reponse);
+}
+
+void Commande_INPUT_SOURCE_IS() {
+    TForm1& f = *Form1;
+    double x;
+    if (!Argument_Nombre(f.Parametre[1], x, 46)) return;
+    if (!(x >= 0 && x <= f.Max_Objets)) {
+        Erreur_Execution(47);
+        return;
+    }
+    const int32_t n = Arrondi_Commande(x);
+    if (Objet_Inexistant(n)) {
+        Erreur_Execution(51);
+        return;
+    }
+    const int32_t type = Table_Objets[size_t(n)].Type_Objet;
+    if (n != 0 && type != Type_EDIT && type != Type_COMBO && type != Type_FORM) {
+        Erreur_Execution(50);
+        return;
+    }
+    f.Source_INPUT = n;
+    f.Type_Source_INPUT = n == 0 ? 0 : type;
+}
+
+void Commande_INPUT_MARK_ON() {
+    Form1->INPUT_Marque = true;
+}
+void Commande_INPUT_MARK_OFF() {
+    Form1->INPUT_Marque = false;
+}
+void Commande_INPUT_REDO_ON() {
+    Form1->INPUT_Refaire = true;
+}
+void Commande_INPUT_REDO_OFF() {
+    Form1->INPUT_Refaire = false;
+}
+void Commande_INPUT_VISIBLE_ON() {
+    Form1->INPUT_Visible = true;
+}
+void Commande_INPUT_VISIBLE_OFF() {
+    Form1->INPUT_Visible = false;
+}

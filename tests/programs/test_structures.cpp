@@ -1,0 +1,255 @@
+// Control structures, jumps, procedures and the ends of a run, in real programs:
+// what they write to a file, and the notifications the editor receives.
+#include "tests/programs/program_test.h"
+
+#include <fstream>
+#include <thread>
+
+#include "tests/support/files.h"
+
+namespace {
+
+class Structures : public ProgrammeTest {
+  protected:
+    // Runs each case in a fresh interpreter: out.txt is opened before its lines and
+    // closed after them, then TERMINATE; its procedures and label lines follow.
+    struct Cas {
+        const char* nom;
+        Lignes corps;
+        Lignes sortie; // the lines of out.txt
+        Lignes procedures = {};
+        Lignes notifications = {};
+    };
+    void Verifie(const std::vector<Cas>& cas) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            Redemarre();
+            Lignes programme = {"FILE_OPEN_WRITE 1, \"out.txt\""};
+            programme.insert(programme.end(), c.corps.begin(), c.corps.end());
+            programme.insert(programme.end(), {"FILE_CLOSE 1", "TERMINATE"});
+            programme.insert(programme.end(), c.procedures.begin(), c.procedures.end());
+            EXPECT_EQ(Execute(Joint(programme)), c.notifications);
+            EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), Joint(c.sortie));
+            EXPECT_TRUE(Boites().empty());
+        }
+    }
+    void Redemarre() {
+        editeur_.reset();
+        editeur_ = std::make_unique<editeur::Substitut>();
+        ASSERT_TRUE(editeur_->Ecoute());
+        std::remove((dossier_ + "/out.txt").c_str());
+    }
+    void Ecrit(const std::string& nom, const Lignes& lignes) {
+        std::ofstream(dossier_ + "/" + nom, std::ios::binary) << Joint(lignes);
+    }
+};
+
+TEST_F(Structures, BouclesFOR) {
+    Verifie({
+        {"entree une fois",
+         {"DIM I%", "FOR I% = 1 TO 0", "FILE_WRITELN 1, I%", "NEXT I%", "FILE_WRITELN 1, I%"},
+         {"1", "2"}},
+        {"pas reel",
+         {"DIM X", "FOR X = 1 TO 2 STEP 0.5", "FILE_WRITELN 1, X", "NEXT X", "FILE_WRITELN 1, X"},
+         {"1", "1.5", "2", "2.5"}},
+        {"pas negatif",
+         {"DIM I%", "FOR I% = 10 TO 1 STEP -3", "FILE_WRITELN 1, I%", "NEXT I%",
+          "FILE_WRITELN 1, I%"},
+         {"10", "7", "4", "1", "-2"}},
+        {"pas entier arrondi",
+         {"DIM I%", "FOR I% = 1 TO 3 STEP 1.5", "FILE_WRITELN 1, I%", "NEXT I%",
+          "FILE_WRITELN 1, I%"},
+         {"1", "3", "5"}},
+        // The sign is the unrounded step's: 0.5 rises, adds 0, and never ends.
+        {"pas arrondi a zero",
+         {"DIM I%, N%", "FOR I% = 1 TO 3 STEP 0.5", "N% = N% + 1", "IF N% = 3 THEN EXIT_FOR",
+          "FILE_WRITELN 1, I%", "NEXT I%", "FILE_WRITELN 1, N%"},
+         {"1", "1", "3"}},
+        {"pas nul sous la fin",
+         {"DIM I%", "FOR I% = 1 TO 3 STEP 0", "FILE_WRITELN 1, I%", "NEXT I%",
+          "FILE_WRITELN 1, \"end\""},
+         {"1", "end"}},
+        {"boucles imbriquees",
+         {"DIM I%, J%", "FOR I% = 1 TO 2", "FOR J% = 1 TO 3", "IF J% = 2 THEN EXIT_FOR",
+          "FILE_WRITELN 1, I% * 10 + J%", "NEXT J%", "NEXT I%", "FILE_WRITELN 1, I% * 10 + J%"},
+         {"11", "21", "32"}},
+        {"NEXT d'une autre boucle",
+         {"DIM I%, J%", "FOR I% = 1 TO 2", "FILE_WRITELN 1, I%", "NEXT J%"},
+         {"1"},
+         {},
+         {"5/(58) Loop FOR/NEXT : error in the structure"}},
+        {"EXIT_FOR hors boucle", {"EXIT_FOR"}, {}, {}, {"2/(94) No loop FOR / NEXT"}},
+    });
+}
+
+TEST_F(Structures, WHILEEtREPEAT) {
+    Verifie({
+        {"WHILE",
+         {"DIM I%", "WHILE I% < 5", "I% = I% + 1", "IF I% = 3 THEN EXIT_WHILE",
+          "FILE_WRITELN 1, I%", "END_WHILE", "WHILE 1 = 2", "FILE_WRITELN 1, \"never\"",
+          "END_WHILE", "FILE_WRITELN 1, I%"},
+         {"1", "2", "3"}},
+        {"REPEAT",
+         {"DIM I%", "REPEAT", "I% = I% + 1", "FILE_WRITELN 1, I%", "UNTIL I% >= 2", "REPEAT",
+          "IF I% = 4 THEN EXIT_REPEAT", "I% = I% + 1", "UNTIL 1 = 2", "FILE_WRITELN 1, I%"},
+         {"1", "2", "4"}},
+        {"condition incorrecte",
+         {"WHILE 1 + 1", "END_WHILE"},
+         {},
+         {},
+         {"2/(33) Not correct logical expression : "}},
+    });
+}
+
+TEST_F(Structures, IFEtSELECT) {
+    Verifie({
+        {"IF et ELSE",
+         {"DIM A%", "A% = 2", "IF A% = 1", "FILE_WRITELN 1, \"no\"", "ELSE",
+          "FILE_WRITELN 1, \"else\"", "END_IF", "IF A% = 2", "FILE_WRITELN 1, \"then\"", "ELSE",
+          "FILE_WRITELN 1, \"no\"", "END_IF"},
+         {"else", "then"}},
+        {"IF sur une ligne",
+         {"DIM A%", "A% = 2", "IF A% = 2 THEN FILE_WRITELN 1, \"One Line\"",
+          "IF A% = 3 THEN FILE_WRITELN 1, \"no\"", "if a% = 2 then file_writeln 1, \"Case Kept\""},
+         {"One Line", "Case Kept"}},
+        {"SELECT",
+         {"DIM X", "X = 2.5", "SELECT X", "CASE 1", "FILE_WRITELN 1, \"one\"", "CASE 2",
+          "FILE_WRITELN 1, \"two\"", "CASE 3", "FILE_WRITELN 1, \"three\"", "END_SELECT",
+          "SELECT 9", "CASE 1", "FILE_WRITELN 1, \"none\"", "END_SELECT",
+          "FILE_WRITELN 1, \"end\""},
+         {"two", "end"}},
+    });
+}
+
+TEST_F(Structures, SautsEtLabels) {
+    Verifie({
+        {"GOTO, GOSUB et RETURN",
+         {"LABEL A, SOUS", "GOSUB SOUS", "GOTO A", "FILE_WRITELN 1, \"skipped\"",
+          "A:", "FILE_WRITELN 1, \"at A\"", "GOSUB SOUS"},
+         {"in SOUS", "at A", "in SOUS"},
+         {"SOUS:", "FILE_WRITELN 1, \"in SOUS\"", "RETURN"}},
+        {"label non declare", {"GOTO A", "A:"}, {}, {}, {"2/(56) Not a legal label"}},
+        {"label ecrit deux fois",
+         {"LABEL A", "A:"},
+         {},
+         {"A:"},
+         {"2/(149) LABEL found several times"}},
+        {"RETURN sans GOSUB", {"RETURN"}, {}, {}, {"2/(83) RETURN without GOSUB"}},
+        {"mille GOSUB imbriques",
+         {"LABEL S", "S:", "GOSUB S"},
+         {},
+         {},
+         {"-1/(27) Too much nested GOSUB or EVENTS (more than 1000)"}},
+    });
+}
+
+TEST_F(Structures, ProceduresEtFonctions) {
+    Verifie({
+        // A local is removed at the end of each call, so that the next call can
+        // declare it again; the parameters keep their values.
+        {"SUB et locales",
+         {"DIM T%", "P(3, \"ab\")", "FILE_WRITELN 1, T%", "P(1, \"c\")", "FILE_WRITELN 1, T%"},
+         {"ab!", "6", "c!", "8"},
+         {"SUB P(N%, S$)", "DIM_LOCAL K%", "K% = N% * 2", "T% = T% + K%",
+          "FILE_WRITELN 1, S$ + \"!\"", "END_SUB"}},
+        {"FNC dans les expressions",
+         {"DIM A%, B, I%", "A% = DOUBLE%(3) + DOUBLE%(DOUBLE%(1))", "FILE_WRITELN 1, A%",
+          "B = HALF(5)", "FILE_WRITELN 1, B", "FILE_WRITELN 1, NAME$(\"x\")",
+          "FILE_WRITELN 1, BIG%()", "WHILE DOUBLE%(I%) < 6", "I% = I% + 1", "END_WHILE",
+          "FILE_WRITELN 1, I%"},
+         {"10", "2.5", "<x>", "16777217", "3"},
+         {"FNC DOUBLE%(N%)", "RESULT N% * 2", "END_FNC", "FNC HALF(X)", "RESULT X / 2", "END_FNC",
+          "FNC NAME$(S$)", "RESULT \"<\" + S$ + \">\"", "END_FNC", "FNC BIG%()", "RESULT 16777217",
+          "END_FNC"}},
+        // A function that calls itself overwrites its parameter and the name of its
+        // result variable: every RESULT goes to the innermost call's, the first
+        // call's result stays 0.
+        {"recursion",
+         {"FILE_WRITELN 1, F%(3)", "FILE_WRITELN 1, F%\xA7"
+                                   "1"},
+         {"0", "0"},
+         {"FNC F%(N%)", "IF N% > 0 THEN RESULT N% + F%(N% - 1)", "END_FNC"}},
+        {"EXIT_SUB",
+         {"P()", "FILE_WRITELN 1, \"back\""},
+         {"in", "back"},
+         {"SUB P()", "FILE_WRITELN 1, \"in\"", "EXIT_SUB", "FILE_WRITELN 1, \"no\"", "END_SUB"}},
+        {"trop peu d'arguments",
+         {"P(1)"},
+         {},
+         {"SUB P(A, B)", "END_SUB"},
+         {"2/(156) Not correct parameter number in SUB call"}},
+        {"mille et un appels",
+         {"P()"},
+         {},
+         {"SUB P()", "P()", "END_SUB"},
+         {"-1/(27) Too much nested GOSUB or EVENTS (more than 1000)"}},
+        {"RESULT hors fonction", {"RESULT 1"}, {}, {}, {"2/(219) RESULT found outside a function"}},
+        {"procedure atteinte en courant",
+         {"FILE_CLOSE 1", "SUB P()", "END_SUB"},
+         {},
+         {},
+         {"3/(32) Illegal statement"}},
+    });
+}
+
+TEST_F(Structures, ON_ERROR_GOTO) {
+    Verifie({
+        {"erreur detournee",
+         {"DIM X", "LABEL E, SUITE", "ON_ERROR_GOTO E", "X = 1 / 0", "FILE_WRITELN 1, \"not here\"",
+          "SUITE:", "OFF_ERROR_GOTO", "FILE_WRITELN 1, ERROR_NUMBER"},
+         {"29", "5", "Not correct arithmetic expression : Error when dividing", "0"},
+         {"E:", "FILE_WRITELN 1, ERROR_NUMBER", "FILE_WRITELN 1, ERROR_LINE",
+          "FILE_WRITELN 1, ERROR_TYPE$", "GOTO SUITE"}},
+        // The 1001st nested call is refused with a structure error, which has no line.
+        {"erreur de structure detournee",
+         {"LABEL E", "ON_ERROR_GOTO E", "P()"},
+         {"27", "-1"},
+         {"SUB P()", "P()", "END_SUB", "E:", "FILE_WRITELN 1, ERROR_NUMBER",
+          "FILE_WRITELN 1, ERROR_LINE", "FILE_CLOSE 1", "TERMINATE"}},
+    });
+}
+
+// STOP asks; a logged box is answered Yes and the program goes on.
+TEST_F(Structures, STOPDemandeEtContinue) {
+    EXPECT_EQ(Execute(Joint({"FILE_OPEN_WRITE 1, \"out.txt\"", "FILE_WRITELN 1, \"a\"", "STOP",
+                             "FILE_WRITELN 1, \"b\"", "FILE_CLOSE 1", "TERMINATE"})),
+              Lignes{});
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(Boites(), Lignes{"STOP at line 3. Continue or Not ?"});
+}
+
+// END stops the program and leaves the interpreter waiting: the next program runs.
+TEST_F(Structures, ENDLaisseLInterpreteAttendre) {
+    ASSERT_TRUE(Demarre_Editeur());
+    ASSERT_TRUE(editeur_->Envoie_Programme(
+        Joint({"FILE_OPEN_WRITE 1, \"end.txt\"", "FILE_WRITELN 1, \"before\"", "FILE_CLOSE 1",
+               "END", "FILE_OPEN_WRITE 1, \"after.txt\""})));
+    for (int i = 0; i < 100 && Lit_Fichier(dossier_ + "/end.txt").empty(); ++i)
+        std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/end.txt"), "before\r\n");
+    EXPECT_TRUE(editeur_->En_Cours());
+    EXPECT_FALSE(std::ifstream(dossier_ + "/after.txt").good());
+    EXPECT_EQ(Execute(Joint({"FILE_OPEN_WRITE 1, \"next.txt\"", "FILE_WRITELN 1, \"next\"",
+                             "FILE_CLOSE 1", "TERMINATE"})),
+              Lignes{});
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/next.txt"), "next\r\n");
+}
+
+// CHAIN writes out the files the program left open and runs the file's program,
+// stand-alone from then on: its errors go to boxes.
+TEST_F(Structures, CHAIN) {
+    Ecrit("suite.bas", {"FILE_OPEN_WRITE 1, \"chained.txt\"", "FILE_WRITELN 1, \"chained\"",
+                        "FILE_CLOSE 1", "FOO"});
+    EXPECT_EQ(Execute(Joint({"FILE_OPEN_WRITE 1, \"main.txt\"", "FILE_WRITELN 1, \"main\"",
+                             "CHAIN \"suite\"", "FILE_WRITELN 1, \"never\""})),
+              Lignes{});
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/main.txt"), "main\r\n");
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/chained.txt"), "chained\r\n");
+    EXPECT_EQ(Boites(), Lignes{"(32) Illegal statement. Line : 4"});
+
+    Redemarre();
+    EXPECT_EQ(Execute("CHAIN \"missing.Bas\""), Lignes{"1/(99) Impossible to load the FILE"});
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "evaluator/numbers.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
+#include "kernel/splitting.h"
 #include "kernel/strings.h"
 #include "kernel/variables.h"
 
@@ -29,17 +30,6 @@ bool Refuse(Reference_Variable& r, const Texte_Erreur& t, const std::string& det
     return false;
 }
 
-// The first comma outside parentheses, or npos.
-size_t Virgule(std::string_view t) {
-    int profondeur = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++profondeur;
-        if (t[i] == ')') --profondeur;
-        if (t[i] == ',' && profondeur == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace
 
 bool Analyse_Variable(std::string_view texte, Reference_Variable& r) {
@@ -61,7 +51,7 @@ bool Analyse_Variable(std::string_view texte, Reference_Variable& r) {
     reste = reste.substr(0, reste.find(')'));
     std::string_view parties[3];
     for (int a = 0; a < n; ++a) {
-        const size_t virgule = a + 1 < n ? Virgule(reste) : std::string_view::npos;
+        const size_t virgule = a + 1 < n ? Virgule_Profondeur_Zero(reste) : std::string_view::npos;
         if (a + 1 < n && virgule == std::string_view::npos) return Refuse(r, Index_Incorrect);
         parties[a] = reste.substr(0, virgule);
         if (virgule != std::string_view::npos) reste = reste.substr(virgule + 1);

@@ -5,10 +5,9 @@
 #include "kernel/strings.h"
 
 namespace {
-
 constexpr auto npos = std::string_view::npos;
+} // namespace
 
-// The first comma at parenthesis depth 0; quotes are not looked at.
 size_t Virgule_Profondeur_Zero(std::string_view t) {
     int profondeur = 0;
     for (size_t i = 0; i < t.size(); ++i) {
@@ -18,8 +17,6 @@ size_t Virgule_Profondeur_Zero(std::string_view t) {
     }
     return npos;
 }
-
-} // namespace
 
 void Separe_Expression(int n, std::string_view texte) {
     auto& p = Form1->Parametre;

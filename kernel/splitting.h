@@ -10,6 +10,10 @@
 // rest. Too few commas set Erreur_Nombre_Parametres.
 void Separe_Expression(int n, std::string_view texte);
 
+// 0-based position of the first comma at parenthesis depth 0 (quotes do not
+// protect), or npos.
+size_t Virgule_Profondeur_Zero(std::string_view texte);
+
 // 1-based position of the first comma outside quotes at depth 0 (parentheses count
 // inside quotes too); 0 when none.
 size_t Position_Virgule_Entre_Parametres(std::string_view texte);

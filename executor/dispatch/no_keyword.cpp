@@ -9,6 +9,7 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
+#include "kernel/splitting.h"
 #include "kernel/strings.h"
 #include "kernel/variables.h"
 
@@ -16,45 +17,8 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-// The first comma at parenthesis depth 0 (quotes do not protect), or npos.
-size_t Virgule_Niveau_Zero(std::string_view t) {
-    int profondeur = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++profondeur;
-        if (t[i] == ')') --profondeur;
-        if (t[i] == ',' && profondeur == 0) return i;
-    }
-    return npos;
-}
-
 // Where a statement that is no assignment goes on.
 enum class Resultat { Fait, Vers_Label, Vers_Appels };
-
-// Writes the value text E into the scalar or element of `v` (indexes given for an
-// element), evaluated by the element type.
-void Ecrit_Valeur(int32_t index, const int32_t* indices, std::string_view valeur) {
-    const int32_t type = Table_Variables[size_t(index)].Type;
-    switch (Type_Element(type)) {
-    case 0: {
-        int32_t n;
-        if (!Argument_Entier(valeur, n)) return;
-        indices ? Ecrit_Tableau_Entier(index, indices, n) : Ecrit_Variable_Entiere(index, n);
-        return;
-    }
-    case 1: {
-        static std::string texte;
-        if (!Argument_Texte(valeur, texte)) return;
-        indices ? Ecrit_Tableau_Chaine(index, indices, texte) : Ecrit_Variable_Chaine(index, texte);
-        return;
-    }
-    default: {
-        double x;
-        if (!Argument_Nombre(valeur, x)) return;
-        indices ? Ecrit_Tableau_Reel(index, indices, x) : Ecrit_Variable_Reelle(index, x);
-        return;
-    }
-    }
-}
 
 // A(i) = E, A(i,j) = E, A(i,j,k) = E.
 Resultat Affecte_Element(const std::string& gauche, std::string_view valeur) {
@@ -79,7 +43,7 @@ Resultat Affecte_Element(const std::string& gauche, std::string_view valeur) {
     std::string_view reste = std::string_view(gauche).substr(p + 1, gauche.size() - p - 2);
     int32_t indices[3] = {0, 0, 0};
     for (int a = 0; a < n; ++a) {
-        const size_t virgule = a + 1 < n ? Virgule_Niveau_Zero(reste) : npos;
+        const size_t virgule = a + 1 < n ? Virgule_Profondeur_Zero(reste) : npos;
         if (a + 1 < n && virgule == npos) {
             Erreur_Execution(31);
             return Resultat::Fait;
@@ -91,7 +55,7 @@ Resultat Affecte_Element(const std::string& gauche, std::string_view valeur) {
         Erreur_Execution(30);
         return Resultat::Fait;
     }
-    Ecrit_Valeur(index, indices, valeur);
+    Ecrit_Expression(index, indices, valeur);
     return Resultat::Fait;
 }
 
@@ -107,7 +71,7 @@ Resultat Affecte_Variable(Analyse_Instruction& a) {
         return Resultat::Fait;
     }
     if (Est_Tableau(Table_Variables[size_t(a.index_cible)].Type)) return Resultat::Vers_Label;
-    Ecrit_Valeur(a.index_cible, nullptr, a.valeur);
+    Ecrit_Expression(a.index_cible, nullptr, a.valeur);
     return Resultat::Fait;
 }
 

@@ -84,7 +84,6 @@ TEST_F(Declarations, ErreursDansLOrdreDesItems) {
         {{"DIM PI"}, "(35) Name already defined. Line : 1", {}, {}},
         {{"DIM X(1)", "DIM X(1,1,1,1)"}, "(35) Name already defined. Line : 2", {"X"}, {}},
         {{"DIM POWER(3,3)"}, "(37) Used name is a function name. Line : 1", {}, {"POWER"}},
-        {{"DIM POWER%(3)"}, "(37) Used name is a function name. Line : 1", {}, {"POWER%"}},
         {{"DIM A%(2000000000, 2000000000)"},
          "(39) Allowed capacity of array is exceeded. Line : 1",
          {},

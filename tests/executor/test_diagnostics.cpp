@@ -117,7 +117,7 @@ TEST_F(Diagnostics, ValeursEtAdressesRefuseesNEcriventRien) {
             << c.commande << " +" << c.decalage << "," << c.valeur;
         EXPECT_EQ(Variable("A%").Entier, 0x11223344) << c.commande << " " << c.valeur;
     }
-    Execute({{"POKE 0.4,1", 79}, {"POKE x,1", 29}, {"POKE 1", 24}});
+    Execute({{"POKE 0.4,1", 79}, {"POKE NOPE,1", 29}, {"POKE 1", 24}});
 }
 
 // Only the values that the address functions hand out may be written: not the

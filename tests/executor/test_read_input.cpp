@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -155,13 +156,14 @@ TEST_F(LectureEntree, INPUTAuClavier) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.touches);
         Touches(c.touches);
-        Touches(c.touches);
-        ASSERT_EQ(Lance({"DIM N, S$", "INPUT N", "INPUT \"Text\";S$"}), Boites_Attendues{});
+        ASSERT_EQ(Lance({"DIM N", "INPUT N"}), Boites_Attendues{});
         EXPECT_EQ(Reel("N"), c.n);
+        Touches(c.touches);
+        ASSERT_EQ(Lance({"DIM S$", "INPUT \"Text\";S$"}), Boites_Attendues{});
         EXPECT_EQ(Chaine("S$"), c.s);
-        // Each answer ends its line.
+        // The answer ends its line.
         EXPECT_EQ(Form1->Curseur_PRINT_X, 0.0);
-        EXPECT_EQ(Form1->Curseur_PRINT_Y, 2 * (Form1->Taille_PRINT + Form1->Interligne_PRINT));
+        EXPECT_EQ(Form1->Curseur_PRINT_Y, Form1->Taille_PRINT + Form1->Interligne_PRINT);
     }
 }
 
@@ -279,10 +281,13 @@ TEST_F(LectureEntree, LeDrapeauDInvite) {
     EXPECT_FALSE(Form1->INPUT_Termine);
 }
 
-// FORM0 closed while INPUT waits: the wait ends and nothing more runs.
+// FORM0 closed while INPUT waits: the wait ends and nothing more runs. The wait
+// sleeps between messages instead of spinning.
 TEST_F(LectureEntree, LAttenteFinitQuandFORM0SeFerme) {
-    Pendant(50, [] { Form1->hide(); });
+    Pendant(300, [] { Form1->hide(); });
+    const std::clock_t debut = std::clock();
     EXPECT_EQ(Lance({"DIM N", "N = 5", "INPUT N", "N = 9"}), Boites_Attendues{});
+    EXPECT_LT(double(std::clock() - debut) / CLOCKS_PER_SEC, 0.1);
     EXPECT_EQ(Reel("N"), 5.0);
     EXPECT_TRUE(Programme_Arrete);
 }

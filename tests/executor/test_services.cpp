@@ -51,6 +51,13 @@ struct Mesure {
 
 class Services : public CommandeTest {
   protected:
+    void SetUp() override {
+        CommandeTest::SetUp();
+        // An earlier test may have asked the application to end, after which every
+        // event loop returns at once: a turn of the main loop clears that.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     void TearDown() override {
         // The reset leaves the separator and the title as they are.
         Separateur_Decimal = '.';
@@ -174,6 +181,21 @@ TEST_F(Services, EXECUTE_WAITAttendLaFinSansOccuperLeProcesseur) {
     EXPECT_GE(m.duree, 300ms);
     EXPECT_GE(compteur.servis, 10);
     EXPECT_LT(m.processeur, 100ms);
+}
+
+// When the application is asked to end, EXECUTE_WAIT stops waiting and leaves its
+// program running; PAUSE still waits its time.
+TEST_F(Services, FinDeLApplicationPendantUneAttente) {
+    Texte("sh|-c \"sleep 0.4; touch late\"");
+    QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+    const Mesure attente = Mesure_Execution("EXECUTE_WAIT T$");
+    EXPECT_EQ(attente.erreur, 0);
+    EXPECT_LT(attente.duree, 350ms);
+    const Mesure pause = Mesure_Execution("PAUSE 150");
+    EXPECT_GE(pause.duree, 150ms);
+    for (int essai = 0; essai < 100 && !fs::exists("late"); ++essai)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(fs::exists("late"));
 }
 
 TEST_F(Services, LesParametresSontUneListeDArgumentsSansShell) {

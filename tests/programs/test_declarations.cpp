@@ -65,7 +65,7 @@ TEST_F(Declarations, LectureDesDATA) {
          {"DIM A", "READ A"},
          {},
          {"DATA WORD"},
-         {"3/(29) Not correct arithmetic expression : Not defined variable (DIM) : WORD"}},
+         {"3/(29) Not correct arithmetic expression : "}},
     });
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Services : public ProgrammeTest {
+class ProgrammesServices : public ProgrammeTest {
   protected:
     // A fresh interpreter for each program.
     Lignes Execute_Seul(const Lignes& programme) {
@@ -38,7 +38,7 @@ struct Cas {
     std::string sortie; // out.txt after the run
 };
 
-TEST_F(Services, Programmes) {
+TEST_F(ProgrammesServices, Programmes) {
     const Cas cas[] = {
         {"angles et separateur",
          {"FILE_OPEN_WRITE 1,\"out.txt\"", "DEGREES", "FILE_WRITELN 1,SIN(90)", "RADIANS",
@@ -78,7 +78,7 @@ TEST_F(Services, Programmes) {
     }
 }
 
-TEST_F(Services, BoitesDeMessageEtDeTest) {
+TEST_F(ProgrammesServices, BoitesDeMessageEtDeTest) {
     EXPECT_EQ(Execute_Seul({"APPLICATION_TITLE \"Tests\"", "MESSAGE \"Hello \" + \"you\"",
                             "TESTIII 1.5,2,3", "TESTSSS \"A\",\"B\",\"C\"", "TERMINATE"}),
               Lignes{});
@@ -86,7 +86,7 @@ TEST_F(Services, BoitesDeMessageEtDeTest) {
                                 "TESTSSS\n\rP1=A\n\rP2=B\n\rP3=C"}));
 }
 
-TEST_F(Services, TraceDUnProgramme) {
+TEST_F(ProgrammesServices, TraceDUnProgramme) {
     EXPECT_EQ(Execute_Seul({"DIM A%", "TRACE_ON \"t.txt\"", "A% = 1", "TRACE_OFF", "A% = 2",
                             "TRACE_ON \"u.txt\"", "TRACE_ON \"v.txt\""}),
               Lignes{"7/(146) TRACE already running"});
@@ -100,7 +100,7 @@ TEST_F(Services, TraceDUnProgramme) {
     EXPECT_FALSE(std::filesystem::exists(dossier_ + "/v.txt"));
 }
 
-TEST_F(Services, VariablesDuProgramme) {
+TEST_F(ProgrammesServices, VariablesDuProgramme) {
     EXPECT_EQ(Execute_Seul({"DIM A%, B$(2), X", "X = F(2)", "S(1)", "TERMINATE", "FNC F(N)",
                             "RESULT N * 2", "END_FNC", "SUB S(P%)", "DIM_LOCAL L",
                             "FILE_VARIABLES \"vars.txt\"", "END_SUB"}),
@@ -109,7 +109,7 @@ TEST_F(Services, VariablesDuProgramme) {
 }
 
 // The language and the decimal separator outlive a run; the angle unit does not.
-TEST_F(Services, ReglagesGardesDUnProgrammeAuSuivant) {
+TEST_F(ProgrammesServices, ReglagesGardesDUnProgrammeAuSuivant) {
     ASSERT_TRUE(Demarre_Editeur());
     ASSERT_TRUE(editeur_->Envoie_Programme(
         Joint({"ERROR_FRENCH", "SEPARATOR_IS_COMMA", "DEGREES", "FILE_OPEN_WRITE 1,\"first.txt\"",

@@ -19,6 +19,7 @@
 #include "evaluator/file_functions.h"
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/file_slots.h"
 #include "kernel/arrays.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
@@ -67,51 +68,12 @@ std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, int& err
     return flux;
 }
 
-bool Slot_Ouvert(int32_t n) {
-    return size_t(n) < Table_Fichiers_Binaires.size() &&
-           !Table_Fichiers_Binaires[size_t(n)].Mode.empty();
-}
+// The slots of these files.
+Slots_Fichiers Slots() { return {Table_Fichiers_Binaires, Flux_Fichiers_Binaires, Form1->Capacite_Fichiers_Binaires}; }
 
-// Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
-// keep their slots.
-void Agrandit_Tables(int32_t n) {
-    TForm1& f = *Form1;
-    if (n <= f.Capacite_Fichiers_Binaires) return;
-    f.Capacite_Fichiers_Binaires = n;
-    const size_t taille = std::max(Table_Fichiers_Binaires.size(), size_t(n) + 2);
-    Table_Fichiers_Binaires.resize(taille);
-    Flux_Fichiers_Binaires.resize(taille, nullptr);
-}
-
-// FILEBIN_OPEN_READ and FILEBIN_OPEN_WRITE N,S.
 void Ouvre_Slot(const Ouverture& o) {
-    TForm1& f = *Form1;
-    int32_t n;
-    if (!Argument_Entier(f.Parametre[1], n, 55)) return;
-    if (n < 1 || n > Numero_Maximal_Table) {
-        Erreur_Execution(78);
-        return;
-    }
-    if (Slot_Ouvert(n)) {
-        Erreur_Execution(Erreur_Utilise);
-        return;
-    }
-    std::string nom;
-    if (!Argument_Texte(f.Parametre[2], nom)) return;
-    for (int32_t i = 1; i <= f.Capacite_Fichiers_Binaires; ++i)
-        if (Table_Fichiers_Binaires[size_t(i)].Nom == nom) {
-            Erreur_Execution(Erreur_Utilise);
-            return;
-        }
-    int erreur = 0;
-    std::FILE* flux = Ouvre_Verrouille(nom, o, erreur);
-    if (!flux) {
-        Erreur_Execution(erreur);
-        return;
-    }
-    Agrandit_Tables(n);
-    Flux_Fichiers_Binaires[size_t(n)] = flux;
-    Table_Fichiers_Binaires[size_t(n)] = {o.mode_slot, std::move(nom)};
+    Ouvre_Slot(Slots(), o.mode_slot,
+               [&o](const std::string& nom, int& erreur) { return Ouvre_Verrouille(nom, o, erreur); });
 }
 
 // A number taken as an integer for a range test: rounded, ties to even, whole

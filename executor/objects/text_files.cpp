@@ -18,6 +18,7 @@
 #include "evaluator/numbers.h"
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/file_slots.h"
 #include "kernel/arrays.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
@@ -68,49 +69,12 @@ std::FILE* Ouvre(const std::string& nom, const Ouverture& o, int& erreur) {
     return flux;
 }
 
-bool Slot_Ouvert(int32_t n) {
-    return size_t(n) < Table_Fichiers_Texte.size() && !Table_Fichiers_Texte[size_t(n)].Mode.empty();
-}
+// The slots of these files.
+Slots_Fichiers Slots() { return {Table_Fichiers_Texte, Fichiers_Texte, Form1->Capacite_Fichiers_Texte}; }
 
-// Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
-// keep their slots.
-void Agrandit_Tables(int32_t n) {
-    TForm1& f = *Form1;
-    if (n <= f.Capacite_Fichiers_Texte) return;
-    f.Capacite_Fichiers_Texte = n;
-    if (Table_Fichiers_Texte.size() < size_t(n) + 2) Table_Fichiers_Texte.resize(size_t(n) + 2);
-    if (Fichiers_Texte.size() < size_t(n) + 2) Fichiers_Texte.resize(size_t(n) + 2, nullptr);
-}
-
-// FILE_OPEN_READ, FILE_OPEN_WRITE, FILE_OPEN_APPEND N,S.
 void Ouvre_Slot(const Ouverture& o) {
-    TForm1& f = *Form1;
-    int32_t n;
-    if (!Argument_Entier(f.Parametre[1], n, 55)) return;
-    if (n < 1 || n > Numero_Maximal_Table) {
-        Erreur_Execution(78);
-        return;
-    }
-    if (Slot_Ouvert(n)) {
-        Erreur_Execution(122);
-        return;
-    }
-    std::string nom;
-    if (!Argument_Texte(f.Parametre[2], nom)) return;
-    for (int32_t i = 1; i <= f.Capacite_Fichiers_Texte; ++i)
-        if (Table_Fichiers_Texte[size_t(i)].Nom == nom) {
-            Erreur_Execution(122);
-            return;
-        }
-    int erreur = 0;
-    std::FILE* flux = Ouvre(nom, o, erreur);
-    if (!flux) {
-        Erreur_Execution(erreur);
-        return;
-    }
-    Agrandit_Tables(n);
-    Fichiers_Texte[size_t(n)] = flux;
-    Table_Fichiers_Texte[size_t(n)] = {o.mode_slot, std::move(nom)};
+    Ouvre_Slot(Slots(), o.mode_slot,
+               [&o](const std::string& nom, int& erreur) { return Ouvre(nom, o, erreur); });
 }
 
 // The file of a command that is not an open: number N (55, 78), then the slot's
@@ -260,7 +224,7 @@ void Commande_FILE_OPEN_APPEND() {
 void Commande_FILE_CLOSE() {
     int32_t n;
     if (!Argument_Fichier(Form1->Parametre[1], Form1->Capacite_Fichiers_Texte, n)) return;
-    if (!Slot_Ouvert(n)) {
+    if (!Slot_Ouvert(Slots(), n)) {
         Erreur_Execution(108);
         return;
     }

@@ -11,7 +11,7 @@
 #include "kernel/host_window.h"
 
 struct Etape {
-    const char* instruction;
+    std::string instruction;
     int erreur; // 0: none
 };
 

@@ -1,0 +1,57 @@
+#include "executor/objects/file_slots.h"
+
+#include <algorithm>
+
+#include "executor/dispatch/conventions.h"
+#include "kernel/errors.h"
+#include "kernel/host_window.h"
+
+namespace {
+
+constexpr int Fichier_Utilise = 122;
+
+// Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
+// keep their fichiers.
+void Agrandit(const Slots_Fichiers& fichiers, int32_t n) {
+    if (n <= fichiers.capacite) return;
+    fichiers.capacite = n;
+    const size_t taille = std::max(fichiers.entrees.size(), size_t(n) + 2);
+    fichiers.entrees.resize(taille);
+    fichiers.flux.resize(taille, nullptr);
+}
+
+} // namespace
+
+bool Slot_Ouvert(const Slots_Fichiers& fichiers, int32_t n) {
+    return n >= 0 && size_t(n) < fichiers.entrees.size() && !fichiers.entrees[size_t(n)].Mode.empty();
+}
+
+void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur& ouvre) {
+    TForm1& f = *Form1;
+    int32_t n;
+    if (!Argument_Entier(f.Parametre[1], n, 55)) return;
+    if (n < 1 || n > Numero_Maximal_Table) {
+        Erreur_Execution(78);
+        return;
+    }
+    if (Slot_Ouvert(fichiers, n)) {
+        Erreur_Execution(Fichier_Utilise);
+        return;
+    }
+    std::string nom;
+    if (!Argument_Texte(f.Parametre[2], nom)) return;
+    for (int32_t i = 1; i <= fichiers.capacite && size_t(i) < fichiers.entrees.size(); ++i)
+        if (fichiers.entrees[size_t(i)].Nom == nom) {
+            Erreur_Execution(Fichier_Utilise);
+            return;
+        }
+    int erreur = 0;
+    std::FILE* flux = ouvre(nom, erreur);
+    if (!flux) {
+        Erreur_Execution(erreur);
+        return;
+    }
+    Agrandit(fichiers, n);
+    fichiers.flux[size_t(n)] = flux;
+    fichiers.entrees[size_t(n)] = {mode, std::move(nom)};
+}

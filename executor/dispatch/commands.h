@@ -2,6 +2,13 @@
 // Parametre[1..], Ligne_Courante or Ligne_Ecrite, and reports its errors itself.
 #pragma once
 
+#include "kernel/host_window.h"
+
+// The commands that set one flag of the context (INPUT_MARK_ON, RADIANS...).
+template <bool Contexte_Interpreteur::*Drapeau, bool Valeur> void Commande_Drapeau() {
+    Form1->*Drapeau = Valeur;
+}
+
 // Control structures (dispatch/structures.cpp).
 void Commande_IF();
 void Commande_ELSE();
@@ -44,12 +51,6 @@ void Commande_READ();
 void Commande_RESTORE();
 void Commande_INPUT();
 void Commande_INPUT_SOURCE_IS();
-void Commande_INPUT_MARK_ON();
-void Commande_INPUT_MARK_OFF();
-void Commande_INPUT_REDO_ON();
-void Commande_INPUT_REDO_OFF();
-void Commande_INPUT_VISIBLE_ON();
-void Commande_INPUT_VISIBLE_OFF();
 
 // Text files (objects/text_files.cpp).
 void Commande_FILE_OPEN_READ();
@@ -104,22 +105,14 @@ void Commande_MESSAGE();
 void Commande_APPLICATION_TITLE();
 void Commande_SEPARATOR_IS_POINT();
 void Commande_SEPARATOR_IS_COMMA();
-void Commande_RADIANS();
-void Commande_DEGREES();
 void Commande_ERROR_ENGLISH();
 void Commande_ERROR_FRENCH();
-void Commande_CLOSE_ACTIVE();
-void Commande_CLOSE_INACTIVE();
 void Commande_DISPLAY();
 
 // Memory access and diagnostics (runtime/diagnostics.cpp).
 void Commande_POKE();
 void Commande_POKE16();
 void Commande_POKE32();
-void Commande_POKE_NORMAL();
-void Commande_POKE_REVERSE();
-void Commande_PEEK_NORMAL();
-void Commande_PEEK_REVERSE();
 void Commande_TRACE_ON();
 void Commande_TRACE_OFF();
 void Commande_TESTIII();

@@ -89,7 +89,7 @@ void Prepare_FOR(Analyse_Instruction& a) {
         a.parametres[4] = Sans_Blancs(std::string_view(s).substr(step + 5));
     } else {
         a.parametres[3] = Sans_Blancs(std::string_view(s).substr(to + 4));
-        a.parametres[4] = "1";
+        a.parametres[4].assign(1, '1'); // the default step
     }
 }
 

@@ -23,7 +23,8 @@ void Agrandit(const Slots_Fichiers& fichiers, int32_t n) {
 } // namespace
 
 bool Slot_Ouvert(const Slots_Fichiers& fichiers, int32_t n) {
-    return n >= 0 && size_t(n) < fichiers.entrees.size() && !fichiers.entrees[size_t(n)].Mode.empty();
+    return n >= 0 && size_t(n) < fichiers.entrees.size() &&
+           !fichiers.entrees[size_t(n)].Mode.empty();
 }
 
 void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur& ouvre) {

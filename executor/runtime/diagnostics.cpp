@@ -142,19 +142,6 @@ void Commande_POKE32() {
     Ecrit_Memoire(Double_Mot);
 }
 
-void Commande_POKE_NORMAL() {
-    Form1->Ordre_POKE_Normal = true;
-}
-void Commande_POKE_REVERSE() {
-    Form1->Ordre_POKE_Normal = false;
-}
-void Commande_PEEK_NORMAL() {
-    Form1->Ordre_PEEK_Normal = true;
-}
-void Commande_PEEK_REVERSE() {
-    Form1->Ordre_PEEK_Normal = false;
-}
-
 // A file that cannot be created leaves the trace off, with no error.
 void Commande_TRACE_ON() {
     std::string nom;

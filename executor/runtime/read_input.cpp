@@ -294,21 +294,3 @@ void Commande_INPUT_SOURCE_IS() {
     f.Type_Source_INPUT = n == 0 ? 0 : type;
 }
 
-void Commande_INPUT_MARK_ON() {
-    Form1->INPUT_Marque = true;
-}
-void Commande_INPUT_MARK_OFF() {
-    Form1->INPUT_Marque = false;
-}
-void Commande_INPUT_REDO_ON() {
-    Form1->INPUT_Refaire = true;
-}
-void Commande_INPUT_REDO_OFF() {
-    Form1->INPUT_Refaire = false;
-}
-void Commande_INPUT_VISIBLE_ON() {
-    Form1->INPUT_Visible = true;
-}
-void Commande_INPUT_VISIBLE_OFF() {
-    Form1->INPUT_Visible = false;
-}

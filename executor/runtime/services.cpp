@@ -209,25 +209,11 @@ void Commande_SEPARATOR_IS_COMMA() {
     Separateur_Decimal = ',';
 }
 
-void Commande_RADIANS() {
-    Form1->Mode_Radians = true;
-}
-void Commande_DEGREES() {
-    Form1->Mode_Radians = false;
-}
-
 void Commande_ERROR_ENGLISH() {
     Langue = textes::Anglais;
 }
 void Commande_ERROR_FRENCH() {
     Langue = textes::Francais;
-}
-
-void Commande_CLOSE_ACTIVE() {
-    Form1->Fermeture_Inactive = false;
-}
-void Commande_CLOSE_INACTIVE() {
-    Form1->Fermeture_Inactive = true;
 }
 
 // Lets the window catch up with what was drawn.

@@ -37,9 +37,17 @@ std::map<std::string, std::string> ProgrammeTest::Environnement() const {
     return env;
 }
 
-std::string ProgrammeTest::Interpreteur() const { return Outil("quillmark"); }
+std::string ProgrammeTest::Interpreteur() const {
+    return Outil("quillmark");
+}
 std::string ProgrammeTest::Outil(const std::string& nom) const {
     return std::string(QUILLMARK_BIN_DIR) + "/" + nom;
+}
+
+bool ProgrammeTest::Nouvel_Editeur() {
+    editeur_.reset();
+    editeur_ = std::make_unique<editeur::Substitut>();
+    return editeur_->Ecoute();
 }
 
 bool ProgrammeTest::Demarre_Editeur() {

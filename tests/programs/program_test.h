@@ -24,6 +24,9 @@ class ProgrammeTest : public testing::Test {
     std::string Interpreteur() const;
     std::string Outil(const std::string& nom) const;
 
+    // A fresh editor stand-in for the next program (the previous one is dropped
+    // with its interpreter); true when it listens.
+    bool Nouvel_Editeur();
     // Starts the interpreter in editor mode (true when its window listens).
     bool Demarre_Editeur();
     // Sends `programme` (lines joined with CR LF), waits for the end of the

@@ -23,9 +23,7 @@ class Declarations : public ProgrammeTest {
     void Verifie(const std::vector<Cas>& cas) {
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.nom);
-            editeur_.reset();
-            editeur_ = std::make_unique<editeur::Substitut>();
-            ASSERT_TRUE(editeur_->Ecoute());
+            ASSERT_TRUE(Nouvel_Editeur());
             std::remove((dossier_ + "/out.txt").c_str());
             Lignes programme = {"FILE_OPEN_WRITE 1, \"out.txt\""};
             programme.insert(programme.end(), c.corps.begin(), c.corps.end());

@@ -85,9 +85,7 @@ const Cas cas_erreurs[] = {
 TEST_F(OperationsFichiers, ErreursRecuesParLEditeur) {
     for (const Cas& c : cas_erreurs) {
         SCOPED_TRACE(c.nom);
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         Ecrit("a.txt", "alpha");
         Ecrit("b.txt", "beta");
         fs::create_directories(Chemin("full"));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/files.h"
@@ -21,19 +22,19 @@ struct Cas {
 
 const Cas cas_editeur[] = {
     {"instruction inconnue", "FOO BAR", {"1/(32) Illegal statement"}},
-    {"numero de la ligne source", "REM start\r\n\r\n' comment\r\n  foo 1 : y\r\n",
+    {"numero de la ligne source",
+     "REM start\r\n\r\n' comment\r\n  foo 1 : y\r\n",
      {"4/(32) Illegal statement"}},
     {"lignes terminees par LF ou CR", "\n\rREM\rfoo", {"4/(32) Illegal statement"}},
-    {"chaine non fermee", "A=1\r\nPRINT \"a:b",
+    {"chaine non fermee",
+     "A=1\r\nPRINT \"a:b",
      {"2/Not correct string expression. Line : 2\n\rPRINT \"a:b"}},
 };
 
 TEST_F(Hote, ProgrammesEnvoyesParLEditeur) {
     for (const Cas& c : cas_editeur) {
         SCOPED_TRACE(c.nom);
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         EXPECT_EQ(Execute(c.programme), c.notifications);
         EXPECT_TRUE(Boites().empty());
     }
@@ -88,22 +89,38 @@ TEST_F(Hote, UneRessourceDeTypeNumeriqueNEstPasUnProgramme) {
     EXPECT_EQ(Execute("BAR"), Lignes{"1/(32) Illegal statement"});
 }
 
-TEST_F(Hote, LaFenetreDAttente) {
-    if (!std::getenv("DISPLAY") || std::system("command -v xwininfo >/dev/null") != 0)
-        GTEST_SKIP() << "needs an X display and xwininfo";
-    ASSERT_TRUE(Demarre_Editeur());
-    const std::string sortie = dossier_ + "/windows.txt";
-    std::string tree;
-    for (int essai = 0; essai < 50 && tree.find("QUILLMARK V 1 Beta 1") == std::string::npos;
-         ++essai) {
-        std::this_thread::sleep_for(100ms);
-        std::system(("xwininfo -root -tree > '" + sortie + "'").c_str());
-        tree = Lit_Fichier(sortie);
+// The geometry xwininfo gives for the window of process `pid` titled `titre`
+// (other tests' interpreters share the display), or "" when there is none yet.
+std::string Geometrie_Fenetre(const std::string& dossier, long pid, const std::string& titre) {
+    const std::string arbre = dossier + "/windows.txt", proprietes = dossier + "/pid.txt";
+    std::system(("xwininfo -root -tree > '" + arbre + "'").c_str());
+    std::istringstream lignes(Lit_Fichier(arbre));
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        if (ligne.find("\"" + titre + "\"") == std::string::npos) continue;
+        std::istringstream mots(ligne);
+        std::string id;
+        mots >> id;
+        std::system(("xprop -id " + id + " _NET_WM_PID > '" + proprietes + "'").c_str());
+        if (Lit_Fichier(proprietes).find("= " + std::to_string(pid)) == std::string::npos) continue;
+        const size_t fin = ligne.find_last_of(')');
+        std::istringstream reste(ligne.substr(fin + 1));
+        std::string geometrie;
+        reste >> geometrie;
+        return geometrie;
     }
-    const size_t titre = tree.find("\"QUILLMARK V 1 Beta 1\"");
-    ASSERT_NE(titre, std::string::npos) << tree;
-    const std::string ligne = tree.substr(titre, tree.find('\n', titre) - titre);
-    EXPECT_NE(ligne.find("370x90+"), std::string::npos) << ligne;
+    return {};
+}
+
+TEST_F(Hote, LaFenetreDAttente) {
+    if (!std::getenv("DISPLAY") || std::system("command -v xwininfo xprop >/dev/null") != 0)
+        GTEST_SKIP() << "needs an X display, xwininfo and xprop";
+    ASSERT_TRUE(Demarre_Editeur());
+    std::string geometrie;
+    for (int essai = 0; essai < 50 && geometrie.empty(); ++essai) {
+        std::this_thread::sleep_for(100ms);
+        geometrie = Geometrie_Fenetre(dossier_, editeur_->Pid(), "QUILLMARK V 1 Beta 1");
+    }
+    EXPECT_EQ(geometrie.substr(0, geometrie.find('+')), "370x90");
 }
 
 } // namespace

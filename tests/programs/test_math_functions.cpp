@@ -59,7 +59,8 @@ TEST_F(FonctionsNumeriques, EchecsEnAnglaisEtEnFrancais) {
         const char* programme;
         const char* notification;
     } cas[] = {
-        {"DIM X\r\nX = LOG(0)", "2/(29) Not correct arithmetic expression : LOG(number<=0) is not possible"},
+        {"DIM X\r\nX = LOG(0)",
+         "2/(29) Not correct arithmetic expression : LOG(number<=0) is not possible"},
         {"DIM X\r\nERROR_FRENCH\r\nX = LOG(0)",
          "3/(29) Expression arithm\xE9tique incorrecte : LOG(nombre<=0) n'est pas possible"},
         {"DIM X\r\nX = SQR(0-4)",
@@ -72,9 +73,7 @@ TEST_F(FonctionsNumeriques, EchecsEnAnglaisEtEnFrancais) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.programme);
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         EXPECT_EQ(Execute(c.programme), Lignes{c.notification});
     }
 }

@@ -43,9 +43,7 @@ const Cas cas_erreurs[] = {
 TEST_F(Passes, UneErreurDeStructureArreteAvantLeRun) {
     for (const Cas& c : cas_erreurs) {
         SCOPED_TRACE(c.nom);
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         EXPECT_EQ(Execute(c.programme), c.notifications);
         EXPECT_FALSE(editeur_->En_Cours());
         EXPECT_TRUE(Boites().empty());

@@ -15,9 +15,7 @@ class ProgrammesServices : public ProgrammeTest {
   protected:
     // A fresh interpreter for each program.
     Lignes Execute_Seul(const Lignes& programme) {
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        EXPECT_TRUE(editeur_->Ecoute());
+        EXPECT_TRUE(Nouvel_Editeur());
         return Execute(Joint(programme));
     }
 

@@ -34,9 +34,7 @@ class Structures : public ProgrammeTest {
         }
     }
     void Redemarre() {
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         std::remove((dossier_ + "/out.txt").c_str());
     }
     void Ecrit(const std::string& nom, const Lignes& lignes) {

@@ -25,9 +25,7 @@ class FichiersTexte : public ProgrammeTest {
   protected:
     void Verifie(const Cas& c) {
         SCOPED_TRACE(c.nom);
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         for (const Fichier& f : c.avant)
             std::ofstream(dossier_ + "/" + f.nom, std::ios::binary) << f.contenu;
         EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);

@@ -17,9 +17,7 @@ class FonctionsTexte : public ProgrammeTest {
   protected:
     void Verifie(const Cas& c) {
         SCOPED_TRACE(c.nom);
-        editeur_.reset();
-        editeur_ = std::make_unique<editeur::Substitut>();
-        ASSERT_TRUE(editeur_->Ecoute());
+        ASSERT_TRUE(Nouvel_Editeur());
         EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);
         if (c.sortie) {
             EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), c.sortie);

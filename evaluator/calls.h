@@ -54,5 +54,16 @@ struct Appel_Fonction {
 // The reducer of one call pattern over its families.
 void Reduit_Appel(const Appel_Fonction& appel);
 
-// Shared detail texts.
-inline constexpr const char* Erreur_Fonction[2] = {"Error in function", "Erreur dans une fonction"};
+// A failure's detail, English and French.
+using Detail = const char* const[2];
+
+// The detail texts several families share.
+inline constexpr Detail Erreur_Fonction = {"Error in function", "Erreur dans une fonction"};
+inline constexpr Detail Valeur_Negative = {"Function call with negative value",
+                                           "Appel interdit d'une fonction avec valeur n\xE9gative"};
+inline constexpr Detail Valeur_Negative_Ou_Nulle = {
+    "Function call with negative or zero value",
+    "Appel interdit d'une fonction avec valeur n\xE9gative ou nulle"};
+inline constexpr Detail Variable_Non_Declaree = {"Not defined variable (DIM)", "Variable non d\xE9"
+                                                                               "clar\xE9"
+                                                                               "e (DIM)"};

@@ -21,15 +21,12 @@
 
 namespace {
 
-using Detail = const char* const[2];
 constexpr Detail Hors_Limites = {"FILE number out of range", "Num\xE9ro de FICHIER hors limites"};
 constexpr Detail Non_Defini = {"FILE number not defined", "Num\xE9ro de FICHIER non d\xE9"
                                                           "fini"};
 constexpr Detail Non_Lecture = {"FILE number not used for reading",
                                 "Num\xE9ro de FICHIER non utilis\xE9 en lecture"};
 constexpr Detail Erreur_Lecture = {"File error", "Erreur de fichier"};
-constexpr Detail Negatif = {"Function call with negative value",
-                            "Appel interdit d'une fonction avec valeur n\xE9gative"};
 constexpr Detail Au_Dela_10000 = {"Function call with value greater than 10000",
                                   "Appel interdit d'une fonction avec valeur sup\xE9rieure \xE0 "
                                   "10000"};
@@ -171,7 +168,7 @@ void Library(const Appel& a) {
     int32_t n;
     if (!a.Lit_Entier(1, n)) return;
     if (n < 0 || n > Derniere_Library) {
-        Echoue(a, n < 0 ? Negatif : Au_Dela_10000);
+        Echoue(a, n < 0 ? Valeur_Negative : Au_Dela_10000);
         return;
     }
     const bool declaree =

@@ -13,10 +13,6 @@ namespace {
 using Reel = long double;
 constexpr Reel Facteur = 57.295779513082320873L; // degrees per radian
 
-constexpr const char* Negatif_Ou_Nul[2] = {
-    "Function call with negative or zero value",
-    "Appel interdit d'une fonction avec valeur n\xE9gative ou nulle"};
-
 bool Degres() {
     return !Form1->Mode_Radians;
 }
@@ -113,7 +109,7 @@ Reel Radian_Vers_Degre(const Appel&, double x) {
 }
 // Uniform in [0, x).
 Reel Rnd(const Appel& a, double x) {
-    if (x <= 0) return Echoue(a, Negatif_Ou_Nul);
+    if (x <= 0) return Echoue(a, Valeur_Negative_Ou_Nulle);
     double r;
     do r = std::uniform_real_distribution<double>(0.0, x)(Generateur());
     while (r >= x);
@@ -126,7 +122,7 @@ Reel Sin(const Appel&, double x) {
     return std::sin(Angle(x));
 }
 Reel Sqr(const Appel& a, double x) {
-    return x < 0 ? Echoue(a, Negatif_Ou_Nul) : Garde(a, std::sqrt(Reel(x)));
+    return x < 0 ? Echoue(a, Valeur_Negative_Ou_Nulle) : Garde(a, std::sqrt(Reel(x)));
 }
 Reel Tan(const Appel&, double x) {
     return std::tan(Angle(x));

@@ -14,14 +14,6 @@
 
 namespace {
 
-using Detail = const char* const[2];
-constexpr Detail Negatif_Ou_Nul = {
-    "Function call with negative or zero value",
-    "Appel interdit d'une fonction avec valeur n\xE9gative ou nulle"};
-constexpr Detail Non_Declaree = {"Not defined variable (DIM)", "Variable non d\xE9"
-                                                               "clar\xE9"
-                                                               "e (DIM)"};
-
 void Echec_Fonction(const Appel& a) {
     a.Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
 }
@@ -58,7 +50,7 @@ void Instr_Pos(const Appel& a) {
     int32_t p;
     if (!a.Lit_Entier(3, p)) return;
     if (p <= 0) {
-        a.Echec(Negatif_Ou_Nul[0], Negatif_Ou_Nul[1]);
+        a.Echec(Valeur_Negative_Ou_Nulle[0], Valeur_Negative_Ou_Nulle[1]);
         return;
     }
     const std::string_view s = a.Texte(1), t = a.Texte(2);
@@ -82,7 +74,7 @@ void Resultat_Adresse(const Appel& a, const void* adresse) {
 int32_t Type_Nomme(const Appel& a) {
     int32_t index;
     if (Cherche_Variable(a.Texte(1), index)) return Table_Variables[size_t(index)].Type;
-    a.Echec(Non_Declaree[0], Non_Declaree[1]);
+    a.Echec(Variable_Non_Declaree[0], Variable_Non_Declaree[1]);
     return 0;
 }
 

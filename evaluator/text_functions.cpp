@@ -21,12 +21,6 @@
 
 namespace {
 
-using Detail = const char* const[2];
-constexpr Detail Negatif = {"Function call with negative value",
-                            "Appel interdit d'une fonction avec valeur n\xE9gative"};
-constexpr Detail Negatif_Ou_Nul = {
-    "Function call with negative or zero value",
-    "Appel interdit d'une fonction avec valeur n\xE9gative ou nulle"};
 constexpr Detail Au_Dela_255 = {"Function call with value greater than 255",
                                 "Appel interdit d'une fonction avec valeur sup\xE9rieure \xE0 255"};
 constexpr Detail Caractere_Invalide = {"Function call with invalid character",
@@ -236,7 +230,7 @@ template <void (*Regle)(std::string_view, std::string&)> void Texte_Du_Texte(con
 // A count or position that may not be below `minimum` (0 or 1).
 bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
     if (!a.Lit_Entier(k, n)) return false;
-    if (n < minimum) return Echoue(a, minimum == 0 ? Negatif : Negatif_Ou_Nul);
+    if (n < minimum) return Echoue(a, minimum == 0 ? Valeur_Negative : Valeur_Negative_Ou_Nulle);
     return true;
 }
 

@@ -16,9 +16,9 @@ class Appel {
   public:
     Appel(size_t position, size_t lettres) : position_(position), lettres_(lettres) {}
 
-    // Argument k (from 1): its text, or its number read three ways (Part of the
-    // frame): a number, a rounded integer (ties to even), a whole number (a sign and
-    // digits only). A reader that fails sets the pending error with its detail.
+    // Argument k (from 1): its text, or its number read one of three ways: a number,
+    // a rounded integer (ties to even), a whole number (a sign and digits only). A
+    // reader that fails sets the pending error with its detail.
     const std::string& Texte(int k) const;
     bool Lit_Nombre(int k, double& valeur) const;
     bool Lit_Arrondi(int k, int32_t& valeur) const;

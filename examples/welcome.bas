@@ -1,4 +1,10 @@
-REM Welcome to quillmark.
-REM This program is sent to the interpreter by the editor stand-in;
-REM the interpreter prepares it and shows its window, FORM0.
-REM Close the window to end.
+REM Welcome to quillmark: a program sent to the interpreter by the editor stand-in.
+DIM I%
+PRINT "Welcome to quillmark"
+PRINT
+FOR I% = 1 TO 5
+  PRINT "Line "; I%; ": the square of "; I%; " is "; I% * I%
+NEXT I%
+PRINT
+PRINT "Close the window to end."
+END

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 #include <cstdlib>
 #include <ctime>
@@ -125,6 +126,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QImage& TForm1::Canevas() {
+    const QSize taille = size().expandedTo(canevas_.size());
+    if (taille != canevas_.size()) {
+        QImage agrandi(taille, QImage::Format_RGB32);
+        agrandi.fill(palette().color(QPalette::Window));
+        QPainter(&agrandi).drawImage(0, 0, canevas_);
+        canevas_ = std::move(agrandi);
+    }
+    return canevas_;
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, Canevas());
+}
+
 void TForm1::Gestion_Erreurs_Externes(const std::string& message) {
     auto entree = [this](const Liste_Textes& liste) {
         return (Numero_Ligne >= 0 && size_t(Numero_Ligne) < liste.size())
@@ -159,5 +175,7 @@ void TForm1::Aspect_Initial() {
     QFont police(QStringLiteral("Tahoma"));
     police.setPointSize(8);
     setFont(police);
+    // A new run starts on a clean window.
+    canevas_ = QImage();
     update();
 }

@@ -3,6 +3,7 @@
 // Timer1 and receives the messages of other programs.
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -38,15 +39,21 @@ class TForm1 : public QWidget, public Contexte_Interpreteur {
 
     QTimer Timer1;
 
+    // FORM0's canvas: what is drawn on it is kept and shown by every repaint. At
+    // least as large as the window; new parts take the window's colour.
+    QImage& Canevas();
+
   protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     int64_t Recoit_Message(const messages::Trame& trame);
 
     messages::Serveur serveur_;
+    QImage canevas_;
     bool evenements_attaches_ = false;
 };
 

@@ -41,6 +41,15 @@ void Commande_END_SUB();
 void Commande_END_FNC();
 void Commande_RESULT();
 
+// PRINT and its cursor (runtime/print.cpp).
+void Commande_PRINT();
+void Commande_PRINT_SEUL();
+void Commande_PRINT_CLEAR();
+void Commande_PRINT_LOCATE();
+void Commande_PRINT_X_LOCATE();
+void Commande_PRINT_Y_LOCATE();
+void Commande_PRINT_TARGET_IS();
+
 // Declarations (runtime/declarations.cpp).
 void Commande_DIM();
 void Commande_DIM_LOCAL();

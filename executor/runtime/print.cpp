@@ -1,0 +1,106 @@
+// PRINT and its cursor: the values of a list joined into one line for Imprime.
+#include <string_view>
+
+#include "evaluator/evaluator.h"
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "executor/dispatch/statement.h"
+#include "kernel/errors.h"
+#include "kernel/objects.h"
+#include "kernel/print.h"
+#include "kernel/splitting.h"
+#include "kernel/strings.h"
+
+namespace {
+
+// An item is a text when it begins with a quote, or when its name reaches a "$"
+// before anything but letters, digits and "_"; otherwise a number.
+bool Est_Texte(std::string_view e) {
+    if (e.size() <= 1) return false;
+    if (e[0] == '"') return true;
+    if (e[0] >= '0' && e[0] <= '9') return false;
+    for (size_t i = 1; i < e.size(); ++i) {
+        const char c = Majuscule(e[i]);
+        if (c == '$') return true;
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    }
+    return false;
+}
+
+std::string ligne, liste, element, valeur; // reused from one PRINT to the next
+
+} // namespace
+
+void Commande_PRINT() {
+    liste.assign(std::string_view(Ligne_Ecrite).substr(6));
+    ligne.clear();
+    int separateur = 0;
+    for (;;) {
+        liste = Sans_Blancs_Gauche(liste);
+        separateur = Extrait_Gauche_PRINT(liste, element);
+        if (!Sans_Blancs(element).empty()) {
+            if (Est_Texte(element)) {
+                if (!Argument_Texte(element, valeur)) return;
+                ligne += valeur;
+            } else {
+                double x;
+                if (!Argument_Nombre(element, x)) return;
+                Point_Decimal_Resultat();
+                ligne += Texte_Resultat();
+            }
+        }
+        if (separateur == 0 || liste.empty()) break;
+    }
+    Imprime(ligne, separateur == 2 && liste.empty());
+}
+
+void Commande_PRINT_SEUL() {
+    Imprime({}, false);
+}
+
+void Commande_PRINT_CLEAR() {
+    Form1->Curseur_PRINT_X = Form1->Curseur_PRINT_Y = 0;
+}
+
+void Commande_PRINT_LOCATE() {
+    double x, y;
+    if (!Argument_Nombre(Form1->Parametre[1], x) || !Argument_Nombre(Form1->Parametre[2], y))
+        return;
+    Form1->Curseur_PRINT_X = x;
+    Form1->Curseur_PRINT_Y = y;
+}
+
+void Commande_PRINT_X_LOCATE() {
+    if (double x; Argument_Nombre(Form1->Parametre[1], x)) Form1->Curseur_PRINT_X = x;
+}
+void Commande_PRINT_Y_LOCATE() {
+    if (double y; Argument_Nombre(Form1->Parametre[1], y)) Form1->Curseur_PRINT_Y = y;
+}
+
+void Commande_PRINT_TARGET_IS() {
+    TForm1& f = *Form1;
+    double x;
+    if (!Argument_Nombre(f.Parametre[1], x, 46)) return;
+    if (x < 0 || x > f.Max_Objets) {
+        Erreur_Execution(47);
+        return;
+    }
+    const int32_t n = Arrondi_Commande(x);
+    if (Objet_Inexistant(n)) {
+        Erreur_Execution(51);
+        return;
+    }
+    if (n == 0) {
+        f.Cible_PRINT = 0;
+        f.Type_Cible_PRINT = 7;
+        return;
+    }
+    const int32_t type = Table_Objets[size_t(n)].Type_Objet;
+    if (type != 1 && type != 3 && type != 4 && type != 5 && type != 7 && type != 8 && type != 9) {
+        Erreur_Execution(50);
+        return;
+    }
+    f.Cible_PRINT = n;
+    f.Type_Cible_PRINT = type;
+    f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0;
+}

@@ -199,7 +199,8 @@ TEST_F(LectureEntree, INPUTInviteMarqueEtEcho) {
     mesures.reserve(5);
     const auto mesure = [&](const Lignes& programme) -> const Mesure& {
         Mesure& m = mesures.emplace_back();
-        Pendant(0, [&m] {
+        // After the prompt: printing it lets pending messages be served first.
+        Pendant(30, [&m] {
             m.invite = Form1->Curseur_PRINT_X;
             Touches("42");
         });

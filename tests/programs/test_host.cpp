@@ -101,7 +101,9 @@ std::string Geometrie_Fenetre(const std::string& dossier, long pid, const std::s
         std::string id;
         mots >> id;
         std::system(("xprop -id " + id + " _NET_WM_PID > '" + proprietes + "'").c_str());
-        if (Lit_Fichier(proprietes).find("= " + std::to_string(pid)) == std::string::npos) continue;
+        const std::string valeur = Lit_Fichier(proprietes);
+        const size_t egal = valeur.find("= ");
+        if (egal == std::string::npos || std::atol(valeur.c_str() + egal + 2) != pid) continue;
         const size_t fin = ligne.find_last_of(')');
         std::istringstream reste(ligne.substr(fin + 1));
         std::string geometrie;

@@ -41,6 +41,10 @@ void Commande_END_SUB();
 void Commande_END_FNC();
 void Commande_RESULT();
 
+// Event attachment (drawing/events.cpp).
+void Commande_ON_USER_EVENT();
+void Commande_OFF_USER_EVENT();
+
 // PRINT and its cursor (runtime/print.cpp).
 void Commande_PRINT();
 void Commande_PRINT_SEUL();

@@ -517,7 +517,7 @@ const Mot_Cle Mots_Cles[] = {
     {"SPRITE_POSITION", Forme::Trois, nullptr},
     {"SPRITE_SCALE", Forme::Trois, nullptr},
     // Events
-    {"OFF_USER_EVENT", Forme::Seul, nullptr},
+    {"OFF_USER_EVENT", Forme::Seul, Commande_OFF_USER_EVENT},
     {"OFF_ACTIVATE", Forme::Reste, nullptr},
     {"OFF_CHANGE", Forme::Reste, nullptr},
     {"OFF_CLICK", Forme::Reste, nullptr},
@@ -531,7 +531,7 @@ const Mot_Cle Mots_Cles[] = {
     {"OFF_MOVE", Forme::Reste, nullptr},
     {"OFF_RESIZE", Forme::Reste, nullptr},
     {"OFF_SHOW", Forme::Reste, nullptr},
-    {"ON_USER_EVENT", Forme::Reste, nullptr},
+    {"ON_USER_EVENT", Forme::Reste, Commande_ON_USER_EVENT},
     {"ON_ACTIVATE", Forme::Deux, nullptr},
     {"ON_CHANGE", Forme::Deux, nullptr},
     {"ON_CLICK", Forme::Deux, nullptr},

@@ -65,6 +65,50 @@ bool Recoit_Evenement(int32_t n, int32_t Tableau_Objets::*champ, int32_t* dernie
     return Prend_Label_Evenement(label);
 }
 
+namespace {
+
+Tableau_Objets* Entree(int32_t n) {
+    return (n >= 0 && size_t(n) < Table_Objets.size()) ? &Table_Objets[size_t(n)] : nullptr;
+}
+
+} // namespace
+
+void On_Click(int32_t n) {
+    if (Tableau_Objets* e = Entree(n)) e->Clique = 1;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_CLICK, &Dernier_Click);
+}
+
+void On_Double_Click(int32_t n) {
+    if (Tableau_Objets* e = Entree(n)) e->Double_Clique = 1;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_DOUBLE_CLICK, &Dernier_Double_Click);
+}
+
+void On_Mouse_Move(int32_t n, int32_t x, int32_t y) {
+    if (Tableau_Objets* e = Entree(n)) {
+        e->Souris_X = x;
+        e->Souris_Y = y;
+    }
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_MOUSE_MOVE, &Dernier_Mouse_Move);
+}
+
+void On_Mouse_Down(int32_t n, bool droit, int32_t x, int32_t y) {
+    if (Tableau_Objets* e = Entree(n)) {
+        (droit ? e->Droit_Appuye : e->Gauche_Appuye) = 1;
+        (droit ? e->X_Droit_Appuye : e->X_Gauche_Appuye) = x;
+        (droit ? e->Y_Droit_Appuye : e->Y_Gauche_Appuye) = y;
+    }
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_MOUSE_DOWN, &Dernier_Mouse_Down);
+}
+
+void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y) {
+    if (Tableau_Objets* e = Entree(n)) {
+        (droit ? e->Droit_Relache : e->Gauche_Relache) = 1;
+        (droit ? e->X_Droit_Relache : e->X_Gauche_Relache) = x;
+        (droit ? e->Y_Droit_Relache : e->Y_Gauche_Relache) = y;
+    }
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_MOUSE_UP, &Dernier_Mouse_Up);
+}
+
 void Execute_Evenements() {
     if (File_Evenements.empty()) {
         Vidage_File_Evenements = false;

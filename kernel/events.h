@@ -37,6 +37,14 @@ bool Prend_Label_Evenement(int32_t label);
 struct Tableau_Objets;
 bool Recoit_Evenement(int32_t n, int32_t Tableau_Objets::*champ, int32_t* dernier);
 
+// The events of object n's component: each records its data in entry n, then
+// takes the event's label when one is attached.
+void On_Click(int32_t n);
+void On_Double_Click(int32_t n);
+void On_Mouse_Move(int32_t n, int32_t x, int32_t y);
+void On_Mouse_Down(int32_t n, bool droit, int32_t x, int32_t y);
+void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
+
 // Runs the queued events, one run of the run loop each.
 void Execute_Evenements();
 

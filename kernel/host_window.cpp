@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <cstdlib>
@@ -38,6 +39,7 @@ void Fixe_Titre(QWidget& fenetre, const char* titre) {
 } // namespace
 
 TForm1::TForm1() : serveur_(this) {
+    setMouseTracking(true);
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Protege([this] { Timer1Timer(); }); });
 }
@@ -135,6 +137,33 @@ QImage& TForm1::Canevas() {
         canevas_ = std::move(agrandi);
     }
     return canevas_;
+}
+
+// FORM0's mouse events reach the program from its first run on; a click is the
+// left button going up.
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool droit = event->button() == Qt::RightButton;
+    if (evenements_attaches_) Protege([&] { On_Mouse_Down(0, droit, p.x(), p.y()); });
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool droit = event->button() == Qt::RightButton;
+    if (!evenements_attaches_) return;
+    Protege([&] {
+        On_Mouse_Up(0, droit, p.x(), p.y());
+        if (event->button() == Qt::LeftButton && rect().contains(p)) On_Click(0);
+    });
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent*) {
+    if (evenements_attaches_) Protege([] { On_Double_Click(0); });
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (evenements_attaches_) Protege([&] { On_Mouse_Move(0, p.x(), p.y()); });
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

@@ -41,7 +41,27 @@ void Commande_END_SUB();
 void Commande_END_FNC();
 void Commande_RESULT();
 
-// Event attachment (drawing/events.cpp).
+// Event attachment (drawing/events.cpp): ON_x N,L and OFF_x N for the events of
+// objects, in the order of their label fields; ON_USER_EVENT L and OFF_USER_EVENT.
+enum class Evenement {
+    CLICK,
+    DOUBLE_CLICK,
+    CLOSE,
+    CHANGE,
+    TIMER,
+    ACTIVATE,
+    SHOW,
+    MOUSE_MOVE,
+    MOUSE_UP,
+    MOUSE_DOWN,
+    KEY_UP,
+    KEY_DOWN,
+    RESIZE,
+    MOVE,
+    RECEIVE
+};
+template <Evenement E> void Commande_ON();
+template <Evenement E> void Commande_OFF();
 void Commande_ON_USER_EVENT();
 void Commande_OFF_USER_EVENT();
 

@@ -1,10 +1,191 @@
-// Event attachment: the label an event runs. The object events come with the
-// objects; the user event (WM_USER+3000 sent to FORM0 by any program) is here.
-#include "kernel/events.h"
+// Event attachment: the label an object's event runs (ON_x N,L and OFF_x N), and
+// the user event that any program sends to FORM0 (ON_USER_EVENT L). The handlers
+// that take the labels are the kernel's (kernel/events.h); the components' own
+// event wiring comes with the objects.
+#include <bitset>
+#include <initializer_list>
+
 #include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
 #include "kernel/errors.h"
+#include "kernel/events.h"
 #include "kernel/labels.h"
+#include "kernel/objects.h"
 #include "kernel/strings.h"
+
+namespace {
+
+using Genres = std::bitset<Nombre_Types_Objets + 1>;
+
+Genres Genres_De(std::initializer_list<int> types) {
+    Genres g;
+    for (int t : types) g.set(size_t(t));
+    return g;
+}
+Genres Tous_Sauf(std::initializer_list<int> types) {
+    Genres g;
+    for (int t = 1; t <= Nombre_Types_Objets; ++t) g.set(size_t(t));
+    for (int t : types) g.reset(size_t(t));
+    return g;
+}
+
+// Object kinds by their creating keyword.
+enum : int {
+    SCENE3D = 1,
+    BUTTON,
+    EDIT,
+    MEMO,
+    COMBO,
+    ALPHA,
+    FORM,
+    LIST,
+    PICTURE,
+    CHECK,
+    OPTION,
+    MAIN_MENU,
+    SUB_MENU,
+    SOUND,
+    MOVIE,
+    TRACK_BAR,
+    OPEN_DIALOG,
+    SAVE_DIALOG,
+    SCROLL_BAR,
+    PROGRESS_BAR,
+    SPIN,
+    GRID,
+    CONTAINER,
+    MEMO_RICH,
+    BUTTON_PICTURE,
+    DLIST,
+    SCENE2D,
+    TIMER,
+    PANEL,
+    SERIAL = 37,
+    SWITCH1 = 40,
+    CONTAINER_TAB = 42,
+    TAB,
+    SYNEDIT = 46,
+    CHART
+};
+
+// One object event (in the order of enum Evenement): its label field, whether FORM0 takes it, the
+// kinds its ON_ and OFF_ commands accept.
+struct Evenement_Objet {
+    int32_t Tableau_Objets::*champ;
+    bool form0_on, form0_off;
+    Genres on, off;
+};
+
+const Genres Clic = Tous_Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
+                               SCROLL_BAR, PROGRESS_BAR, DLIST});
+const Genres Souris = Genres_De(
+    {SCENE3D, BUTTON, EDIT,         MEMO,          ALPHA, FORM,      LIST,      PICTURE,
+     CHECK,   OPTION, PROGRESS_BAR, SPIN,          GRID,  CONTAINER, MEMO_RICH, BUTTON_PICTURE,
+     SCENE2D, PANEL,  SWITCH1,      CONTAINER_TAB, TAB,   SYNEDIT,   CHART});
+const Genres Touches = Genres_De({BUTTON, EDIT, MEMO, COMBO, FORM, LIST, CHECK, OPTION, SPIN, GRID,
+                                  MEMO_RICH, BUTTON_PICTURE, SCENE2D, SYNEDIT});
+const Genres Changement =
+    Genres_De({EDIT, MEMO, COMBO, TRACK_BAR, SCROLL_BAR, SPIN, MEMO_RICH, SYNEDIT});
+const Genres Fenetre = Genres_De({FORM});
+
+const Evenement_Objet Evenements_Objets[] = {
+    /* CLICK */ {&Tableau_Objets::Label_ON_CLICK, true, true, Clic, Clic},
+    /* DOUBLE_CLICK */
+    {&Tableau_Objets::Label_ON_DOUBLE_CLICK, true, true,
+     Genres_De({SCENE3D, EDIT, MEMO, COMBO, ALPHA, FORM, LIST, PICTURE, OPTION, SPIN, GRID,
+                CONTAINER, MEMO_RICH, PANEL, SYNEDIT}),
+     Clic},
+    /* CLOSE */ {&Tableau_Objets::Label_ON_CLOSE, true, true, Fenetre, Fenetre},
+    /* CHANGE */
+    {&Tableau_Objets::Label_ON_CHANGE, false, true, Changement,
+     Changement | Genres_De({CONTAINER})},
+    /* TIMER */ {&Tableau_Objets::Label_ON_TIMER, false, false, Genres_De({TIMER}), {}},
+    /* ACTIVATE */ {&Tableau_Objets::Label_ON_ACTIVATE, true, true, Fenetre, Fenetre},
+    /* SHOW */ {&Tableau_Objets::Label_ON_SHOW, true, true, Genres_De({FORM, TAB}), Fenetre},
+    /* MOUSE_MOVE */ {&Tableau_Objets::Label_ON_MOUSE_MOVE, true, true, Souris, Souris},
+    /* MOUSE_UP */ {&Tableau_Objets::Label_ON_MOUSE_UP, true, true, Souris, Souris},
+    /* MOUSE_DOWN */ {&Tableau_Objets::Label_ON_MOUSE_DOWN, true, true, Souris, Souris},
+    /* KEY_UP */ {&Tableau_Objets::Label_ON_KEY_UP, true, true, Touches, Touches},
+    /* KEY_DOWN */ {&Tableau_Objets::Label_ON_KEY_DOWN, true, true, Touches, Touches},
+    /* RESIZE */ {&Tableau_Objets::Label_ON_RESIZE, true, true, Fenetre, Fenetre},
+    /* MOVE */ {&Tableau_Objets::Label_ON_MOVE, true, true, Fenetre, Fenetre},
+    /* RECEIVE */ {&Tableau_Objets::Label_ON_RECEIVE, false, false, Genres_De({SERIAL}), {}},
+};
+
+// The object number: evaluated (46), unrounded within 0 and Max_Objets (47).
+bool Nombre_Objet(const std::string& texte, double& x) {
+    if (!Argument_Nombre(texte, x, 46)) return false;
+    if (x >= 0 && x <= Form1->Max_Objets) return true;
+    Erreur_Execution(47);
+    return false;
+}
+
+// The entry of object n, or null after error 51 or 50.
+Tableau_Objets* Entree_Acceptee(double x, bool form0, const Genres& genres) {
+    const int32_t n = Arrondi_Commande(x);
+    if (Objet_Inexistant(n)) {
+        Erreur_Execution(51);
+        return nullptr;
+    }
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    if (n == 0 ? form0 : genres.test(size_t(e.Type_Objet))) return &e;
+    Erreur_Execution(50);
+    return nullptr;
+}
+
+} // namespace
+
+template <Evenement E> void Commande_ON() {
+    TForm1& f = *Form1;
+    const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
+    double x;
+    if (!Nombre_Objet(f.Parametre[1], x)) return;
+    std::string& label = f.Parametre[2];
+    label = Majuscules(Sans_Blancs(label));
+    int32_t index;
+    if (!Is_Label(label, index)) {
+        Erreur_Execution(56);
+        return;
+    }
+    if (Tableau_Objets* e = Entree_Acceptee(x, ev.form0_on, ev.on)) e->*ev.champ = index;
+}
+
+template <Evenement E> void Commande_OFF() {
+    const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
+    double x;
+    if (!Nombre_Objet(Form1->Parametre[1], x)) return;
+    if (Tableau_Objets* e = Entree_Acceptee(x, ev.form0_off, ev.off)) e->*ev.champ = -1;
+}
+
+// Every event's ON_ command, and OFF_ but for TIMER and RECEIVE.
+template void Commande_ON<Evenement::TIMER>();
+template void Commande_ON<Evenement::RECEIVE>();
+template void Commande_ON<Evenement::CLICK>();
+template void Commande_OFF<Evenement::CLICK>();
+template void Commande_ON<Evenement::DOUBLE_CLICK>();
+template void Commande_OFF<Evenement::DOUBLE_CLICK>();
+template void Commande_ON<Evenement::CLOSE>();
+template void Commande_OFF<Evenement::CLOSE>();
+template void Commande_ON<Evenement::CHANGE>();
+template void Commande_OFF<Evenement::CHANGE>();
+template void Commande_ON<Evenement::ACTIVATE>();
+template void Commande_OFF<Evenement::ACTIVATE>();
+template void Commande_ON<Evenement::SHOW>();
+template void Commande_OFF<Evenement::SHOW>();
+template void Commande_ON<Evenement::MOUSE_MOVE>();
+template void Commande_OFF<Evenement::MOUSE_MOVE>();
+template void Commande_ON<Evenement::MOUSE_UP>();
+template void Commande_OFF<Evenement::MOUSE_UP>();
+template void Commande_ON<Evenement::MOUSE_DOWN>();
+template void Commande_OFF<Evenement::MOUSE_DOWN>();
+template void Commande_ON<Evenement::KEY_UP>();
+template void Commande_OFF<Evenement::KEY_UP>();
+template void Commande_ON<Evenement::KEY_DOWN>();
+template void Commande_OFF<Evenement::KEY_DOWN>();
+template void Commande_ON<Evenement::RESIZE>();
+template void Commande_OFF<Evenement::RESIZE>();
+template void Commande_ON<Evenement::MOVE>();
+template void Commande_OFF<Evenement::MOVE>();
 
 void Commande_ON_USER_EVENT() {
     std::string& label = Form1->Parametre[1];

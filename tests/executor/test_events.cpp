@@ -1,0 +1,68 @@
+// Event attachment (ON_x, OFF_x): the checks in their order and where the label
+// goes; a click on FORM0 runs its label once the program waits.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "kernel/errors.h"
+#include "kernel/events.h"
+#include "kernel/labels.h"
+#include "kernel/objects.h"
+#include "kernel/run.h"
+#include "kernel/variables.h"
+#include "tests/executor/one_statement.h"
+#include "tests/kernel/kernel_fixture.h"
+
+namespace {
+
+class Attachement : public NoyauTest {};
+
+TEST_F(Attachement, VerificationsDansLeurOrdre) {
+    Form1->Programme_Prepare = {"DONE:"};
+    Insere_Label("DONE", 0);
+    Execute_Etapes({
+        {"ON_CLICK 0, done", 0},
+        {"ON_CHANGE 0,DONE", 50},
+        {"ON_TIMER 0,DONE", 50},
+        {"ON_RECEIVE 0,DONE", 50},
+        {"OFF_CHANGE 0", 0},
+        {"ON_CLICK 99,NOLABEL", 47},
+        {"ON_CLICK 20,NOLABEL", 56},
+        {"ON_CLICK 20,DONE", 51},
+        {"ON_CLICK 35.4,DONE", 47},
+        {"ON_CLICK -0.4,DONE", 47},
+        {"ON_CLICK 0.4,DONE", 0},
+        {"OFF_CLICK 1,2", 46},
+        {"ON_CLICK 1/0,DONE", 46},
+        {"ON_CLICK 0", 24},
+        {"ON_USER_EVENT nowhere", 56},
+    });
+    EXPECT_EQ(Table_Objets[0].Label_ON_CLICK, 0);
+    Execute_Etapes({{"ON_ACTIVATE 0,DONE", 0}, {"OFF_ACTIVATE 0", 0}});
+    EXPECT_EQ(Table_Objets[0].Label_ON_ACTIVATE, -1);
+    EXPECT_EQ(Table_Objets[0].Label_ON_CLICK, 0); // OFF_ACTIVATE leaves the click label
+    Execute_Etapes({{"OFF_CLICK 0", 0}});
+    EXPECT_EQ(Table_Objets[0].Label_ON_CLICK, -1);
+}
+
+TEST_F(Attachement, UnClicSurFORM0LanceSonLabel) {
+    Form1->Lignes_Source = {"DIM N%", "LABEL C",     "ON_CLICK 0,C", "END",
+                            "C:",     "N% = N% + 1", "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    for (int i = 0; i < 2; ++i) {
+        const QPointF point(5, 5);
+        QMouseEvent relache(QEvent::MouseButtonRelease, point, Form1->mapToGlobal(point),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Form1, &relache);
+    }
+    EXPECT_EQ(Valeur_Entiere("N%"), 2);
+    EXPECT_EQ(Table_Objets[0].Clique, 1);
+    EXPECT_EQ(Table_Objets[0].Gauche_Relache, 1);
+    EXPECT_EQ(Table_Objets[0].X_Gauche_Relache, 5);
+    EXPECT_EQ(Dernier_Click, 0);
+    EXPECT_TRUE(Programme_Arrete); // waiting again
+}
+
+} // namespace

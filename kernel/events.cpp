@@ -109,6 +109,30 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y) {
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_MOUSE_UP, &Dernier_Mouse_Up);
 }
 
+int32_t Combinaison_Touches(bool shift, bool alt, bool ctrl, bool bouton_gauche) {
+    int32_t c = 0;
+    if (shift) c = 1;
+    if (alt) c = 2;
+    if (ctrl) c = 3;
+    if (bouton_gauche) c = 4;
+    if (shift && alt) c = 4;
+    if (shift && ctrl) c = 5;
+    if (alt && ctrl) c = 6;
+    return c;
+}
+
+void On_Key_Down(int32_t n, uint16_t code, int32_t special) {
+    Form1->Code_KEY_DOWN = code;
+    Form1->Special_KEY_DOWN = special;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_KEY_DOWN, &Dernier_Key_Down);
+}
+
+void On_Key_Up(int32_t n, uint16_t code, int32_t special) {
+    Form1->Code_KEY_UP = code;
+    Form1->Special_KEY_UP = special;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_KEY_UP, &Dernier_Key_Up);
+}
+
 void Execute_Evenements() {
     if (File_Evenements.empty()) {
         Vidage_File_Evenements = false;

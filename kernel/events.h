@@ -45,6 +45,13 @@ void On_Mouse_Move(int32_t n, int32_t x, int32_t y);
 void On_Mouse_Down(int32_t n, bool droit, int32_t x, int32_t y);
 void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
 
+// A key going down or up on object n: its code and the modifier combination (0
+// none, 1 Shift, 2 Alt, 3 Ctrl, 4 Shift and Alt — or, going down, the left mouse
+// button held —, 5 Shift and Ctrl, 6 Alt and Ctrl).
+int32_t Combinaison_Touches(bool shift, bool alt, bool ctrl, bool bouton_gauche);
+void On_Key_Down(int32_t n, uint16_t code, int32_t special);
+void On_Key_Up(int32_t n, uint16_t code, int32_t special);
+
 // Runs the queued events, one run of the run loop each.
 void Execute_Evenements();
 

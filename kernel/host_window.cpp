@@ -21,6 +21,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/virtual_keys.h"
 
 TForm1* Form1 = nullptr;
 bool Source_Recu = false;
@@ -34,6 +35,14 @@ const QColor clBtnFace(0xF0, 0xF0, 0xF0);
 
 void Fixe_Titre(QWidget& fenetre, const char* titre) {
     fenetre.setWindowTitle(cp1252::Vers_QString(titre));
+}
+
+// A key's virtual-key code and its modifier combination.
+std::pair<uint16_t, int32_t> Touche(const QKeyEvent& e, bool bouton_gauche) {
+    const auto m = e.modifiers();
+    return {Code_Touche_Virtuelle(e.key(), m & Qt::KeypadModifier),
+            Combinaison_Touches(m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier,
+                                bouton_gauche)};
 }
 
 } // namespace
@@ -121,11 +130,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
     Demande_Fin_Application();
 }
 
-// A key typed on FORM0: the character INKEY$ and INPUT read.
+// A key typed on FORM0: the character INKEY$ and INPUT read, and from the first
+// run on the key-down event with its code and modifiers.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const std::string caractere = cp1252::Depuis_QString(event->text());
     if (!caractere.empty()) Tampon_INKEY = caractere.substr(0, 1);
+    if (evenements_attaches_) {
+        const auto [code, special] = Touche(*event, QApplication::mouseButtons() & Qt::LeftButton);
+        Protege([&] { On_Key_Down(0, code, special); });
+    }
     QWidget::keyPressEvent(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (evenements_attaches_ && !event->isAutoRepeat()) {
+        const auto [code, special] = Touche(*event, false);
+        Protege([&] { On_Key_Up(0, code, special); });
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 QImage& TForm1::Canevas() {

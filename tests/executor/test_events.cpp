@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "kernel/errors.h"
@@ -63,6 +64,37 @@ TEST_F(Attachement, UnClicSurFORM0LanceSonLabel) {
     EXPECT_EQ(Table_Objets[0].X_Gauche_Relache, 5);
     EXPECT_EQ(Dernier_Click, 0);
     EXPECT_TRUE(Programme_Arrete); // waiting again
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Attachement, LesTouchesDeFORM0) {
+    Form1->Lignes_Source = {"DIM C%, S%", "LABEL K",          "ON_KEY_UP 0,K",       "END",
+                            "K:",         "C% = KEY_UP_CODE", "S% = KEY_UP_SPECIAL", "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    const struct {
+        int touche;
+        Qt::KeyboardModifiers modificateurs;
+        int code, special;
+    } cas[] = {
+        {Qt::Key_A, Qt::NoModifier, 0x41, 0},
+        {Qt::Key_5, Qt::ShiftModifier, 0x35, 1},
+        {Qt::Key_F1, Qt::AltModifier, 0x70, 2},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, 0x25, 5},
+        {Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, 0x0D, 6},
+        {Qt::Key_5, Qt::KeypadModifier, 0x65, 0},
+    };
+    for (const auto& c : cas) {
+        QKeyEvent relache(QEvent::KeyRelease, c.touche, c.modificateurs);
+        QCoreApplication::sendEvent(Form1, &relache);
+        EXPECT_EQ(Valeur_Entiere("C%"), c.code) << c.touche;
+        EXPECT_EQ(Valeur_Entiere("S%"), c.special) << c.touche;
+    }
+    EXPECT_EQ(Combinaison_Touches(false, false, false, true), 4); // left button held
+    EXPECT_EQ(Combinaison_Touches(true, true, false, false), 4);
 }
 
 } // namespace

@@ -109,6 +109,20 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y) {
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_MOUSE_UP, &Dernier_Mouse_Up);
 }
 
+void On_Activate(int32_t n) {
+    Dernier_Activate = n;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_ACTIVATE, nullptr);
+}
+
+void On_Show(int32_t n) {
+    Dernier_Show = n;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_SHOW, nullptr);
+}
+
+void On_Resize(int32_t n) {
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_RESIZE, &Dernier_Resize);
+}
+
 int32_t Combinaison_Touches(bool shift, bool alt, bool ctrl, bool bouton_gauche) {
     int32_t c = 0;
     if (shift) c = 1;

@@ -45,6 +45,12 @@ void On_Mouse_Move(int32_t n, int32_t x, int32_t y);
 void On_Mouse_Down(int32_t n, bool droit, int32_t x, int32_t y);
 void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
 
+// A form activated, shown or resized: NUMBER_ACTIVATE and NUMBER_SHOW are set
+// whether or not a label is attached.
+void On_Activate(int32_t n);
+void On_Show(int32_t n);
+void On_Resize(int32_t n);
+
 // A key going down or up on object n: its code and the modifier combination (0
 // none, 1 Shift, 2 Alt, 3 Ctrl, 4 Shift and Alt — or, going down, the left mouse
 // button held —, 5 Shift and Ctrl, 6 Alt and Ctrl).

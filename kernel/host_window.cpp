@@ -161,6 +161,23 @@ QImage& TForm1::Canevas() {
     return canevas_;
 }
 
+// FORM0's form events, from the first run on.
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (evenements_attaches_) Protege([] { On_Resize(0); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (evenements_attaches_) Protege([] { On_Show(0); });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (evenements_attaches_ && event->type() == QEvent::ActivationChange && isActiveWindow())
+        Protege([] { On_Activate(0); });
+}
+
 // FORM0's mouse events reach the program from its first run on; a click is the
 // left button going up.
 void TForm1::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 
 #include "kernel/errors.h"
 #include "kernel/events.h"
@@ -95,6 +97,26 @@ TEST_F(Attachement, LesTouchesDeFORM0) {
     }
     EXPECT_EQ(Combinaison_Touches(false, false, false, true), 4); // left button held
     EXPECT_EQ(Combinaison_Touches(true, true, false, false), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Attachement, FORM0RedimensionneEtMontre) {
+    Form1->Lignes_Source = {"DIM R%", "LABEL R",     "ON_RESIZE 0,R", "END",
+                            "R:",     "R% = R% + 1", "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    const int avant = Valeur_Entiere("R%");
+    Form1->resize(500, 400);
+    QResizeEvent taille(QSize(500, 400), QSize(600, 480));
+    QCoreApplication::sendEvent(Form1, &taille);
+    EXPECT_GT(Valeur_Entiere("R%"), avant);
+    Dernier_Show = -1;
+    QShowEvent montre;
+    QCoreApplication::sendEvent(Form1, &montre);
+    EXPECT_EQ(Dernier_Show, 0); // recorded without a label
 }
 
 } // namespace

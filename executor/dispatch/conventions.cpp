@@ -7,6 +7,8 @@
 #include "evaluator/evaluator.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
+#include "kernel/host_window.h"
+#include "kernel/objects.h"
 #include "kernel/strings.h"
 #include "kernel/variables.h"
 
@@ -51,7 +53,28 @@ bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero)
     return false;
 }
 
-void Pompe_Messages() { QCoreApplication::processEvents(); }
+bool Argument_Numero_Objet(std::string_view texte, double& valeur) {
+    if (!Argument_Nombre(texte, valeur, 46)) return false;
+    if (valeur >= 0 && valeur <= Form1->Max_Objets) return true;
+    Erreur_Execution(47);
+    return false;
+}
+
+bool Objet_Existant(double valeur, int32_t& numero) {
+    numero = Arrondi_Commande(valeur);
+    if (!Objet_Inexistant(numero)) return true;
+    Erreur_Execution(51);
+    return false;
+}
+
+bool Argument_Objet(std::string_view texte, int32_t& numero) {
+    double x;
+    return Argument_Numero_Objet(texte, x) && Objet_Existant(x, numero);
+}
+
+void Pompe_Messages() {
+    QCoreApplication::processEvents();
+}
 
 namespace {
 struct Hachage_Texte {

@@ -26,6 +26,14 @@ constexpr int32_t Numero_Maximal_Table = 100000;
 // A file number: evaluated (55), rounded, from 1 to `capacite` (78).
 bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero);
 
+// An object number, in the standard order: evaluated (46), unrounded within 0 and
+// Max_Objets (47); then, once the command's other checks are done, rounded and
+// registered (51).
+bool Argument_Numero_Objet(std::string_view texte, double& valeur);
+bool Objet_Existant(double valeur, int32_t& numero);
+// Both at once, for commands with nothing to check between them.
+bool Argument_Objet(std::string_view texte, int32_t& numero);
+
 // Lets pending window messages (events, repaints, timer ticks) be served.
 void Pompe_Messages();
 

@@ -112,21 +112,10 @@ const Evenement_Objet Evenements_Objets[] = {
     /* RECEIVE */ {&Tableau_Objets::Label_ON_RECEIVE, false, false, Genres_De({SERIAL}), {}},
 };
 
-// The object number: evaluated (46), unrounded within 0 and Max_Objets (47).
-bool Nombre_Objet(const std::string& texte, double& x) {
-    if (!Argument_Nombre(texte, x, 46)) return false;
-    if (x >= 0 && x <= Form1->Max_Objets) return true;
-    Erreur_Execution(47);
-    return false;
-}
-
 // The entry of object n, or null after error 51 or 50.
 Tableau_Objets* Entree_Acceptee(double x, bool form0, const Genres& genres) {
-    const int32_t n = Arrondi_Commande(x);
-    if (Objet_Inexistant(n)) {
-        Erreur_Execution(51);
-        return nullptr;
-    }
+    int32_t n;
+    if (!Objet_Existant(x, n)) return nullptr;
     Tableau_Objets& e = Table_Objets[size_t(n)];
     if (n == 0 ? form0 : genres.test(size_t(e.Type_Objet))) return &e;
     Erreur_Execution(50);
@@ -139,7 +128,7 @@ template <Evenement E> void Commande_ON() {
     TForm1& f = *Form1;
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
     double x;
-    if (!Nombre_Objet(f.Parametre[1], x)) return;
+    if (!Argument_Numero_Objet(f.Parametre[1], x)) return;
     std::string& label = f.Parametre[2];
     label = Majuscules(Sans_Blancs(label));
     int32_t index;
@@ -153,7 +142,7 @@ template <Evenement E> void Commande_ON() {
 template <Evenement E> void Commande_OFF() {
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
     double x;
-    if (!Nombre_Objet(Form1->Parametre[1], x)) return;
+    if (!Argument_Numero_Objet(Form1->Parametre[1], x)) return;
     if (Tableau_Objets* e = Entree_Acceptee(x, ev.form0_off, ev.off)) e->*ev.champ = -1;
 }
 

@@ -79,17 +79,8 @@ void Commande_PRINT_Y_LOCATE() {
 
 void Commande_PRINT_TARGET_IS() {
     TForm1& f = *Form1;
-    double x;
-    if (!Argument_Nombre(f.Parametre[1], x, 46)) return;
-    if (x < 0 || x > f.Max_Objets) {
-        Erreur_Execution(47);
-        return;
-    }
-    const int32_t n = Arrondi_Commande(x);
-    if (Objet_Inexistant(n)) {
-        Erreur_Execution(51);
-        return;
-    }
+    int32_t n;
+    if (!Argument_Objet(f.Parametre[1], n)) return;
     if (n == 0) {
         f.Cible_PRINT = 0;
         f.Type_Cible_PRINT = 7;

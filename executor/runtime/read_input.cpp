@@ -274,17 +274,8 @@ void Commande_INPUT() {
 
 void Commande_INPUT_SOURCE_IS() {
     TForm1& f = *Form1;
-    double x;
-    if (!Argument_Nombre(f.Parametre[1], x, 46)) return;
-    if (!(x >= 0 && x <= f.Max_Objets)) {
-        Erreur_Execution(47);
-        return;
-    }
-    const int32_t n = Arrondi_Commande(x);
-    if (Objet_Inexistant(n)) {
-        Erreur_Execution(51);
-        return;
-    }
+    int32_t n;
+    if (!Argument_Objet(f.Parametre[1], n)) return;
     const int32_t type = Table_Objets[size_t(n)].Type_Objet;
     if (n != 0 && type != Type_EDIT && type != Type_COMBO && type != Type_FORM) {
         Erreur_Execution(50);
@@ -293,4 +284,3 @@ void Commande_INPUT_SOURCE_IS() {
     f.Source_INPUT = n;
     f.Type_Source_INPUT = n == 0 ? 0 : type;
 }
-

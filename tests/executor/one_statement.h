@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "kernel/errors.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
+#include "kernel/run.h"
 
 struct Etape {
     std::string instruction;
@@ -35,4 +37,19 @@ inline int Execute_Instruction(const std::string& instruction) {
 inline void Execute_Etapes(std::initializer_list<Etape> etapes) {
     for (const Etape& e : etapes)
         EXPECT_EQ(Execute_Instruction(e.instruction), e.erreur) << e.instruction;
+}
+
+// Runs prepared statements from `debut` as the run loop does; statement i is
+// source line i + 1.
+inline void Execute_Instructions(const std::vector<std::string>& programme, int32_t debut = 0) {
+    TForm1& f = *Form1;
+    f.Programme_Prepare = programme;
+    f.Numeros_Lignes_Source.clear();
+    for (size_t i = 0; i < programme.size(); ++i)
+        f.Numeros_Lignes_Source.push_back(std::to_string(i + 1));
+    f.Derniere_Ligne = int32_t(programme.size()) - 1;
+    f.Numero_Ligne = debut;
+    f.Ligne_Courante = programme[size_t(debut)];
+    Programme_Arrete = false;
+    Execute_Programme();
 }

@@ -13,6 +13,7 @@
 #include "kernel/run.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "tests/executor/one_statement.h"
 #include "tests/kernel/kernel_fixture.h"
 
 extern bool (*Question_STOP)(const std::string& texte);
@@ -44,18 +45,7 @@ class Procedures : public NoyauTest {
 
     // Runs the prepared statements from the first, as the run loop does; statement
     // i is source line i + 1.
-    void Lance(const Lignes& programme) {
-        TForm1& f = *Form1;
-        f.Programme_Prepare = programme;
-        f.Numeros_Lignes_Source.clear();
-        for (size_t i = 0; i < programme.size(); ++i)
-            f.Numeros_Lignes_Source.push_back(std::to_string(i + 1));
-        f.Derniere_Ligne = int32_t(programme.size()) - 1;
-        f.Numero_Ligne = 0;
-        f.Ligne_Courante = programme[0];
-        Programme_Arrete = false;
-        Execute_Programme();
-    }
+    void Lance(const Lignes& programme) { Execute_Instructions(programme); }
 
     // A SUB or an FNC as the preparation declares it: its entry and its parameter
     // variables NAME!PARAMETER.

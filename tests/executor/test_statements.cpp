@@ -36,12 +36,12 @@ class Instructions : public NoyauTest {
 TEST_F(Instructions, ReconnaissanceEtFormesDArguments) {
     const struct {
         const char* instruction;
-        int erreur; // 0 none
+        int erreur;        // 0 none
         Lignes parametres; // Parametre[1..] after the statement
     } cas[] = {
         {"end_if", 0, {}},
-        {"END_IF x", 32, {}},       // the keyword alone takes no text
-        {"GOTO", 32, {}},           // GOTO needs its label
+        {"END_IF x", 32, {}}, // the keyword alone takes no text
+        {"GOTO", 32, {}},     // GOTO needs its label
         {"REM a:b", 0, {}},
         {"data 1,2", 0, {}},
         {"MESSAGE_SEND 1,2,3,4", 0, {"1", "2", "3", "4"}},
@@ -90,8 +90,8 @@ TEST_F(Instructions, Affectations) {
     EXPECT_EQ(Table_Variables[size_t(Index("X"))].Reel, 0.25);
     Execute("A%(1+1) = 7");
     const int32_t deux[3] = {2, 0, 0};
-    EXPECT_EQ(Table_Variables[size_t(Index("A%"))].Entiers[Position_Element(
-                  Table_Variables[size_t(Index("A%"))], deux)],
+    EXPECT_EQ(Table_Variables[size_t(Index("A%"))]
+                  .Entiers[Position_Element(Table_Variables[size_t(Index("A%"))], deux)],
               7);
     Execute("M$(1, 2) = \"z\"");
     const Tableau_Variables& m = Table_Variables[size_t(Index("M$"))];

@@ -13,6 +13,7 @@
 #include "kernel/run.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "tests/executor/one_statement.h"
 #include "tests/kernel/kernel_fixture.h"
 
 namespace {
@@ -37,19 +38,8 @@ class Structures : public NoyauTest {
         Cree_Tableau_Reel1("A", 20);
     }
 
-    // Runs the prepared statements from `debut` as the run loop does; statement i
-    // is source line i + 1.
     void Lance(const Lignes& programme, int32_t debut = 0) {
-        TForm1& f = *Form1;
-        f.Programme_Prepare = programme;
-        f.Numeros_Lignes_Source.clear();
-        for (size_t i = 0; i < programme.size(); ++i)
-            f.Numeros_Lignes_Source.push_back(std::to_string(i + 1));
-        f.Derniere_Ligne = int32_t(programme.size()) - 1;
-        f.Numero_Ligne = debut;
-        f.Ligne_Courante = programme[size_t(debut)];
-        Programme_Arrete = false;
-        Execute_Programme();
+        Execute_Instructions(programme, debut);
     }
 
     static void IF(int32_t si, int32_t sinon, int32_t fin) {

@@ -2,6 +2,7 @@
 
 #include "tests/support/files.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,4 +85,19 @@ std::string ProgrammeTest::Joint(const Lignes& lignes) {
     std::string texte;
     for (const auto& ligne : lignes) texte += ligne + "\r\n";
     return texte;
+}
+
+void ProgrammeTest::Verifie_Sorties(const std::vector<Cas_Sortie>& cas) {
+    for (const Cas_Sortie& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(Nouvel_Editeur());
+        std::remove((dossier_ + "/out.txt").c_str());
+        Lignes programme = {"FILE_OPEN_WRITE 1, \"out.txt\""};
+        programme.insert(programme.end(), c.corps.begin(), c.corps.end());
+        programme.insert(programme.end(), {"FILE_CLOSE 1", "TERMINATE"});
+        programme.insert(programme.end(), c.suite.begin(), c.suite.end());
+        EXPECT_EQ(Execute(Joint(programme)), c.notifications);
+        EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), Joint(c.sortie));
+        EXPECT_TRUE(Boites().empty());
+    }
 }

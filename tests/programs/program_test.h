@@ -37,6 +37,18 @@ class ProgrammeTest : public testing::Test {
     std::string Autonome(const std::string& programme, bool type_numerique = false);
 
     std::vector<std::string> Boites() const;
+
+    // A case run in a fresh interpreter: out.txt is opened before its lines and
+    // closed after them, then TERMINATE; the lines of `suite` (procedures, label
+    // lines) follow. The file and the notifications are then checked.
+    struct Cas_Sortie {
+        const char* nom;
+        Lignes corps;
+        Lignes sortie; // the lines of out.txt
+        Lignes suite = {};
+        Lignes notifications = {};
+    };
+    void Verifie_Sorties(const std::vector<Cas_Sortie>& cas);
     static std::string Joint(const Lignes& lignes);
 
     std::string dossier_;

@@ -11,28 +11,8 @@ namespace {
 
 class Declarations : public ProgrammeTest {
   protected:
-    // Each case runs in a fresh interpreter: out.txt is opened before its lines and
-    // closed after them, then TERMINATE; its procedures and label lines follow.
-    struct Cas {
-        const char* nom;
-        Lignes corps;
-        Lignes sortie; // the lines of out.txt
-        Lignes suite = {};
-        Lignes notifications = {};
-    };
-    void Verifie(const std::vector<Cas>& cas) {
-        for (const Cas& c : cas) {
-            SCOPED_TRACE(c.nom);
-            ASSERT_TRUE(Nouvel_Editeur());
-            std::remove((dossier_ + "/out.txt").c_str());
-            Lignes programme = {"FILE_OPEN_WRITE 1, \"out.txt\""};
-            programme.insert(programme.end(), c.corps.begin(), c.corps.end());
-            programme.insert(programme.end(), {"FILE_CLOSE 1", "TERMINATE"});
-            programme.insert(programme.end(), c.suite.begin(), c.suite.end());
-            EXPECT_EQ(Execute(Joint(programme)), c.notifications);
-            EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), Joint(c.sortie));
-        }
-    }
+    using Cas = Cas_Sortie;
+    void Verifie(const std::vector<Cas>& cas) { Verifie_Sorties(cas); }
 };
 
 TEST_F(Declarations, LectureDesDATA) {

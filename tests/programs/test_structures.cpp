@@ -11,28 +11,8 @@ namespace {
 
 class Structures : public ProgrammeTest {
   protected:
-    // Runs each case in a fresh interpreter: out.txt is opened before its lines and
-    // closed after them, then TERMINATE; its procedures and label lines follow.
-    struct Cas {
-        const char* nom;
-        Lignes corps;
-        Lignes sortie; // the lines of out.txt
-        Lignes procedures = {};
-        Lignes notifications = {};
-    };
-    void Verifie(const std::vector<Cas>& cas) {
-        for (const Cas& c : cas) {
-            SCOPED_TRACE(c.nom);
-            Redemarre();
-            Lignes programme = {"FILE_OPEN_WRITE 1, \"out.txt\""};
-            programme.insert(programme.end(), c.corps.begin(), c.corps.end());
-            programme.insert(programme.end(), {"FILE_CLOSE 1", "TERMINATE"});
-            programme.insert(programme.end(), c.procedures.begin(), c.procedures.end());
-            EXPECT_EQ(Execute(Joint(programme)), c.notifications);
-            EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), Joint(c.sortie));
-            EXPECT_TRUE(Boites().empty());
-        }
-    }
+    using Cas = Cas_Sortie;
+    void Verifie(const std::vector<Cas>& cas) { Verifie_Sorties(cas); }
     void Redemarre() {
         ASSERT_TRUE(Nouvel_Editeur());
         std::remove((dossier_ + "/out.txt").c_str());

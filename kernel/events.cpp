@@ -32,8 +32,11 @@ bool Empile_Retour(int32_t index) {
     return true;
 }
 
+int32_t Boucles_En_Cours = 0;
+
 bool Prend_Label_Evenement(int32_t label) {
     if (!Programme_Arrete) {
+        if (Boucles_En_Cours == 0) return false;
         // An event that cannot be taken stops the program, even when ON_ERROR_GOTO
         // diverted the error.
         if (!Empile_Retour(Form1->Numero_Ligne)) {
@@ -107,6 +110,14 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y) {
         (droit ? e->Y_Droit_Relache : e->Y_Gauche_Relache) = y;
     }
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_MOUSE_UP, &Dernier_Mouse_Up);
+}
+
+void On_Change(int32_t n) {
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_CHANGE, &Dernier_Change);
+}
+
+void On_Close(int32_t n) {
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_CLOSE, nullptr);
 }
 
 void On_Activate(int32_t n) {

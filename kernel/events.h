@@ -27,8 +27,14 @@ extern int32_t Dernier_Click, Dernier_Double_Click, Dernier_Change, Dernier_Acti
 // it raises structure error 27 and leaves the stack unchanged: false.
 bool Empile_Retour(int32_t index);
 
+// The run loops in progress (the main run, queued handlers): a diversion is
+// taken only while one runs to carry it out.
+extern int32_t Boucles_En_Cours;
+
 // Makes the program run the code after the label line `label`: a diversion while
-// the program runs, the queue otherwise. False after structure error 27.
+// the program runs, the queue otherwise. False after structure error 27, and
+// when the program ran past its last statement without END (no loop would run
+// the handler: the event is dropped).
 bool Prend_Label_Evenement(int32_t label);
 
 // The common steps of an object's event: the label of `champ` in entry n, when
@@ -47,6 +53,9 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
 
 // A form activated, shown or resized: NUMBER_ACTIVATE and NUMBER_SHOW are set
 // whether or not a label is attached.
+void On_Change(int32_t n);
+// A FORM object asks to close: its label runs; the form is hidden.
+void On_Close(int32_t n);
 void On_Activate(int32_t n);
 void On_Show(int32_t n);
 void On_Resize(int32_t n);

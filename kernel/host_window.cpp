@@ -13,6 +13,7 @@
 #include "kernel/editor_link.h"
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
+#include "kernel/event_sink.h"
 #include "kernel/events.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
@@ -37,12 +38,10 @@ void Fixe_Titre(QWidget& fenetre, const char* titre) {
     fenetre.setWindowTitle(cp1252::Vers_QString(titre));
 }
 
-// A key's virtual-key code and its modifier combination.
-std::pair<uint16_t, int32_t> Touche(const QKeyEvent& e, bool bouton_gauche) {
-    const auto m = e.modifiers();
-    return {Code_Touche_Virtuelle(e.key(), m & Qt::KeypadModifier),
-            Combinaison_Touches(m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier,
-                                bouton_gauche)};
+// Keys that a focused control let go up to the window are not FORM0's own.
+bool Touche_De_FORM0(const QWidget& form0) {
+    const QWidget* focus = QApplication::focusWidget();
+    return !focus || focus == &form0;
 }
 
 } // namespace
@@ -61,6 +60,7 @@ void TForm1::FormCreate() {
     Demande_Execution = false;
     Dimensionne_Tableaux_Dynamiques();
     Init_Objets();
+    Pose_Numero(this, 0);
     QCoreApplication::processEvents();
     serveur_.Ecoute_Sous(messages::Nom_Interpreteur(long(getpid())),
                          [this](const messages::Trame& trame) {
@@ -133,32 +133,27 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // A key typed on FORM0: the character INKEY$ and INPUT read, and from the first
 // run on the key-down event with its code and modifiers.
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!Touche_De_FORM0(*this)) return QWidget::keyPressEvent(event);
     const std::string caractere = cp1252::Depuis_QString(event->text());
     if (!caractere.empty()) Tampon_INKEY = caractere.substr(0, 1);
     if (evenements_attaches_) {
-        const auto [code, special] = Touche(*event, QApplication::mouseButtons() & Qt::LeftButton);
+        const auto [code, special] =
+            Touche_Virtuelle(*event, QApplication::mouseButtons() & Qt::LeftButton);
         Protege([&] { On_Key_Down(0, code, special); });
     }
     QWidget::keyPressEvent(event);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    if (evenements_attaches_ && !event->isAutoRepeat()) {
-        const auto [code, special] = Touche(*event, false);
+    if (evenements_attaches_ && !event->isAutoRepeat() && Touche_De_FORM0(*this)) {
+        const auto [code, special] = Touche_Virtuelle(*event, false);
         Protege([&] { On_Key_Up(0, code, special); });
     }
     QWidget::keyReleaseEvent(event);
 }
 
 QImage& TForm1::Canevas() {
-    const QSize taille = size().expandedTo(canevas_.size());
-    if (taille != canevas_.size()) {
-        QImage agrandi(taille, QImage::Format_RGB32);
-        agrandi.fill(palette().color(QPalette::Window));
-        QPainter(&agrandi).drawImage(0, 0, canevas_);
-        canevas_ = std::move(agrandi);
-    }
-    return canevas_;
+    return canevas_.Image(*this, palette().color(QPalette::Window));
 }
 
 // FORM0's form events, from the first run on.
@@ -206,7 +201,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, Canevas());
+    canevas_.Peint(*this, palette().color(QPalette::Window));
 }
 
 void TForm1::Gestion_Erreurs_Externes(const std::string& message) {
@@ -244,6 +239,6 @@ void TForm1::Aspect_Initial() {
     police.setPointSize(8);
     setFont(police);
     // A new run starts on a clean window.
-    canevas_ = QImage();
+    canevas_.Efface();
     update();
 }

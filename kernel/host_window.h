@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/components.h"
 #include "kernel/context.h"
 #include "platform/message_server.h"
 
-class TForm1 : public QWidget, public Contexte_Interpreteur {
+class TForm1 : public QWidget, public Contexte_Interpreteur, public Surface_Dessin {
     Q_OBJECT
   public:
     TForm1();
@@ -41,7 +42,8 @@ class TForm1 : public QWidget, public Contexte_Interpreteur {
 
     // FORM0's canvas: what is drawn on it is kept and shown by every repaint. At
     // least as large as the window; new parts take the window's colour.
-    QImage& Canevas();
+    QImage& Canevas() override;
+    QWidget& Widget() override { return *this; }
 
   protected:
     void moveEvent(QMoveEvent* event) override;
@@ -61,7 +63,7 @@ class TForm1 : public QWidget, public Contexte_Interpreteur {
     int64_t Recoit_Message(const messages::Trame& trame);
 
     messages::Serveur serveur_;
-    QImage canevas_;
+    Canevas_Persistant canevas_;
     bool evenements_attaches_ = false;
 };
 

@@ -1,5 +1,12 @@
 #include "kernel/objects.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "kernel/components.h"
+#include "kernel/error_texts.h"
+#include "kernel/errors.h"
+#include "kernel/event_sink.h"
 #include "kernel/host_window.h"
 
 std::vector<Tableau_Objets> Table_Objets;
@@ -30,4 +37,111 @@ void Init_Objets() {
 
 bool Objet_Inexistant(int32_t n) {
     return Table_Objets[size_t(n)].Numero != n;
+}
+
+void Agrandit_Pour_Objet(int32_t n, int32_t k) {
+    TForm1& f = *Form1;
+    auto& capacite = f.Capacites_Objets[size_t(k)];
+    if (capacite < n) {
+        capacite = n;
+        Instances_Objets[size_t(k)].resize(size_t(n) + 1, nullptr);
+    }
+    if (f.Max_Objets < n) {
+        f.Max_Objets = n;
+        Table_Objets.resize(size_t(n) + 1);
+    }
+}
+
+void Nouvel_Objet(int32_t n, int32_t k) {
+    TForm1& f = *Form1;
+    if (++Nombre_Objets > f.Max_Objets) {
+        const bool anglais = Langue == textes::Anglais;
+        Message_Erreur(anglais ? "(1) More OBJECTS than Allowed Number"
+                               : "(1) Plus d' OBJETS que le Nombre Autoris\xE9",
+                       f.Ligne_Courante);
+        Programme_Arrete = true;
+    } else {
+        Tableau_Objets& e = Table_Objets[size_t(n)];
+        const int32_t parent = e.Parent;
+        QObject* composant = e.Composant;
+        Vide_Entree_Objet(e);
+        e.Numero = n;
+        e.Type_Objet = k;
+        e.Parent = parent;
+        e.Composant = composant;
+    }
+    QCoreApplication::processEvents();
+}
+
+namespace {
+
+bool Est_Conteneur(int32_t type) {
+    return type == FORM || type == CONTAINER || type == PANEL || type == CONTAINER_OPTION ||
+           type == CONTAINER_TAB || type == TAB;
+}
+
+// Deletes (or, for the items of a SUB_MENU, detaches) the objects whose parent
+// is n, in increasing number order.
+void Supprime_Enfants(int32_t n, bool menus_seulement, bool detacher) {
+    const int32_t max = Form1->Max_Objets;
+    for (int32_t i = 1; i <= max && size_t(i) < Table_Objets.size(); ++i) {
+        Tableau_Objets& e = Table_Objets[size_t(i)];
+        if (i == n || e.Numero != i || e.Parent != n) continue;
+        if (menus_seulement && e.Type_Objet != SUB_MENU) continue;
+        if (detacher)
+            e.Parent = -1;
+        else
+            Supprime_Objet(i);
+    }
+}
+
+void Libere_Composant(QObject* composant) {
+    if (!composant) return;
+    Pose_Numero(composant, -1);
+    if (auto* w = qobject_cast<QWidget*>(composant)) w->hide();
+    composant->deleteLater();
+}
+
+void Retire_Des_Cibles(int32_t n) {
+    TForm1& f = *Form1;
+    for (int32_t* cible : {&f.Cible_COMMAND, &f.Cible_2D, &f.Cible_3D, &f.Cible_SPRITE})
+        if (*cible == n) *cible = 0;
+    if (f.Cible_PRINT == n) {
+        f.Cible_PRINT = 0;
+        f.Type_Cible_PRINT = 7;
+    }
+    if (f.Source_INPUT == n) {
+        f.Source_INPUT = 0;
+        f.Type_Source_INPUT = 0;
+    }
+}
+
+} // namespace
+
+void Supprime_Objet(int32_t n) {
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    const int32_t type = e.Type_Objet;
+    if (type == 0 || type == 45) return;
+    if (Est_Conteneur(type))
+        Supprime_Enfants(n, false, false);
+    else if (type == MAIN_MENU || type == MAIN_MENU_POP)
+        Supprime_Enfants(n, true, false);
+    else if (type == SUB_MENU)
+        Supprime_Enfants(n, true, true);
+    Libere_Composant(e.Composant);
+    auto& instances = Instances_Objets[size_t(type)];
+    if (size_t(n) < instances.size()) instances[size_t(n)] = nullptr;
+    --Comptes_Objets[size_t(type)];
+    e.Type_Objet = 0;
+    e.Numero = 0;
+    e.Parent = -1;
+    e.Composant = nullptr;
+    --Nombre_Objets;
+    Retire_Des_Cibles(n);
+}
+
+void Supprime_Tous_Objets() {
+    const int32_t max = Form1->Max_Objets;
+    for (int32_t n = 1; n <= max && size_t(n) < Table_Objets.size(); ++n)
+        if (Table_Objets[size_t(n)].Numero == n) Supprime_Objet(n);
 }

@@ -43,3 +43,20 @@ void Init_Objets();
 
 // True when object n (0 to Max_Objets) does not exist.
 bool Objet_Inexistant(int32_t n);
+
+// Makes room for object n of kind k: the kind's component table and the
+// registry grow to hold number n (entries already there are kept).
+void Agrandit_Pour_Objet(int32_t n, int32_t k);
+
+// Registers object n of kind k, whose component and parent the caller set: no
+// labels, no event data. Beyond Max_Objets objects the program is stopped with
+// the registry's message. Pumps messages once.
+void Nouvel_Objet(int32_t n, int32_t k);
+
+// Deletes object n by its kind: the objects it contains first, then its
+// component. The entry is free at once; the component, which may be delivering
+// the event whose handler deleted it, is hidden, gets the Tag -1 and is destroyed
+// once control is back in the event loop. A target (command, PRINT, 2D, 3D,
+// sprite, INPUT source) that named a deleted object goes back to its default.
+void Supprime_Objet(int32_t n);
+void Supprime_Tous_Objets();

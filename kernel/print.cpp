@@ -1,30 +1,64 @@
-// PRINT output. FORM0 is the only target until the objects exist: the text is
-// drawn on its canvas at the rounded cursor, over the window's colour.
+// PRINT output: drawn on the canvas of FORM0, a FORM or a PICTURE at the rounded
+// cursor, or stored in an EDIT, MEMO, COMBO or LIST. The cursor moves as FORM0's
+// font measures the text.
 #include "kernel/print.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <cmath>
 
+#include "kernel/components.h"
 #include "kernel/host_window.h"
+#include "kernel/objects.h"
 #include "platform/codepage.h"
+
+namespace {
+
+void Dessine(Surface_Dessin& surface, const QString& texte) {
+    const TForm1& f = *Form1;
+    QWidget& w = surface.Widget();
+    QPainter peintre(&surface.Canevas());
+    peintre.setFont(w.font());
+    peintre.setPen(w.palette().color(QPalette::WindowText));
+    peintre.setBackgroundMode(Qt::OpaqueMode);
+    peintre.setBackground(w.palette().color(QPalette::Window));
+    const QPoint coin(int(std::nearbyint(f.Curseur_PRINT_X)),
+                      int(std::nearbyint(f.Curseur_PRINT_Y)));
+    peintre.drawText(QRect(coin, QSize(1 << 20, w.fontMetrics().height())),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
+    w.update();
+}
+
+// Stores the text in a target that keeps texts; false for a drawn target.
+bool Range(int32_t type, QWidget* w, const QString& texte) {
+    switch (type) {
+    case EDIT: static_cast<QLineEdit*>(w)->setText(texte); return true;
+    case MEMO: static_cast<QPlainTextEdit*>(w)->appendPlainText(texte); return true;
+    case COMBO: static_cast<QComboBox*>(w)->addItem(texte); return true;
+    case LIST: static_cast<QListWidget*>(w)->addItem(texte); return true;
+    case SCENE3D: return true; // head-up texts come with the 3D scenes
+    default: return false;
+    }
+}
+
+} // namespace
 
 void Imprime(const std::string& texte, bool reste_sur_ligne) {
     TForm1& f = *Form1;
-    QCoreApplication::processEvents();
     const QString t = cp1252::Vers_QString(texte);
-    if (f.Cible_PRINT == 0 && !t.isEmpty()) {
-        QPainter peintre(&f.Canevas());
-        peintre.setFont(f.font());
-        peintre.setPen(f.palette().color(QPalette::WindowText));
-        peintre.setBackgroundMode(Qt::OpaqueMode);
-        peintre.setBackground(f.palette().color(QPalette::Window));
-        const QPoint coin(int(std::nearbyint(f.Curseur_PRINT_X)),
-                          int(std::nearbyint(f.Curseur_PRINT_Y)));
-        peintre.drawText(QRect(coin, QSize(1 << 20, f.fontMetrics().height())),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
-        f.update();
-    }
+    const int32_t cible = f.Cible_PRINT;
+    // A target deleted since PRINT_TARGET_IS is no longer written on.
+    QWidget* w = cible == 0 || Objet_Inexistant(cible) ? nullptr : Widget_Objet(cible);
+    if (cible != 0 && w && Range(f.Type_Cible_PRINT, w, t)) return;
+    QCoreApplication::processEvents();
+    if (!t.isEmpty())
+        if (Surface_Dessin* surface =
+                cible == 0 ? Form1 : (w ? dynamic_cast<Surface_Dessin*>(w) : nullptr))
+            Dessine(*surface, t);
     if (reste_sur_ligne) {
         f.Curseur_PRINT_X += f.fontMetrics().horizontalAdvance(t);
         return;

@@ -33,6 +33,7 @@ void Init_Analyseur_De_Ligne() {
     // What the previous program left: objects, open files, loaded libraries.
     // Files are closed (not only forgotten) so that their buffered lines reach
     // the disk, and every library slot is freed, whatever its number.
+    Supprime_Tous_Objets();
     Init_Objets();
     Ferme_Fichiers_Ouverts();
     Libere_Libraries();

@@ -1,9 +1,10 @@
 #include "kernel/run.h"
 
+#include "kernel/data_reading.h"
 #include "kernel/errors.h"
+#include "kernel/events.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
-#include "kernel/data_reading.h"
 #include "kernel/prepass.h"
 #include "kernel/procedures.h"
 #include "kernel/reset.h"
@@ -17,7 +18,7 @@ namespace {
 // reported its error and set Programme_Arrete, and the run does not start.
 using Passe = void (*)();
 constexpr Passe Passes_Avant_Appels[] = {
-    Prepare_Lignes,        // statements, one-line IFs as blocks
+    Prepare_Lignes,         // statements, one-line IFs as blocks
     Controle_Structure_FNC, // the FNC table
 };
 constexpr Passe Passes_Structures[] = {
@@ -65,6 +66,10 @@ void Lance_Programme() {
 
 void Execute_Programme() {
     TForm1& f = *Form1;
+    struct En_Cours {
+        En_Cours() { ++Boucles_En_Cours; }
+        ~En_Cours() { --Boucles_En_Cours; }
+    } en_cours;
     while (f.Numero_Ligne <= f.Derniere_Ligne) {
         if (!f.Ligne_Courante.empty()) {
             f.Reexecute_Ligne = false;

@@ -152,3 +152,14 @@ void Commande_TESTIII();
 void Commande_TESTRRR();
 void Commande_TESTSSS();
 void Commande_FILE_VARIABLES();
+
+// Object creation (objects/creation.cpp): KEYWORD N for the kind `Type`.
+template <int32_t Type> void Commande_Creation();
+
+// The tree of objects (objects/tree.cpp).
+void Commande_COMMAND_TARGET_IS();
+void Commande_CREATE_SHOW();
+void Commande_CREATE_HIDE();
+void Commande_PARENT();
+void Commande_DELETE();
+void Commande_DELETE_ALL();

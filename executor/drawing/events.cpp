@@ -2,12 +2,15 @@
 // the user event that any program sends to FORM0 (ON_USER_EVENT L). The handlers
 // that take the labels are the kernel's (kernel/events.h); the components' own
 // event wiring comes with the objects.
+#include <QWidget>
 #include <bitset>
 #include <initializer_list>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "kernel/components.h"
 #include "kernel/errors.h"
+#include "kernel/event_sink.h"
 #include "kernel/events.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
@@ -29,51 +32,14 @@ Genres Tous_Sauf(std::initializer_list<int> types) {
     return g;
 }
 
-// Object kinds by their creating keyword.
-enum : int {
-    SCENE3D = 1,
-    BUTTON,
-    EDIT,
-    MEMO,
-    COMBO,
-    ALPHA,
-    FORM,
-    LIST,
-    PICTURE,
-    CHECK,
-    OPTION,
-    MAIN_MENU,
-    SUB_MENU,
-    SOUND,
-    MOVIE,
-    TRACK_BAR,
-    OPEN_DIALOG,
-    SAVE_DIALOG,
-    SCROLL_BAR,
-    PROGRESS_BAR,
-    SPIN,
-    GRID,
-    CONTAINER,
-    MEMO_RICH,
-    BUTTON_PICTURE,
-    DLIST,
-    SCENE2D,
-    TIMER,
-    PANEL,
-    SERIAL = 37,
-    SWITCH1 = 40,
-    CONTAINER_TAB = 42,
-    TAB,
-    SYNEDIT = 46,
-    CHART
-};
-
 // One object event (in the order of enum Evenement): its label field, whether FORM0 takes it, the
-// kinds its ON_ and OFF_ commands accept.
+// kinds its ON_ and OFF_ commands accept, and the component events ON_ wires (0: none, the
+// creation wired them).
 struct Evenement_Objet {
     int32_t Tableau_Objets::*champ;
     bool form0_on, form0_off;
     Genres on, off;
+    uint32_t branche = 0;
 };
 
 const Genres Clic = Tous_Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
@@ -97,16 +63,18 @@ const Evenement_Objet Evenements_Objets[] = {
      Clic},
     /* CLOSE */ {&Tableau_Objets::Label_ON_CLOSE, true, true, Fenetre, Fenetre},
     /* CHANGE */
-    {&Tableau_Objets::Label_ON_CHANGE, false, true, Changement,
-     Changement | Genres_De({CONTAINER})},
+    {&Tableau_Objets::Label_ON_CHANGE, false, true, Changement, Changement | Genres_De({CONTAINER}),
+     Sur_Changement},
     /* TIMER */ {&Tableau_Objets::Label_ON_TIMER, false, false, Genres_De({TIMER}), {}},
     /* ACTIVATE */ {&Tableau_Objets::Label_ON_ACTIVATE, true, true, Fenetre, Fenetre},
     /* SHOW */ {&Tableau_Objets::Label_ON_SHOW, true, true, Genres_De({FORM, TAB}), Fenetre},
-    /* MOUSE_MOVE */ {&Tableau_Objets::Label_ON_MOUSE_MOVE, true, true, Souris, Souris},
-    /* MOUSE_UP */ {&Tableau_Objets::Label_ON_MOUSE_UP, true, true, Souris, Souris},
-    /* MOUSE_DOWN */ {&Tableau_Objets::Label_ON_MOUSE_DOWN, true, true, Souris, Souris},
-    /* KEY_UP */ {&Tableau_Objets::Label_ON_KEY_UP, true, true, Touches, Touches},
-    /* KEY_DOWN */ {&Tableau_Objets::Label_ON_KEY_DOWN, true, true, Touches, Touches},
+    /* MOUSE_MOVE */
+    {&Tableau_Objets::Label_ON_MOUSE_MOVE, true, true, Souris, Souris, Sur_Deplacement},
+    /* MOUSE_UP */ {&Tableau_Objets::Label_ON_MOUSE_UP, true, true, Souris, Souris, Sur_Relache},
+    /* MOUSE_DOWN */ {&Tableau_Objets::Label_ON_MOUSE_DOWN, true, true, Souris, Souris, Sur_Appui},
+    /* KEY_UP */ {&Tableau_Objets::Label_ON_KEY_UP, true, true, Touches, Touches, Sur_Touche_Haut},
+    /* KEY_DOWN */
+    {&Tableau_Objets::Label_ON_KEY_DOWN, true, true, Touches, Touches, Sur_Touche_Bas},
     /* RESIZE */ {&Tableau_Objets::Label_ON_RESIZE, true, true, Fenetre, Fenetre},
     /* MOVE */ {&Tableau_Objets::Label_ON_MOVE, true, true, Fenetre, Fenetre},
     /* RECEIVE */ {&Tableau_Objets::Label_ON_RECEIVE, false, false, Genres_De({SERIAL}), {}},
@@ -136,7 +104,12 @@ template <Evenement E> void Commande_ON() {
         Erreur_Execution(56);
         return;
     }
-    if (Tableau_Objets* e = Entree_Acceptee(x, ev.form0_on, ev.on)) e->*ev.champ = index;
+    Tableau_Objets* e = Entree_Acceptee(x, ev.form0_on, ev.on);
+    if (!e) return;
+    e->*ev.champ = index;
+    // FORM0's handlers are in place since the reset.
+    if (ev.branche && e != &Table_Objets[0])
+        if (auto* w = qobject_cast<QWidget*>(e->Composant)) Branche(w, ev.branche);
 }
 
 template <Evenement E> void Commande_OFF() {

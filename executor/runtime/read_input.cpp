@@ -13,9 +13,13 @@
 #include <unordered_map>
 
 #include "evaluator/evaluator.h"
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
+#include "kernel/components.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
@@ -27,7 +31,7 @@
 
 namespace {
 
-constexpr int32_t Type_EDIT = 3, Type_COMBO = 5, Type_FORM = 7;
+constexpr int32_t Type_EDIT = EDIT, Type_COMBO = COMBO, Type_FORM = FORM;
 
 bool Stocke(const Reference_Variable& v, std::string_view texte) {
     return Ecrit_Expression(v.Index, Est_Tableau(v.Type) ? v.Indices : nullptr, texte);
@@ -197,16 +201,21 @@ bool Focus_Source() {
         return true;
     }
     if (!Source_Existe()) return false;
-    // EDIT and COMBO sources: the focus goes to the object's component. Completed
-    // with the EDIT and COMBO objects, which do not exist yet.
+    if (f.Type_Source_INPUT != Type_FORM)
+        if (QWidget* w = Widget_Objet(f.Source_INPUT)) w->setFocus();
     return true;
 }
 
-// The current text of an EDIT or COMBO source, taken without waiting. Completed
-// with the EDIT and COMBO objects, which do not exist yet: until then the answer
-// stays empty.
+// The current text of an EDIT or COMBO source, taken without waiting.
 void Lit_Objet_Source(std::string& reponse) {
-    reponse.clear();
+    const TForm1& f = *Form1;
+    QWidget* w = Widget_Objet(f.Source_INPUT);
+    QString texte;
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        texte = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        texte = combo->currentText();
+    reponse = cp1252::Depuis_QString(texte);
 }
 
 enum class Lecture { Faite, Abandonnee };

@@ -50,12 +50,25 @@ TEST_F(Evenements, PendantLeRunLeLabelEstPrisCommeUnGOSUB) {
     Programme_Arrete = false;
     Form1->Numero_Ligne = 0;
     Label_User_Event = 1;
+    ++Boucles_En_Cours; // the run loop is running statement 0
     Form1->OnUserEvent(3, -4);
+    --Boucles_En_Cours;
     EXPECT_EQ(User_Event_WParam, 3);
     EXPECT_EQ(User_Event_LParam, -4);
     EXPECT_EQ(Form1->Numero_Ligne, 1);
     EXPECT_EQ(Profondeur_Retours, 1);
     EXPECT_EQ(Pile_Retours[1], 0);
+}
+
+// A program that ran past its last statement without END is not waiting, but
+// no loop runs anything any more: its events are dropped, the stack never grows.
+TEST_F(Evenements, SansBoucleEnCoursLEvenementEstAbandonne) {
+    Prepare({"A", "H:", "B"});
+    Programme_Arrete = false;
+    for (int i = 0; i < 1500; ++i) EXPECT_FALSE(Prend_Label_Evenement(1));
+    EXPECT_EQ(Profondeur_Retours, 0);
+    EXPECT_EQ(Nombre_Evenements, 0);
+    EXPECT_FALSE(Programme_Arrete);
 }
 
 TEST_F(Evenements, ApresENDLEvenementEstFileEtExecute) {

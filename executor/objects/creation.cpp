@@ -1,0 +1,203 @@
+// Object creation: KEYWORD N makes object N of the keyword's kind inside the
+// command target. One sequence for every kind; the kinds differ only by their
+// line of the table below (component, size, events wired at creation).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <climits>
+#include <cmath>
+
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "kernel/components.h"
+#include "kernel/errors.h"
+#include "kernel/event_sink.h"
+#include "kernel/objects.h"
+
+namespace {
+
+constexpr uint32_t C = Sur_Clic, D = Sur_Double_Clic, M = Sur_Souris;
+constexpr uint32_t Fenetre = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
+
+template <typename T> QWidget* Fabrique(QWidget* pere) {
+    return new T(pere);
+}
+
+QWidget* Fabrique_COMBO(QWidget* pere) {
+    auto* c = new QComboBox(pere);
+    c->setEditable(true);
+    return c;
+}
+QWidget* Fabrique_TRACK_BAR(QWidget* pere) {
+    auto* s = new QSlider(Qt::Horizontal, pere);
+    s->setRange(0, 10);
+    s->setTickPosition(QSlider::TicksBelow);
+    return s;
+}
+QWidget* Fabrique_SCROLL_BAR(QWidget* pere) {
+    auto* s = new QScrollBar(Qt::Horizontal, pere);
+    s->setRange(0, 100);
+    return s;
+}
+QWidget* Fabrique_PROGRESS_BAR(QWidget* pere) {
+    auto* p = new QProgressBar(pere);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
+}
+QWidget* Fabrique_SPIN(QWidget* pere) {
+    auto* s = new QSpinBox(pere);
+    s->setRange(INT_MIN, INT_MAX);
+    return s;
+}
+
+struct Genre_Cree {
+    int32_t type;
+    QWidget* (*fabrique)(QWidget* pere);
+    int largeur, hauteur; // 0: the component's own size
+    uint32_t evenements;
+};
+
+// Kind           component                      width x height   events
+constexpr Genre_Cree Genres[] = {
+    {BUTTON, Fabrique<QPushButton>, 75, 25, C | M},
+    {EDIT, Fabrique<QLineEdit>, 121, 21, C | D | M},
+    {MEMO, Fabrique<QPlainTextEdit>, 185, 89, C | D | M},
+    {COMBO, Fabrique_COMBO, 145, 21, C | D},
+    {ALPHA, Fabrique<QLabel>, 65, 17, C | D | M},
+    {FORM, nullptr, 320, 240, C | D | M | Fenetre},
+    {LIST, Fabrique<QListWidget>, 121, 97, C | D | M},
+    {PICTURE, Fabrique<Objet_PICTURE>, 105, 105, C | D | M},
+    {CHECK, Fabrique<QCheckBox>, 97, 17, C | M},
+    {OPTION, Fabrique<QRadioButton>, 113, 17, C | D | M},
+    {MOVIE, Fabrique<QLabel>, 100, 80, 0},
+    {TRACK_BAR, Fabrique_TRACK_BAR, 150, 45, 0},
+    {SCROLL_BAR, Fabrique_SCROLL_BAR, 121, 17, 0},
+    {PROGRESS_BAR, Fabrique_PROGRESS_BAR, 150, 17, M},
+    {SPIN, Fabrique_SPIN, 121, 22, C | D | M},
+    {GRID, Fabrique<Objet_GRID>, 320, 120, C | D | M},
+    {CONTAINER, Fabrique<QGroupBox>, 185, 105, C | D | M},
+    {MEMO_RICH, Fabrique<QTextEdit>, 185, 89, C | D | M},
+    {BUTTON_PICTURE, Fabrique<QPushButton>, 75, 25, C | M},
+    {PANEL, Fabrique<Objet_PANEL>, 185, 105, C | D | M},
+    {CONTAINER_OPTION, Fabrique<Objet_CONTAINER_OPTION>, 185, 105, C},
+    {SHAPE, Fabrique<Objet_SHAPE>, 65, 65, M},
+    {HVIEWER, Fabrique<QTextBrowser>, 185, 105, 0},
+    {CONTAINER_TAB, Fabrique<QTabWidget>, 289, 193, M},
+    {TAB, Fabrique<Objet_TAB>, 0, 0, Sur_Affichage | M},
+    {LIST_VIEW, Fabrique<QListWidget>, 50, 50, C | D},
+};
+
+const Genre_Cree& Genre(int32_t type) {
+    for (const Genre_Cree& g : Genres)
+        if (g.type == type) return g;
+    return Genres[0];
+}
+
+// The widget new controls go in: the command target's, FORM0 when the target
+// is FORM0 or no longer a container that exists.
+QWidget* Conteneur(int32_t cible) {
+    if (cible <= 0 || size_t(cible) >= Table_Objets.size() || Objet_Inexistant(cible)) return Form1;
+    const int32_t type = Table_Objets[size_t(cible)].Type_Objet;
+    if (type != FORM && type != CONTAINER && type != PANEL && type != TAB) return Form1;
+    QWidget* w = Widget_Objet(cible);
+    return w ? w : Form1;
+}
+
+void Cree_Objet(const Genre_Cree& g) {
+    TForm1& f = *Form1;
+    double x;
+    if (!Argument_Nombre(f.Parametre[1], x, 46)) return;
+    const double arrondi = std::nearbyint(x);
+    if (!(arrondi > 0 && arrondi <= 9999)) {
+        Erreur_Execution(47);
+        return;
+    }
+    const int32_t n = int32_t(arrondi);
+    Agrandit_Pour_Objet(n, g.type);
+    if (!Objet_Inexistant(n)) {
+        Erreur_Execution(62);
+        return;
+    }
+    ++Comptes_Objets[size_t(g.type)];
+    const int32_t cible = f.Cible_COMMAND;
+    QWidget* pere = Conteneur(cible);
+    QWidget* w = g.type == FORM ? new Objet_FORM : g.fabrique(pere);
+    Instances_Objets[size_t(g.type)][size_t(n)] = w;
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    e.Parent = pere == Form1 ? 0 : cible;
+    e.Composant = w;
+    Pose_Numero(w, n);
+    // The control under the mouse takes its events, wired or not.
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    w->move(0, 0);
+    if (g.largeur) w->resize(g.largeur, g.hauteur);
+    if (g.type == FORM) {
+        // A form is registered as soon as it has its size, then gets its events.
+        Nouvel_Objet(n, g.type);
+        Branche(w, g.evenements);
+        QCoreApplication::processEvents();
+        w->setVisible(Creation_Visible);
+        return;
+    }
+    Branche(w, g.evenements);
+    QCoreApplication::processEvents();
+    // A page shows nothing until it belongs to a CONTAINER_TAB.
+    if (g.type != TAB) w->setVisible(Creation_Visible);
+    Nouvel_Objet(n, g.type);
+    if (g.type == BUTTON_PICTURE) {
+        QPixmap glyphe(25, 25);
+        glyphe.fill(Qt::transparent);
+        static_cast<QPushButton*>(w)->setIcon(glyphe);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+template <int32_t Type> void Commande_Creation() {
+    Cree_Objet(Genre(Type));
+}
+
+template void Commande_Creation<BUTTON>();
+template void Commande_Creation<EDIT>();
+template void Commande_Creation<MEMO>();
+template void Commande_Creation<COMBO>();
+template void Commande_Creation<ALPHA>();
+template void Commande_Creation<FORM>();
+template void Commande_Creation<LIST>();
+template void Commande_Creation<PICTURE>();
+template void Commande_Creation<CHECK>();
+template void Commande_Creation<OPTION>();
+template void Commande_Creation<MOVIE>();
+template void Commande_Creation<TRACK_BAR>();
+template void Commande_Creation<SCROLL_BAR>();
+template void Commande_Creation<PROGRESS_BAR>();
+template void Commande_Creation<SPIN>();
+template void Commande_Creation<GRID>();
+template void Commande_Creation<CONTAINER>();
+template void Commande_Creation<MEMO_RICH>();
+template void Commande_Creation<BUTTON_PICTURE>();
+template void Commande_Creation<PANEL>();
+template void Commande_Creation<CONTAINER_OPTION>();
+template void Commande_Creation<SHAPE>();
+template void Commande_Creation<HVIEWER>();
+template void Commande_Creation<CONTAINER_TAB>();
+template void Commande_Creation<TAB>();
+template void Commande_Creation<LIST_VIEW>();

@@ -1,0 +1,82 @@
+#include "kernel/components.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "kernel/host_window.h"
+#include "kernel/objects.h"
+
+QImage& Canevas_Persistant::Image(const QWidget& widget, const QColor& fond) {
+    const QSize taille = widget.size().expandedTo(image_.size());
+    if (taille != image_.size()) {
+        QImage agrandi(taille, QImage::Format_RGB32);
+        agrandi.fill(fond);
+        QPainter(&agrandi).drawImage(0, 0, image_);
+        image_ = std::move(agrandi);
+    }
+    return image_;
+}
+
+void Canevas_Persistant::Peint(QWidget& widget, const QColor& fond) {
+    QPainter(&widget).drawImage(0, 0, Image(widget, fond));
+}
+
+Widget_Canevas::Widget_Canevas(QWidget* pere, Qt::WindowFlags drapeaux, std::optional<QColor> fond)
+    : QWidget(pere, drapeaux), fond_(fond) {}
+
+QColor Widget_Canevas::Fond() const {
+    return fond_ ? *fond_ : palette().color(QPalette::Window);
+}
+
+QImage& Widget_Canevas::Canevas() {
+    return canevas_.Image(*this, Fond());
+}
+
+void Widget_Canevas::paintEvent(QPaintEvent*) {
+    canevas_.Peint(*this, Fond());
+}
+
+Objet_PANEL::Objet_PANEL(QWidget* pere) : QFrame(pere) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+void Objet_SHAPE::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.setPen(Qt::black);
+    peintre.setBrush(Qt::white);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    const bool carre =
+        forme == Forme::Carre || forme == Forme::Carre_Arrondi || forme == Forme::Cercle;
+    if (carre) {
+        const int cote = std::min(r.width(), r.height());
+        r = QRect(r.x() + (r.width() - cote) / 2, r.y() + (r.height() - cote) / 2, cote, cote);
+    }
+    switch (forme) {
+    case Forme::Rectangle:
+    case Forme::Carre: peintre.drawRect(r); break;
+    case Forme::Rectangle_Arrondi:
+    case Forme::Carre_Arrondi: peintre.drawRoundedRect(r, 8, 8); break;
+    case Forme::Ellipse:
+    case Forme::Cercle: peintre.drawEllipse(r); break;
+    }
+}
+
+Objet_GRID::Objet_GRID(QWidget* pere) : QTableWidget(5, 5, pere) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(Largeur_Colonne);
+    verticalHeader()->setDefaultSectionSize(Hauteur_Ligne);
+}
+
+QWidget* Widget_Objet(int32_t n) {
+    if (n == 0) return Form1;
+    if (n < 0 || size_t(n) >= Table_Objets.size()) return nullptr;
+    return qobject_cast<QWidget*>(Table_Objets[size_t(n)].Composant);
+}
+
+Surface_Dessin* Surface_Objet(int32_t n) {
+    if (n == 0) return Form1;
+    QWidget* w = Widget_Objet(n);
+    return w ? dynamic_cast<Surface_Dessin*>(w) : nullptr;
+}

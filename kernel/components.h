@@ -1,0 +1,169 @@
+// The components of the object kinds: which Qt class stands for each kind, and
+// the few classes of our own where a kind needs more than its Qt class (a
+// drawing surface, a shape, a form window, a grid's fixed rows).
+//
+//   kind                  class                    kind                  class
+//   2  BUTTON             QPushButton              20 PROGRESS_BAR       QProgressBar
+//   3  EDIT               QLineEdit                21 SPIN               QSpinBox
+//   4  MEMO               QPlainTextEdit           22 GRID               Objet_GRID
+//   5  COMBO              QComboBox (editable)     23 CONTAINER          QGroupBox
+//   6  ALPHA              QLabel                   24 MEMO_RICH          QTextEdit
+//   7  FORM               Objet_FORM               25 BUTTON_PICTURE     QPushButton
+//   8  LIST               QListWidget              29 PANEL              Objet_PANEL
+//   9  PICTURE            Objet_PICTURE            32 CONTAINER_OPTION   Objet_CONTAINER_OPTION
+//   10 CHECK              QCheckBox                35 SHAPE              Objet_SHAPE
+//   11 OPTION             QRadioButton             36 HVIEWER            QTextBrowser
+//   15 MOVIE              QLabel                   42 CONTAINER_TAB      QTabWidget
+//   16 TRACK_BAR          QSlider                  43 TAB                Objet_TAB
+//   19 SCROLL_BAR         QScrollBar               44 LIST_VIEW          QListWidget
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QTableWidget>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+enum Genre_Objet : int32_t {
+    SCENE3D = 1,
+    BUTTON,
+    EDIT,
+    MEMO,
+    COMBO,
+    ALPHA,
+    FORM,
+    LIST,
+    PICTURE,
+    CHECK,
+    OPTION,
+    MAIN_MENU,
+    SUB_MENU,
+    SOUND,
+    MOVIE,
+    TRACK_BAR,
+    OPEN_DIALOG,
+    SAVE_DIALOG,
+    SCROLL_BAR,
+    PROGRESS_BAR,
+    SPIN,
+    GRID,
+    CONTAINER,
+    MEMO_RICH,
+    BUTTON_PICTURE,
+    DLIST,
+    SCENE2D,
+    TIMER,
+    PANEL,
+    DRAW_GRID,
+    MAIN_MENU_POP,
+    CONTAINER_OPTION,
+    OPEN_DIALOG_PIC,
+    SAVE_DIALOG_PIC,
+    SHAPE,
+    HVIEWER,
+    SERIAL,
+    LED1,
+    DIGIT1,
+    SWITCH1,
+    IMAGE,
+    CONTAINER_TAB,
+    TAB,
+    LIST_VIEW,
+    SYNEDIT = 46,
+    CHART
+};
+
+// What is drawn on it is kept: an image at least as large as the widget, new
+// parts in `fond`, shown by the widget's paint event.
+class Canevas_Persistant {
+  public:
+    QImage& Image(const QWidget& widget, const QColor& fond);
+    void Peint(QWidget& widget, const QColor& fond);
+    void Efface() { image_ = QImage(); }
+
+  private:
+    QImage image_;
+};
+
+// A widget whose canvas PRINT and the drawing commands write on (FORM0, FORM,
+// PICTURE).
+class Surface_Dessin {
+  public:
+    virtual ~Surface_Dessin() = default;
+    virtual QImage& Canevas() = 0;
+    virtual QWidget& Widget() = 0;
+};
+
+// A widget with a canvas of its own; new parts of the canvas take `fond`, or
+// the window's colour.
+class Widget_Canevas : public QWidget, public Surface_Dessin {
+  public:
+    Widget_Canevas(QWidget* pere, Qt::WindowFlags drapeaux, std::optional<QColor> fond);
+    QImage& Canevas() override;
+    QWidget& Widget() override { return *this; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QColor Fond() const;
+    Canevas_Persistant canevas_;
+    std::optional<QColor> fond_;
+};
+
+// A form of the program: a window of its own, with a canvas.
+class Objet_FORM : public Widget_Canevas {
+  public:
+    Objet_FORM() : Widget_Canevas(nullptr, Qt::Window, std::nullopt) {}
+};
+
+// A picture: a white drawing surface of its own size.
+class Objet_PICTURE : public Widget_Canevas {
+  public:
+    explicit Objet_PICTURE(QWidget* pere) : Widget_Canevas(pere, {}, QColor(Qt::white)) {}
+};
+
+// A raised panel.
+class Objet_PANEL : public QFrame {
+  public:
+    explicit Objet_PANEL(QWidget* pere);
+};
+
+// A group of options; no option is chosen at first.
+class Objet_CONTAINER_OPTION : public QGroupBox {
+  public:
+    explicit Objet_CONTAINER_OPTION(QWidget* pere) : QGroupBox(pere) {}
+    int32_t Index_Choisi = -1;
+};
+
+// A geometric shape drawn in its rectangle.
+class Objet_SHAPE : public QWidget {
+  public:
+    enum class Forme { Rectangle, Carre, Rectangle_Arrondi, Carre_Arrondi, Ellipse, Cercle };
+    explicit Objet_SHAPE(QWidget* pere) : QWidget(pere) {}
+    Forme forme = Forme::Cercle;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A grid of texts with its fixed rows and columns and default cell sizes.
+class Objet_GRID : public QTableWidget {
+  public:
+    explicit Objet_GRID(QWidget* pere);
+    int32_t Colonnes_Fixes = 1, Lignes_Fixes = 1;
+    int32_t Largeur_Colonne = 64, Hauteur_Ligne = 24;
+};
+
+// A page that shows only once it belongs to a CONTAINER_TAB.
+class Objet_TAB : public QWidget {
+  public:
+    explicit Objet_TAB(QWidget* pere) : QWidget(pere) {}
+};
+
+// The widget of object n, null for a kind without one.
+QWidget* Widget_Objet(int32_t n);
+// The canvas of object n when it has one (FORM0, FORM, PICTURE).
+Surface_Dessin* Surface_Objet(int32_t n);

@@ -159,7 +159,7 @@ void Cree_Objet(const Genre_Cree& g) {
     Branche(w, g.evenements);
     QCoreApplication::processEvents();
     // A page shows nothing until it belongs to a CONTAINER_TAB.
-    if (g.type != TAB) w->setVisible(Creation_Visible);
+    w->setVisible(g.type != TAB && Creation_Visible);
     Nouvel_Objet(n, g.type);
     if (g.type == BUTTON_PICTURE) {
         QPixmap glyphe(25, 25);

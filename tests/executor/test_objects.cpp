@@ -1,0 +1,307 @@
+// System objects: creation with the kinds' defaults inside the command target,
+// the number checks, deletion with the children, PARENT, and the components'
+// events reaching their labels.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "kernel/components.h"
+#include "kernel/event_sink.h"
+#include "kernel/events.h"
+#include "kernel/labels.h"
+#include "kernel/objects.h"
+#include "kernel/run.h"
+#include "kernel/variables.h"
+#include "tests/executor/one_statement.h"
+#include "tests/kernel/kernel_fixture.h"
+
+namespace {
+
+class Objets : public NoyauTest {
+  protected:
+    static QWidget* W(int32_t n) { return Widget_Objet(n); }
+    static void Clic(QWidget* w, QPoint p = {3, 3}) {
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    }
+};
+
+TEST_F(Objets, ChaqueGenreASaTailleEtSonNumero) {
+    const struct {
+        const char* mot;
+        int32_t type;
+        int largeur, hauteur;
+    } genres[] = {
+        {"BUTTON", BUTTON, 75, 25},
+        {"EDIT", EDIT, 121, 21},
+        {"MEMO", MEMO, 185, 89},
+        {"COMBO", COMBO, 145, 21},
+        {"ALPHA", ALPHA, 65, 17},
+        {"LIST", LIST, 121, 97},
+        {"PICTURE", PICTURE, 105, 105},
+        {"CHECK", CHECK, 97, 17},
+        {"OPTION", OPTION, 113, 17},
+        {"MOVIE", MOVIE, 100, 80},
+        {"TRACK_BAR", TRACK_BAR, 150, 45},
+        {"SCROLL_BAR", SCROLL_BAR, 121, 17},
+        {"PROGRESS_BAR", PROGRESS_BAR, 150, 17},
+        {"SPIN", SPIN, 121, 22},
+        {"GRID", GRID, 320, 120},
+        {"CONTAINER", CONTAINER, 185, 105},
+        {"MEMO_RICH", MEMO_RICH, 185, 89},
+        {"BUTTON_PICTURE", BUTTON_PICTURE, 75, 25},
+        {"PANEL", PANEL, 185, 105},
+        {"CONTAINER_OPTION", CONTAINER_OPTION, 185, 105},
+        {"SHAPE", SHAPE, 65, 65},
+        {"HVIEWER", HVIEWER, 185, 105},
+        {"CONTAINER_TAB", CONTAINER_TAB, 289, 193},
+        {"LIST_VIEW", LIST_VIEW, 50, 50},
+        {"FORM", FORM, 320, 240},
+    };
+    int32_t n = 0;
+    for (const auto& g : genres) {
+        ++n;
+        ASSERT_EQ(Execute_Instruction(std::string(g.mot) + " " + std::to_string(n)), 0) << g.mot;
+        const Tableau_Objets& e = Table_Objets[size_t(n)];
+        EXPECT_EQ(e.Type_Objet, g.type) << g.mot;
+        EXPECT_EQ(e.Parent, 0) << g.mot;
+        EXPECT_EQ(Numero_Objet(e.Composant), n) << g.mot;
+        EXPECT_EQ(W(n)->size(), QSize(g.largeur, g.hauteur)) << g.mot;
+        EXPECT_EQ(W(n)->pos(), QPoint(0, 0)) << g.mot;
+        EXPECT_EQ(W(n)->parentWidget(), g.type == FORM ? nullptr : Form1) << g.mot;
+        EXPECT_FALSE(W(n)->isHidden()) << g.mot;
+    }
+    EXPECT_EQ(Nombre_Objets, n);
+    EXPECT_EQ(Comptes_Objets[BUTTON], 1);
+    ASSERT_EQ(Execute_Instruction("TAB 40"), 0);
+    EXPECT_TRUE(W(40)->isHidden()); // no CONTAINER_TAB holds it yet
+}
+
+TEST_F(Objets, NumerosDeCreation) {
+    Execute_Etapes({
+        {"BUTTON 0.4", 47},
+        {"BUTTON -3", 47},
+        {"BUTTON 9999.5", 47},
+        {"BUTTON 1/0", 46},
+        {"BUTTON 0.6", 0},
+        {"BUTTON 2.5", 0},
+        {"BUTTON 2", 62},
+        {"EDIT 2", 62},
+    });
+    EXPECT_EQ(Table_Objets[1].Type_Objet, BUTTON);
+    EXPECT_EQ(Table_Objets[2].Type_Objet, BUTTON);
+    ASSERT_EQ(Execute_Instruction("BUTTON 100"), 0);
+    EXPECT_EQ(Form1->Max_Objets, 100);
+    EXPECT_EQ(Form1->Capacites_Objets[BUTTON], 100);
+    ASSERT_EQ(Execute_Instruction("EDIT 50"), 0);
+    EXPECT_EQ(Form1->Max_Objets, 100);
+    EXPECT_EQ(Form1->Capacites_Objets[EDIT], 50);
+    Execute_Etapes({{"DELETE 2", 0}, {"EDIT 2", 0}});
+    EXPECT_EQ(Table_Objets[2].Type_Objet, EDIT);
+    EXPECT_EQ(Table_Objets[2].Label_ON_CLICK, -1);
+}
+
+TEST_F(Objets, LaCibleDeCommande) {
+    Execute_Etapes({
+        {"PANEL 3", 0},
+        {"BUTTON 4", 0},
+        {"COMMAND_TARGET_IS 4", 50},
+        {"COMMAND_TARGET_IS 5", 51},
+        {"COMMAND_TARGET_IS 35.4", 47},
+        {"COMMAND_TARGET_IS -0.4", 47},
+        {"COMMAND_TARGET_IS 3", 0},
+        {"BUTTON 7", 0},
+        {"CONTAINER 8", 0},
+        {"COMMAND_TARGET_IS 8", 0},
+        {"FORM 9", 0},
+        {"COMMAND_TARGET_IS 0", 0},
+        {"EDIT 10", 0},
+    });
+    EXPECT_EQ(W(7)->parentWidget(), W(3));
+    EXPECT_EQ(Table_Objets[7].Parent, 3);
+    EXPECT_EQ(W(9)->parentWidget(), nullptr); // a window of its own
+    EXPECT_EQ(Table_Objets[9].Parent, 8);
+    EXPECT_EQ(W(10)->parentWidget(), Form1);
+    Execute_Etapes({{"CREATE_HIDE", 0}, {"BUTTON 11", 0}, {"FORM 12", 0}, {"CREATE_SHOW", 0}});
+    EXPECT_TRUE(W(11)->isHidden());
+    EXPECT_TRUE(W(12)->isHidden());
+}
+
+TEST_F(Objets, LaSuppressionEmporteLesEnfantsDansLOrdre) {
+    Execute_Etapes({
+        {"FORM 1", 0},
+        {"COMMAND_TARGET_IS 1", 0},
+        {"CONTAINER 2", 0},
+        {"COMMAND_TARGET_IS 2", 0},
+        {"BUTTON 3", 0},
+        {"COMMAND_TARGET_IS 0", 0},
+        {"EDIT 4", 0},
+        {"DELETE 0", 84},
+        {"DELETE 5", 51},
+        {"DELETE 36", 47},
+    });
+    // The button goes first, then the container, then the form.
+    std::vector<int32_t> ordre;
+    for (int32_t n : {3, 2, 1})
+        QObject::connect(Table_Objets[size_t(n)].Composant, &QObject::destroyed,
+                         [&ordre, n] { ordre.push_back(n); });
+    ASSERT_EQ(Execute_Instruction("DELETE 1"), 0);
+    EXPECT_EQ(Nombre_Objets, 1);
+    for (int32_t n : {1, 2, 3}) {
+        EXPECT_TRUE(Objet_Inexistant(n));
+        EXPECT_EQ(Table_Objets[size_t(n)].Parent, -1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ordre, (std::vector<int32_t>{3, 2, 1}));
+    Execute_Etapes({{"PICTURE 5", 0},
+                    {"PRINT_TARGET_IS 5", 0},
+                    {"DELETE 5", 87},
+                    {"PANEL 6", 0},
+                    {"COMMAND_TARGET_IS 6", 0},
+                    {"DELETE 6", 86}});
+}
+
+TEST_F(Objets, SupprimerUneCibleLaRameneSurFORM0) {
+    Execute_Etapes({{"PANEL 1", 0},
+                    {"COMMAND_TARGET_IS 1", 0},
+                    {"PANEL 2", 0},
+                    {"COMMAND_TARGET_IS 2", 0},
+                    {"EDIT 3", 0},
+                    {"PRINT_TARGET_IS 3", 0},
+                    {"INPUT_SOURCE_IS 3", 0},
+                    {"COMMAND_TARGET_IS 1", 0},
+                    {"DELETE 2", 0}});
+    EXPECT_EQ(Form1->Cible_PRINT, 0);
+    EXPECT_EQ(Form1->Source_INPUT, 0);
+    ASSERT_EQ(Execute_Instruction("DELETE_ALL"), 0);
+    EXPECT_EQ(Form1->Cible_COMMAND, 0);
+    EXPECT_EQ(Nombre_Objets, 0);
+    ASSERT_EQ(Execute_Instruction("BUTTON 4"), 0);
+    EXPECT_EQ(W(4)->parentWidget(), Form1);
+}
+
+TEST_F(Objets, PARENTDeplaceOuRefuse) {
+    Execute_Etapes({
+        {"PANEL 1", 0},
+        {"COMMAND_TARGET_IS 1", 0},
+        {"BUTTON 5", 0},
+        {"PANEL 2", 0},
+        {"COMMAND_TARGET_IS 0", 0},
+        {"FORM 3", 0},
+        {"CONTAINER_TAB 6", 0},
+        {"TAB 7", 0},
+        {"CONTAINER_OPTION 9", 0},
+        {"OPTION 10", 0},
+        {"CHECK 11", 0},
+        {"PARENT 5,5", 88},
+        {"PARENT 5,11", 89},
+        {"PARENT 3,5", 50},
+        {"PARENT 0,5", 50},
+        {"PARENT 7,1", 89},
+        {"PARENT 11,9", 89},
+        {"PARENT 1,2", 89}, // panel 2 lies inside panel 1: no cycle
+        {"PARENT 10,9", 0},
+        {"PARENT 7,6", 0},
+    });
+    W(5)->move(4, 6);
+    ASSERT_EQ(Execute_Instruction("PARENT 5,0"), 0);
+    EXPECT_EQ(W(5)->parentWidget(), Form1);
+    EXPECT_EQ(W(5)->pos(), QPoint(4, 6));
+    EXPECT_FALSE(W(5)->isHidden());
+    EXPECT_EQ(Table_Objets[5].Parent, 0);
+    auto* onglets = static_cast<QTabWidget*>(W(6));
+    EXPECT_EQ(onglets->indexOf(W(7)), 0);
+    EXPECT_EQ(Table_Objets[7].Parent, 6);
+    // A moved object is no longer deleted with the container it was made in.
+    ASSERT_EQ(Execute_Instruction("DELETE 1"), 0);
+    EXPECT_FALSE(Objet_Inexistant(5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(W(5), nullptr);
+}
+
+TEST_F(Objets, PRINTSurLesObjetsTexte) {
+    Execute_Etapes({{"EDIT 1", 0},
+                    {"MEMO 2", 0},
+                    {"LIST 3", 0},
+                    {"COMBO 4", 0},
+                    {"BUTTON 5", 0},
+                    {"PRINT_TARGET_IS 5", 50}});
+    for (int32_t n : {1, 2, 3, 4}) {
+        Execute_Etapes({{"PRINT_TARGET_IS " + std::to_string(n), 0},
+                        {"PRINT \"A\"", 0},
+                        {"PRINT \"B\";1", 0}});
+    }
+    EXPECT_EQ(static_cast<QLineEdit*>(W(1))->text(), "B1");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(W(2))->toPlainText(), "A\nB1");
+    EXPECT_EQ(static_cast<QListWidget*>(W(3))->count(), 2);
+    EXPECT_EQ(Form1->Curseur_PRINT_Y, 0); // the text targets do not move the cursor
+}
+
+TEST_F(Objets, PRINTDessineSurUneImage) {
+    Execute_Etapes({{"PICTURE 1", 0}, {"PRINT_TARGET_IS 1", 0}, {"PRINT \"MMMM\"", 0}});
+    const QImage& image = Surface_Objet(1)->Canevas();
+    int sombres = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 30; ++x) sombres += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(sombres, 10);
+    EXPECT_EQ(image.pixel(100, 100), QColor(Qt::white).rgb());
+    EXPECT_EQ(Form1->Curseur_PRINT_Y, 14);
+}
+
+TEST_F(Objets, UnClicLanceSonLabelApresEND) {
+    Form1->Lignes_Source = {"DIM N%",  "BUTTON 1",     "EDIT 2",
+                            "LABEL C", "ON_CLICK 1,C", "ON_CLICK 2,C",
+                            "END",     "C:",           "N% = N% + NUMBER_CLICK",
+                            "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    Clic(W(1));
+    EXPECT_EQ(Valeur_Entiere("N%"), 1);
+    Clic(W(2));
+    EXPECT_EQ(Valeur_Entiere("N%"), 3);
+    EXPECT_EQ(Table_Objets[2].Clique, 1);
+    EXPECT_EQ(Table_Objets[0].Clique, 0); // FORM0 did not see it
+    EXPECT_TRUE(Programme_Arrete);
+}
+
+TEST_F(Objets, UnBoutonQuiSeSupprimeDansSonClic) {
+    Form1->Lignes_Source = {"BUTTON 1", "LABEL C",  "ON_CLICK 1,C", "END",
+                            "C:",       "DELETE 1", "RETURN"};
+    Lance_Programme();
+    QPointer<QWidget> bouton = W(1);
+    Clic(bouton);
+    EXPECT_TRUE(Objet_Inexistant(1));
+    ASSERT_FALSE(bouton.isNull()); // destroyed once its delivery is over
+    EXPECT_EQ(Numero_Objet(bouton), -1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bouton.isNull());
+}
+
+TEST_F(Objets, LesChangementsEtLesTouchesSontBranchesParON) {
+    Form1->Lignes_Source = {"DIM N%, K%",     "EDIT 1",          "LABEL CH", "LABEL K",
+                            "ON_CHANGE 1,CH", "ON_KEY_DOWN 1,K", "END",      "CH:",
+                            "N% = N% + 1",    "RETURN",          "K:",       "K% = KEY_DOWN_CODE",
+                            "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    auto* edit = static_cast<QLineEdit*>(W(1));
+    edit->setText("xy");
+    EXPECT_EQ(Valeur_Entiere("N%"), 1);
+    EXPECT_EQ(Dernier_Change, 1);
+    edit->setFocus();
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QCoreApplication::sendEvent(edit, &touche);
+    EXPECT_EQ(Valeur_Entiere("K%"), 0x42);
+}
+
+} // namespace

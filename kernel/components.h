@@ -16,6 +16,8 @@
 //   15 MOVIE              QLabel                   42 CONTAINER_TAB      QTabWidget
 //   16 TRACK_BAR          QSlider                  43 TAB                Objet_TAB
 //   19 SCROLL_BAR         QScrollBar               44 LIST_VIEW          QListWidget
+//   26 DLIST              Objet_DLIST (no window)  28 TIMER              QTimer (no window)
+//   41 IMAGE              Objet_IMAGE (no window)
 #pragma once
 
 #include <QFrame>
@@ -25,6 +27,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 enum Genre_Objet : int32_t {
     SCENE3D = 1,
@@ -161,6 +165,18 @@ class Objet_GRID : public QTableWidget {
 class Objet_TAB : public QWidget {
   public:
     explicit Objet_TAB(QWidget* pere) : QWidget(pere) {}
+};
+
+// A list of texts without a window (DLIST).
+class Objet_DLIST : public QObject {
+  public:
+    std::vector<std::string> textes;
+};
+
+// An off-screen picture (IMAGE): 24 bits per pixel, empty at first.
+class Objet_IMAGE : public QObject {
+  public:
+    QImage image{0, 0, QImage::Format_RGB888};
 };
 
 // The widget of object n, null for a kind without one.

@@ -1,5 +1,6 @@
 #include "kernel/events.h"
 
+#include "kernel/components.h"
 #include "kernel/editor_link.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
@@ -114,6 +115,15 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y) {
 
 void On_Change(int32_t n) {
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_CHANGE, &Dernier_Change);
+}
+
+void On_Timer(const QObject* minuteur) {
+    const auto& minuteurs = Instances_Objets[TIMER];
+    for (size_t n = 1; n < minuteurs.size(); ++n)
+        if (minuteurs[n] == minuteur) {
+            Recoit_Evenement(int32_t(n), &Tableau_Objets::Label_ON_TIMER, nullptr);
+            return;
+        }
 }
 
 void On_Close(int32_t n) {

@@ -8,6 +8,8 @@
 
 #include "kernel/context.h"
 
+class QObject;
+
 extern std::vector<int32_t> Pile_Retours; // entries 1 to Profondeur_Retours
 extern int32_t Profondeur_Retours;
 constexpr int32_t Profondeur_Maximale = 999; // one more is structure error 27
@@ -54,6 +56,8 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
 // A form activated, shown or resized: NUMBER_ACTIVATE and NUMBER_SHOW are set
 // whether or not a label is attached.
 void On_Change(int32_t n);
+// A tick of a TIMER component: the object is the one whose slot holds it.
+void On_Timer(const QObject* minuteur);
 // A FORM object asks to close: its label runs; the form is hidden.
 void On_Close(int32_t n);
 void On_Activate(int32_t n);

@@ -1,6 +1,7 @@
 #include "kernel/objects.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "kernel/components.h"
@@ -99,6 +100,7 @@ void Libere_Composant(QObject* composant) {
     if (!composant) return;
     Pose_Numero(composant, -1);
     if (auto* w = qobject_cast<QWidget*>(composant)) w->hide();
+    if (auto* minuteur = qobject_cast<QTimer*>(composant)) minuteur->stop();
     composant->deleteLater();
 }
 

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <climits>
 #include <cmath>
 
@@ -27,6 +28,7 @@
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
+#include "kernel/events.h"
 #include "kernel/objects.h"
 
 namespace {
@@ -34,44 +36,62 @@ namespace {
 constexpr uint32_t C = Sur_Clic, D = Sur_Double_Clic, M = Sur_Souris;
 constexpr uint32_t Fenetre = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
 
-template <typename T> QWidget* Fabrique(QWidget* pere) {
+template <typename T> QObject* Fabrique(QWidget* pere) {
     return new T(pere);
 }
+template <typename T> QObject* Fabrique_Sans_Pere(QWidget*) {
+    return new T;
+}
 
-QWidget* Fabrique_COMBO(QWidget* pere) {
+QObject* Fabrique_COMBO(QWidget* pere) {
     auto* c = new QComboBox(pere);
     c->setEditable(true);
     return c;
 }
-QWidget* Fabrique_TRACK_BAR(QWidget* pere) {
+QObject* Fabrique_TRACK_BAR(QWidget* pere) {
     auto* s = new QSlider(Qt::Horizontal, pere);
     s->setRange(0, 10);
     s->setTickPosition(QSlider::TicksBelow);
     return s;
 }
-QWidget* Fabrique_SCROLL_BAR(QWidget* pere) {
+QObject* Fabrique_SCROLL_BAR(QWidget* pere) {
     auto* s = new QScrollBar(Qt::Horizontal, pere);
     s->setRange(0, 100);
     return s;
 }
-QWidget* Fabrique_PROGRESS_BAR(QWidget* pere) {
+QObject* Fabrique_PROGRESS_BAR(QWidget* pere) {
     auto* p = new QProgressBar(pere);
     p->setRange(0, 100);
     p->setValue(0);
     p->setTextVisible(false);
     return p;
 }
-QWidget* Fabrique_SPIN(QWidget* pere) {
+QObject* Fabrique_SPIN(QWidget* pere) {
     auto* s = new QSpinBox(pere);
     s->setRange(INT_MIN, INT_MAX);
     return s;
 }
 
+// A timer of FORM0's, ticking every second from its creation.
+QObject* Fabrique_TIMER(QWidget*) {
+    auto* minuteur = new QTimer(Form1);
+    minuteur->setInterval(1000);
+    QObject::connect(minuteur, &QTimer::timeout, minuteur,
+                     [minuteur] { Form1->Protege([minuteur] { On_Timer(minuteur); }); });
+    minuteur->start();
+    return minuteur;
+}
+
+// Where a kind's component goes: a control in the command target, a window of
+// its own whose father is the target, or no window and no father.
+enum class Place { Controle, Fenetre, Sans_Fenetre };
+
 struct Genre_Cree {
     int32_t type;
-    QWidget* (*fabrique)(QWidget* pere);
+    QObject* (*fabrique)(QWidget* pere);
     int largeur, hauteur; // 0: the component's own size
     uint32_t evenements;
+    Place place = Place::Controle;
 };
 
 // Kind           component                      width x height   events
@@ -81,7 +101,7 @@ constexpr Genre_Cree Genres[] = {
     {MEMO, Fabrique<QPlainTextEdit>, 185, 89, C | D | M},
     {COMBO, Fabrique_COMBO, 145, 21, C | D},
     {ALPHA, Fabrique<QLabel>, 65, 17, C | D | M},
-    {FORM, nullptr, 320, 240, C | D | M | Fenetre},
+    {FORM, Fabrique_Sans_Pere<Objet_FORM>, 320, 240, C | D | M | Fenetre, Place::Fenetre},
     {LIST, Fabrique<QListWidget>, 121, 97, C | D | M},
     {PICTURE, Fabrique<Objet_PICTURE>, 105, 105, C | D | M},
     {CHECK, Fabrique<QCheckBox>, 97, 17, C | M},
@@ -102,6 +122,9 @@ constexpr Genre_Cree Genres[] = {
     {CONTAINER_TAB, Fabrique<QTabWidget>, 289, 193, M},
     {TAB, Fabrique<Objet_TAB>, 0, 0, Sur_Affichage | M},
     {LIST_VIEW, Fabrique<QListWidget>, 50, 50, C | D},
+    {DLIST, Fabrique_Sans_Pere<Objet_DLIST>, 0, 0, 0, Place::Sans_Fenetre},
+    {TIMER, Fabrique_TIMER, 0, 0, 0, Place::Sans_Fenetre},
+    {IMAGE, Fabrique_Sans_Pere<Objet_IMAGE>, 0, 0, 0, Place::Sans_Fenetre},
 };
 
 const Genre_Cree& Genre(int32_t type) {
@@ -136,11 +159,21 @@ void Cree_Objet(const Genre_Cree& g) {
         return;
     }
     ++Comptes_Objets[size_t(g.type)];
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    if (g.place == Place::Sans_Fenetre) {
+        // No father: the entry says so even where the registry's growth made it.
+        QObject* composant = g.fabrique(nullptr);
+        Instances_Objets[size_t(g.type)][size_t(n)] = composant;
+        e.Parent = -1;
+        e.Composant = composant;
+        if (g.type == TIMER) Pose_Numero(composant, n);
+        Nouvel_Objet(n, g.type);
+        return;
+    }
     const int32_t cible = f.Cible_COMMAND;
     QWidget* pere = Conteneur(cible);
-    QWidget* w = g.type == FORM ? new Objet_FORM : g.fabrique(pere);
+    auto* w = static_cast<QWidget*>(g.fabrique(pere));
     Instances_Objets[size_t(g.type)][size_t(n)] = w;
-    Tableau_Objets& e = Table_Objets[size_t(n)];
     e.Parent = pere == Form1 ? 0 : cible;
     e.Composant = w;
     Pose_Numero(w, n);
@@ -148,7 +181,7 @@ void Cree_Objet(const Genre_Cree& g) {
     w->setAttribute(Qt::WA_NoMousePropagation);
     w->move(0, 0);
     if (g.largeur) w->resize(g.largeur, g.hauteur);
-    if (g.type == FORM) {
+    if (g.place == Place::Fenetre) {
         // A form is registered as soon as it has its size, then gets its events.
         Nouvel_Objet(n, g.type);
         Branche(w, g.evenements);
@@ -201,3 +234,6 @@ template void Commande_Creation<HVIEWER>();
 template void Commande_Creation<CONTAINER_TAB>();
 template void Commande_Creation<TAB>();
 template void Commande_Creation<LIST_VIEW>();
+template void Commande_Creation<DLIST>();
+template void Commande_Creation<TIMER>();
+template void Commande_Creation<IMAGE>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -302,6 +303,56 @@ TEST_F(Objets, LesChangementsEtLesTouchesSontBranchesParON) {
     QKeyEvent touche(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
     QCoreApplication::sendEvent(edit, &touche);
     EXPECT_EQ(Valeur_Entiere("K%"), 0x42);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Objets, LesObjetsSansFenetreNOntPasDePere) {
+    Execute_Etapes({{"PANEL 2", 0},
+                    {"COMMAND_TARGET_IS 2", 0},
+                    {"TIMER 40", 0},
+                    {"DLIST 41", 0},
+                    {"IMAGE 42", 0},
+                    {"PARENT 42,0", 0},
+                    {"DELETE 2", 86},
+                    {"COMMAND_TARGET_IS 0", 0},
+                    {"DELETE 2", 0}});
+    for (int32_t n : {40, 41, 42}) {
+        EXPECT_FALSE(Objet_Inexistant(n)) << n;
+        EXPECT_EQ(Table_Objets[size_t(n)].Parent, -1) << n;
+    }
+}
+
+TEST_F(Objets, UnMinuteurBatChaqueSeconde) {
+    Form1->Lignes_Source = {"DIM N%", "TIMER 1", "LABEL T",     "ON_TIMER 1,T",
+                            "END",    "T:",      "N% = N% + 1", "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    QElapsedTimer horloge;
+    horloge.start();
+    while (Valeur_Entiere("N%") < 1 && horloge.elapsed() < 3000) QCoreApplication::processEvents();
+    EXPECT_EQ(Valeur_Entiere("N%"), 1);
+    EXPECT_GE(horloge.elapsed(), 900);
+}
+
+TEST_F(Objets, LesEvenementsDUneFenetre) {
+    Form1->Lignes_Source = {
+        "DIM C%, R%", "FORM 1",      "LABEL F", "LABEL R", "ON_CLOSE 1,F", "ON_RESIZE 1,R", "END",
+        "F:",         "C% = C% + 1", "RETURN",  "R:",      "R% = R% + 1",  "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    QWidget* fenetre = W(1);
+    const int avant = Valeur_Entiere("R%");
+    fenetre->resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GT(Valeur_Entiere("R%"), avant);
+    EXPECT_EQ(Dernier_Show, 1); // shown at its creation
+    EXPECT_TRUE(fenetre->close());
+    EXPECT_EQ(Valeur_Entiere("C%"), 1);
+    EXPECT_TRUE(fenetre->isHidden());
+    EXPECT_FALSE(Objet_Inexistant(1)); // a closed form is only hidden
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -100,4 +102,42 @@ void ProgrammeTest::Verifie_Sorties(const std::vector<Cas_Sortie>& cas) {
         EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), Joint(c.sortie));
         EXPECT_TRUE(Boites().empty());
     }
+}
+
+bool ProgrammeTest::Affichage_X() {
+    return std::getenv("DISPLAY") &&
+           std::system("command -v xwininfo xprop import >/dev/null") == 0;
+}
+
+ProgrammeTest::Fenetre ProgrammeTest::Attend_Fenetre(const std::string& titre) const {
+    const std::string arbre = dossier_ + "/windows.txt", proprietes = dossier_ + "/pid.txt";
+    for (int essai = 0; essai < 50; ++essai) {
+        std::system(("xwininfo -root -tree > '" + arbre + "'").c_str());
+        std::istringstream lignes(Lit_Fichier(arbre));
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.find("\"" + titre + "\"") == std::string::npos) continue;
+            std::istringstream mots(ligne);
+            Fenetre f;
+            mots >> f.id;
+            std::system(("xprop -id " + f.id + " _NET_WM_PID > '" + proprietes + "'").c_str());
+            const std::string valeur = Lit_Fichier(proprietes);
+            const size_t egal = valeur.find("= ");
+            if (egal == std::string::npos ||
+                std::atol(valeur.c_str() + egal + 2) != editeur_->Pid())
+                continue;
+            std::istringstream reste(ligne.substr(ligne.find_last_of(')') + 1));
+            reste >> f.geometrie;
+            return f;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return {};
+}
+
+QImage ProgrammeTest::Capture(const Fenetre& fenetre) const {
+    const std::string image = dossier_ + "/window.png";
+    if (fenetre.id.empty() ||
+        std::system(("import -window " + fenetre.id + " 'png:" + image + "'").c_str()) != 0)
+        return {};
+    return QImage(QString::fromStdString(image));
 }

@@ -2,6 +2,7 @@
 // stand-in or embedded in a stand-alone copy, in a folder of the test's own.
 #pragma once
 
+#include <QImage>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <map>
@@ -37,6 +38,17 @@ class ProgrammeTest : public testing::Test {
     std::string Autonome(const std::string& programme, bool type_numerique = false);
 
     std::vector<std::string> Boites() const;
+
+    // The interpreter's windows on the X display (other tests' interpreters
+    // share it): found by title and process, with the geometry xwininfo gives;
+    // an empty id when there is none after a few seconds.
+    struct Fenetre {
+        std::string id, geometrie;
+    };
+    static bool Affichage_X();
+    Fenetre Attend_Fenetre(const std::string& titre) const;
+    // A picture of the window's contents (null when it cannot be taken).
+    QImage Capture(const Fenetre& fenetre) const;
 
     // A case run in a fresh interpreter: out.txt is opened before its lines and
     // closed after them, then TERMINATE; the lines of `suite` (procedures, label

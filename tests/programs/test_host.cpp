@@ -89,40 +89,11 @@ TEST_F(Hote, UneRessourceDeTypeNumeriqueNEstPasUnProgramme) {
     EXPECT_EQ(Execute("BAR"), Lignes{"1/(32) Illegal statement"});
 }
 
-// The geometry xwininfo gives for the window of process `pid` titled `titre`
-// (other tests' interpreters share the display), or "" when there is none yet.
-std::string Geometrie_Fenetre(const std::string& dossier, long pid, const std::string& titre) {
-    const std::string arbre = dossier + "/windows.txt", proprietes = dossier + "/pid.txt";
-    std::system(("xwininfo -root -tree > '" + arbre + "'").c_str());
-    std::istringstream lignes(Lit_Fichier(arbre));
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        if (ligne.find("\"" + titre + "\"") == std::string::npos) continue;
-        std::istringstream mots(ligne);
-        std::string id;
-        mots >> id;
-        std::system(("xprop -id " + id + " _NET_WM_PID > '" + proprietes + "'").c_str());
-        const std::string valeur = Lit_Fichier(proprietes);
-        const size_t egal = valeur.find("= ");
-        if (egal == std::string::npos || std::atol(valeur.c_str() + egal + 2) != pid) continue;
-        const size_t fin = ligne.find_last_of(')');
-        std::istringstream reste(ligne.substr(fin + 1));
-        std::string geometrie;
-        reste >> geometrie;
-        return geometrie;
-    }
-    return {};
-}
-
 TEST_F(Hote, LaFenetreDAttente) {
-    if (!std::getenv("DISPLAY") || std::system("command -v xwininfo xprop >/dev/null") != 0)
-        GTEST_SKIP() << "needs an X display, xwininfo and xprop";
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo and xprop";
     ASSERT_TRUE(Demarre_Editeur());
-    std::string geometrie;
-    for (int essai = 0; essai < 50 && geometrie.empty(); ++essai) {
-        std::this_thread::sleep_for(100ms);
-        geometrie = Geometrie_Fenetre(dossier_, editeur_->Pid(), "QUILLMARK V 1 Beta 1");
-    }
-    EXPECT_EQ(geometrie.substr(0, geometrie.find('+')), "370x90");
+    const Fenetre fenetre = Attend_Fenetre("QUILLMARK V 1 Beta 1");
+    EXPECT_EQ(fenetre.geometrie.substr(0, fenetre.geometrie.find('+')), "370x90");
 }
 
 } // namespace

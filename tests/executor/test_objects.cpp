@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "kernel/components.h"
 #include "kernel/event_sink.h"
@@ -353,6 +354,50 @@ TEST_F(Objets, LesEvenementsDUneFenetre) {
     EXPECT_EQ(Valeur_Entiere("C%"), 1);
     EXPECT_TRUE(fenetre->isHidden());
     EXPECT_FALSE(Objet_Inexistant(1)); // a closed form is only hidden
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Objets, PendantLeRunUnClicEstPrisCommeUnGOSUB) {
+    Form1->Lignes_Source = {"DIM N%",       "BUTTON 1", "LABEL C", "ON_CLICK 1,C", "PAUSE 400",
+                            "N% = N% * 10", "END",      "C:",      "N% = N% + 1",  "RETURN"};
+    QTimer::singleShot(100, [] { Clic(W(1)); });
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    EXPECT_EQ(Valeur_Entiere("N%"), 10); // the handler ran during PAUSE, then the program went on
+    EXPECT_EQ(Profondeur_Retours, 0);
+}
+
+TEST_F(Objets, LaSourisSurUneZoneDefilante) {
+    Form1->Lignes_Source = {"DIM X%, D%",
+                            "MEMO 1",
+                            "LABEL M",
+                            "LABEL D",
+                            "ON_MOUSE_DOWN 1,M",
+                            "ON_DOUBLE_CLICK 1,D",
+                            "END",
+                            "M:",
+                            "X% = MOUSE_X_LEFT_DOWN(1)",
+                            "RETURN",
+                            "D:",
+                            "D% = D% + 1",
+                            "RETURN"};
+    Lance_Programme();
+    auto* memo = static_cast<QPlainTextEdit*>(W(1));
+    QWidget* vue = memo->viewport();
+    const QPoint p(20, 10);
+    QMouseEvent appui(QEvent::MouseButtonPress, p, vue->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vue, &appui);
+    EXPECT_EQ(Table_Objets[1].Gauche_Appuye, 1);
+    EXPECT_EQ(Table_Objets[1].X_Gauche_Appuye, vue->mapTo(memo, p).x());
+    QMouseEvent double_clic(QEvent::MouseButtonDblClick, p, vue->mapToGlobal(p), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vue, &double_clic);
+    EXPECT_EQ(Valeur_Entiere("D%"), 1);
+    EXPECT_EQ(Table_Objets[0].Gauche_Appuye, 0); // FORM0 did not see them
 }
 
 } // namespace

@@ -8,6 +8,7 @@ extern const Fonctions Fonctions_Mathematiques;     // F(N): math_functions.cpp
 extern const Fonctions Fonctions_Plusieurs_Nombres; // F(N,N): numeric_functions.cpp
 extern const Fonctions Fonctions_Trois_Nombres;     // F(N,N,N): numeric_functions.cpp
 extern const Fonctions Fonctions_Fichiers_Memoire;  // F(N): file_functions.cpp
+extern const Fonctions Fonctions_Objets;            // F(N): object_functions.cpp
 extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
 extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
 

@@ -7,7 +7,7 @@
 #include "evaluator/reducers.h"
 
 const Appel_Fonction Reducteurs_Fonctions[] = {
-    {"F(N)", {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire}},
+    {"F(N)", {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets}},
     {"F(N,N)", {&Fonctions_Plusieurs_Nombres}},
     {"F(N,N,N)", {&Fonctions_Trois_Nombres}},
     {"F(T)", {&Fonctions_Texte_Adresse_Disque}},

@@ -187,6 +187,9 @@ void Cree_Objet(const Genre_Cree& g) {
         Branche(w, g.evenements);
         QCoreApplication::processEvents();
         w->setVisible(Creation_Visible);
+        // A form's size is its outer size, frame included.
+        const QSize cadre = w->frameGeometry().size() - w->size();
+        if (!cadre.isEmpty()) w->resize(QSize(g.largeur, g.hauteur) - cadre);
         return;
     }
     Branche(w, g.evenements);

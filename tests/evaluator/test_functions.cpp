@@ -74,7 +74,7 @@ const Cas cas_radians[] = {
     {"HTAN(0)", "0"},
     {"FIX(2.5)", nullptr, ""}, // not a function name: FIX is a plain name
     {"ABS(\"x\")", nullptr, ""},
-    {"LEFT(1)", nullptr, ""},
+    {"LEFT(1)", nullptr, "OBJECT does not exist (not created)"},
     {"BIN_AND(12,10)", "8"},
     {"BIN_OR(12,10)", "14"},
     {"BIN_XOR(12,10)", "6"},

@@ -3,6 +3,7 @@
 // events reaching their labels.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -78,7 +79,9 @@ TEST_F(Objets, ChaqueGenreASaTailleEtSonNumero) {
         EXPECT_EQ(e.Type_Objet, g.type) << g.mot;
         EXPECT_EQ(e.Parent, 0) << g.mot;
         EXPECT_EQ(Numero_Objet(e.Composant), n) << g.mot;
-        EXPECT_EQ(W(n)->size(), QSize(g.largeur, g.hauteur)) << g.mot;
+        // A form's size is its outer size.
+        const QSize taille = g.type == FORM ? W(n)->frameGeometry().size() : W(n)->size();
+        EXPECT_EQ(taille, QSize(g.largeur, g.hauteur)) << g.mot;
         EXPECT_EQ(W(n)->pos(), QPoint(0, 0)) << g.mot;
         EXPECT_EQ(W(n)->parentWidget(), g.type == FORM ? nullptr : Form1) << g.mot;
         EXPECT_FALSE(W(n)->isHidden()) << g.mot;
@@ -300,7 +303,9 @@ TEST_F(Objets, LesChangementsEtLesTouchesSontBranchesParON) {
     edit->setText("xy");
     EXPECT_EQ(Valeur_Entiere("N%"), 1);
     EXPECT_EQ(Dernier_Change, 1);
+    QApplication::setActiveWindow(Form1);
     edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
     QKeyEvent touche(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
     QCoreApplication::sendEvent(edit, &touche);
     EXPECT_EQ(Valeur_Entiere("K%"), 0x42);

@@ -1,51 +1,83 @@
-// System objects seen from outside: what PRINT draws on FORM0, and objects made
-// in containers, moved and deleted, read back by the program itself.
+// System objects seen from outside: objects made in containers, moved and
+// deleted, read back by the program itself.
 #include "tests/programs/program_test.h"
 
-#include <filesystem>
-#include <thread>
-
-#include "tests/support/files.h"
 
 namespace {
 
-class ObjetsAffiches : public ProgrammeTest {
-  protected:
-    // Starts `programme`, which writes ready.txt once it has drawn, and waits for it.
-    bool Lance_Et_Attend(const Lignes& programme) {
-        if (!Demarre_Editeur() || !editeur_->Envoie_Programme(Joint(programme))) return false;
-        const std::string pret = dossier_ + "/ready.txt";
-        for (int essai = 0; essai < 100 && !std::filesystem::exists(pret); ++essai)
-            std::this_thread::sleep_for(50ms);
-        std::this_thread::sleep_for(300ms); // the window has painted
-        return std::filesystem::exists(pret);
-    }
+class ObjetsAffiches : public ProgrammeTest {};
+
+struct Genre {
+    const char* mot;
+    int type, largeur, hauteur;
+};
+const Genre Genres[] = {
+    {"BUTTON", 2, 75, 25},
+    {"EDIT", 3, 121, 21},
+    {"MEMO", 4, 185, 89},
+    {"COMBO", 5, 145, 21},
+    {"ALPHA", 6, 65, 17},
+    {"LIST", 8, 121, 97},
+    {"PICTURE", 9, 105, 105},
+    {"CHECK", 10, 97, 17},
+    {"OPTION", 11, 113, 17},
+    {"MOVIE", 15, 100, 80},
+    {"TRACK_BAR", 16, 150, 45},
+    {"SCROLL_BAR", 19, 121, 17},
+    {"PROGRESS_BAR", 20, 150, 17},
+    {"SPIN", 21, 121, 22},
+    {"GRID", 22, 320, 120},
+    {"CONTAINER", 23, 185, 105},
+    {"MEMO_RICH", 24, 185, 89},
+    {"BUTTON_PICTURE", 25, 75, 25},
+    {"PANEL", 29, 185, 105},
+    {"CONTAINER_OPTION", 32, 185, 105},
+    {"SHAPE", 35, 65, 65},
+    {"HVIEWER", 36, 185, 105},
+    {"CONTAINER_TAB", 42, 289, 193},
+    {"LIST_VIEW", 44, 50, 50},
+    {"FORM", 7, 320, 240},
 };
 
-// The first row, from `haut`, holding a dark pixel among the first `largeur` columns.
-int Premiere_Ligne_Sombre(const QImage& image, int haut, int bas, int largeur) {
-    for (int y = haut; y < bas && y < image.height(); ++y)
-        for (int x = 0; x < largeur && x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) return y;
-    return -1;
-}
-
-TEST_F(ObjetsAffiches, PRINTEcritSurFORM0AuCurseur) {
-    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
-    ASSERT_TRUE(Lance_Et_Attend({"PRINT \"HH\"", "PRINT \"HH\";", "PRINT \"HH\"",
-                                 "FILE_OPEN_WRITE 1,\"ready.txt\"", "FILE_CLOSE 1", "END"}));
-    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
-    ASSERT_FALSE(image.isNull());
-    const int premiere = Premiere_Ligne_Sombre(image, 0, 14, 40);
-    const int seconde = Premiere_Ligne_Sombre(image, 14, 28, 40);
-    ASSERT_GE(premiere, 0);
-    EXPECT_EQ(seconde - premiere, 14); // one line lower
-    // "HH"; then "HH" on the same line: the second pair starts where the first ended.
-    int droite = 0;
-    for (int x = 0; x < image.width(); ++x)
-        if (qGray(image.pixel(x, seconde + 2)) < 100) droite = x;
-    EXPECT_GT(droite, 12);
-    EXPECT_EQ(Premiere_Ligne_Sombre(image, 28, 60, 200), -1); // nothing below
+// Each kind made in FORM0, a FORM, a CONTAINER, a PANEL and a TAB page, read back
+// with the query functions; then containers deleted with what they hold, and an
+// object moved out of one before it goes.
+TEST_F(ObjetsAffiches, ChaqueGenreDansChaqueConteneur) {
+    Lignes corps = {"FORM 1", "CONTAINER 2", "PANEL 3", "CONTAINER_TAB 4", "TAB 5", "PARENT 5,4"};
+    Lignes sortie;
+    const int conteneurs[] = {0, 1, 2, 3, 5};
+    for (int c = 0; c < 5; ++c) {
+        corps.push_back("COMMAND_TARGET_IS " + std::to_string(conteneurs[c]));
+        for (size_t i = 0; i < std::size(Genres); ++i)
+            corps.push_back(std::string(Genres[i].mot) + " " + std::to_string(100 * (c + 1) + i));
+    }
+    corps.push_back("COMMAND_TARGET_IS 0");
+    const int total = 5 + 5 * int(std::size(Genres));
+    corps.push_back("FILE_WRITELN 1,STR$(NUMBER_OBJECTS)");
+    sortie.push_back(std::to_string(total));
+    for (int c = 0; c < 5; ++c)
+        for (size_t i = 0; i < std::size(Genres); ++i) {
+            const std::string n = std::to_string(100 * (c + 1) + i);
+            corps.push_back("FILE_WRITELN 1,STR$(PARENT(" + n + "))+\" \"+STR$(OBJECT_TYPE(" + n +
+                            "))+\" \"+STR$(WIDTH(" + n + "))+\" \"+STR$(HEIGHT(" + n + "))");
+            sortie.push_back(std::to_string(conteneurs[c]) + " " + std::to_string(Genres[i].type) +
+                             " " + std::to_string(Genres[i].largeur) + " " +
+                             std::to_string(Genres[i].hauteur));
+        }
+    // Button 300 leaves the container for the panel; deleting the container takes
+    // its other objects, deleting the panel then takes the button too.
+    const int dans_conteneur = int(std::size(Genres));
+    corps.insert(corps.end(),
+                 {"PARENT 300,3", "DELETE 2", "FILE_WRITELN 1,STR$(NUMBER_OBJECTS)",
+                  "FILE_WRITELN 1,STR$(PARENT(300))+\" \"+STR$(OBJECT_EXISTS(301))", "DELETE 3",
+                  "FILE_WRITELN 1,STR$(NUMBER_OBJECTS)", "FILE_WRITELN 1,STR$(OBJECT_EXISTS(300))",
+                  "DELETE_ALL", "FILE_WRITELN 1,STR$(NUMBER_OBJECTS)"});
+    sortie.push_back(std::to_string(total - dans_conteneur));
+    sortie.push_back("3 0");
+    sortie.push_back(std::to_string(total - 2 * dans_conteneur - 2));
+    sortie.push_back("0");
+    sortie.push_back("0");
+    Verifie_Sorties({{"genres", corps, sortie}});
 }
 
 } // namespace

@@ -1,0 +1,388 @@
+// Functions of one number that read a system object, F(N): its registry entry
+// (OBJECT_EXISTS, OBJECT_TYPE, OBJECT_INTERNAL, PARENT), its state, place, size
+// and handles, what the user changed in it (checks, selections, carets, grid
+// sizes), and the clicks and mouse data its events left in the registry. One
+// line of the table below per function: the kinds it serves, FORM0 or not, and
+// its reader; the reader of a kind whose component is not built answers
+// nothing, and the function then refuses the kind.
+#include "evaluator/object_functions.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "evaluator/families.h"
+#include "kernel/components.h"
+#include "kernel/host_window.h"
+#include "kernel/objects.h"
+
+bool Numero_Objet_Arrondi(const Appel& a, int k, int64_t& n) {
+    double x;
+    if (!a.Lit_Nombre(k, x)) return false;
+    const double r = std::nearbyint(x);
+    n = r >= -2147483648.0 && r <= 2147483647.0 ? int64_t(r) : -1;
+    return true;
+}
+
+bool Dans_Registre(int64_t n) {
+    return n >= 0 && n <= Form1->Max_Objets && size_t(n) < Table_Objets.size();
+}
+
+Objet_Lu Objet_Numero(int32_t n) {
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    if (n == 0) return {0, 0, &e, Form1};
+    return {n, e.Type_Objet, &e, e.Composant};
+}
+
+std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Service s) {
+    const Detail* echec = nullptr;
+    if (!Dans_Registre(n))
+        echec = &Objet_Hors_Limites;
+    else if (n != 0 && Objet_Inexistant(int32_t(n)))
+        echec = &Objet_Non_Cree;
+    if (!echec) {
+        const Objet_Lu o = Objet_Numero(int32_t(n));
+        if (n == 0 ? s.form0 : (s.genres & Genre(o.type)) != 0) return o;
+        echec = &Genre_Non_Servi;
+    }
+    a.Echec((*echec)[0], (*echec)[1]);
+    return std::nullopt;
+}
+
+namespace {
+
+using Valeur = std::optional<Nombre>;
+using Lecture = Valeur (*)(const Objet_Lu&);
+
+template <typename T> T* Comme(const Objet_Lu& o) {
+    return dynamic_cast<T*>(o.composant);
+}
+// What `lit` reads of a component of class C; nothing for another class.
+template <typename C, typename F> Valeur Si(const Objet_Lu& o, F lit) {
+    const C* c = Comme<const C>(o);
+    return c ? Valeur(lit(*c)) : std::nullopt;
+}
+
+// The low 32 bits of a native window's identifier, the window made if need be.
+Nombre Fenetre_Native(QWidget& w) {
+    return Nombre(uint32_t(w.winId()));
+}
+
+// The component's own flags, not the effective state: a control on a hidden or
+// disabled form still shows and is enabled (Qt marks a widget disabled by its
+// own setEnabled with WA_ForceDisabled, one disabled through an ancestor with
+// WA_Disabled only).
+std::optional<bool> Actif(const Objet_Lu& o) {
+    if (auto* w = Comme<QWidget>(o)) return !w->testAttribute(Qt::WA_ForceDisabled);
+    if (auto* t = Comme<QTimer>(o)) return t->isActive();
+    if (auto* m = Comme<QAction>(o)) return m->isEnabled();
+    return std::nullopt;
+}
+std::optional<bool> Visible(const Objet_Lu& o) {
+    if (auto* w = Comme<QWidget>(o)) return !w->isHidden();
+    if (auto* m = Comme<QAction>(o)) return m->isVisible();
+    return std::nullopt;
+}
+template <std::optional<bool> (*Etat)(const Objet_Lu&), bool Oui> Valeur Selon(const Objet_Lu& o) {
+    const std::optional<bool> v = Etat(o);
+    return v ? Valeur(*v == Oui) : std::nullopt;
+}
+
+// A window's place and size include its frame; a control's are in its
+// parent's client area. The client area is inside the frame or border.
+enum class Mesure { Gauche, Haut, Largeur, Hauteur, Largeur_Client, Hauteur_Client };
+template <Mesure M> Valeur Geometrie(const Objet_Lu& o) {
+    const QWidget* w = Comme<QWidget>(o);
+    if (!w) return std::nullopt;
+    const QRect cadre = w->isWindow() ? w->frameGeometry() : w->geometry();
+    switch (M) {
+    case Mesure::Gauche: return cadre.x();
+    case Mesure::Haut: return cadre.y();
+    case Mesure::Largeur: return cadre.width();
+    case Mesure::Hauteur: return cadre.height();
+    case Mesure::Largeur_Client: return w->contentsRect().width();
+    case Mesure::Hauteur_Client: return w->contentsRect().height();
+    }
+    return std::nullopt;
+}
+
+constexpr Genres Dialogues =
+    Genres_De({OPEN_DIALOG, SAVE_DIALOG, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC});
+
+// A dialog has a window only while it is shown; a component without a window
+// has no handle.
+Valeur Handle(const Objet_Lu& o) {
+    QWidget* w = Comme<QWidget>(o);
+    if (!w || ((Dialogues & Genre(o.type)) && !w->isVisible())) return 0;
+    return Fenetre_Native(*w);
+}
+
+// The canvas of FORM0, a FORM or a PICTURE (made at the widget's size if it has
+// none) is named by its image, which lives as long as the object; the other
+// kinds draw in their window.
+Valeur Handle_Canevas(const Objet_Lu& o) {
+    if (Surface_Dessin* s = Surface_Objet(o.n))
+        return Nombre(uint32_t(reinterpret_cast<uintptr_t>(&s->Canevas())));
+    QWidget* w = Comme<QWidget>(o);
+    return w ? Valeur(Fenetre_Native(*w)) : std::nullopt;
+}
+
+Valeur Existe(const Objet_Lu&) {
+    return 1;
+}
+Valeur Type(const Objet_Lu& o) {
+    return o.type;
+}
+// The low 32 bits of the component's address: aligned, so never -1; live
+// components differ as long as the heap spans less than 4 GiB.
+Valeur Interne(const Objet_Lu& o) {
+    if (!o.composant) return -1;
+    return int32_t(uint32_t(reinterpret_cast<uintptr_t>(o.composant)));
+}
+Valeur Parent(const Objet_Lu& o) {
+    return o.n == 0 ? -1 : o.entree->Parent;
+}
+
+// A TAB is on when it is the current page of the CONTAINER_TAB holding it.
+bool Page_Courante(const QWidget& page) {
+    for (const QWidget* p = page.parentWidget(); p; p = p->parentWidget())
+        if (auto* onglets = dynamic_cast<const QTabWidget*>(p))
+            return onglets->indexOf(&page) >= 0 && onglets->currentWidget() == &page;
+    return false;
+}
+Valeur Coche(const Objet_Lu& o) {
+    if (o.type == TAB) return Si<QWidget>(o, Page_Courante);
+    return Si<QAbstractButton>(o, [](const QAbstractButton& b) { return b.isChecked(); });
+}
+
+// The highest-numbered checked OPTION whose registry parent is the group.
+Valeur Option_Cochee(const Objet_Lu& o) {
+    int32_t cochee = -1;
+    for (int32_t i = 1; Dans_Registre(i); ++i) {
+        const Tableau_Objets& e = Table_Objets[size_t(i)];
+        if (e.Numero != i || e.Parent != o.n || e.Type_Objet != OPTION) continue;
+        const auto* b = dynamic_cast<const QAbstractButton*>(e.Composant);
+        if (b && b->isChecked()) cochee = i;
+    }
+    return cochee;
+}
+
+// A field of the registry entry that the object's events fill; a flag is
+// cleared once read.
+template <int32_t Tableau_Objets::*Champ, bool Efface> Valeur Donnee(const Objet_Lu& o) {
+    const int32_t v = o.entree->*Champ;
+    if (Efface) o.entree->*Champ = 0;
+    return v;
+}
+template <int32_t Tableau_Objets::*Champ> constexpr Lecture Drapeau = Donnee<Champ, true>;
+template <int32_t Tableau_Objets::*Champ> constexpr Lecture Position = Donnee<Champ, false>;
+
+// The lines of a text, a last empty line not counted: "" has none, "a" and
+// "a" + line end one.
+Nombre Lignes(const QTextDocument& d) {
+    return d.blockCount() - (d.lastBlock().length() <= 1 ? 1 : 0);
+}
+Valeur Compte(const Objet_Lu& o) {
+    if (o.type == SERIAL) return o.entree->Octets_Recus;
+    if (auto* t = Comme<QPlainTextEdit>(o)) return Lignes(*t->document());
+    if (auto* t = Comme<QTextEdit>(o)) return Lignes(*t->document());
+    if (auto* c = Comme<QComboBox>(o)) return c->count();
+    if (auto* l = Comme<QListWidget>(o)) return l->count();
+    if (auto* d = Comme<Objet_DLIST>(o)) return Nombre(d->textes.size());
+    return std::nullopt;
+}
+
+Valeur Entree_Choisie(const Objet_Lu& o) {
+    if (auto* c = Comme<QComboBox>(o)) return c->currentIndex() + 1;
+    if (auto* l = Comme<QListWidget>(o)) return l->currentRow() + 1;
+    return std::nullopt;
+}
+
+Valeur Position_Barre(const Objet_Lu& o) {
+    if (auto* s = Comme<QAbstractSlider>(o)) return s->value();
+    if (auto* p = Comme<QProgressBar>(o)) return p->value();
+    if (auto* s = Comme<QSpinBox>(o)) return s->value();
+    return std::nullopt;
+}
+
+// The line of text of an EDIT, a COMBO or a SPIN.
+const QLineEdit* Ligne_Saisie(const Objet_Lu& o) {
+    if (auto* e = Comme<QLineEdit>(o)) return e;
+    if (auto* c = Comme<QComboBox>(o)) return c->lineEdit();
+    if (auto* s = Comme<QAbstractSpinBox>(o)) return s->findChild<QLineEdit*>();
+    return nullptr;
+}
+std::optional<QTextCursor> Curseur_Texte(const Objet_Lu& o) {
+    if (auto* t = Comme<QPlainTextEdit>(o)) return t->textCursor();
+    if (auto* t = Comme<QTextEdit>(o)) return t->textCursor();
+    return std::nullopt;
+}
+template <typename F> Valeur Au_Curseur(const Objet_Lu& o, F lit) {
+    const std::optional<QTextCursor> c = Curseur_Texte(o);
+    return c ? Valeur(lit(*c)) : std::nullopt;
+}
+// Where the selection starts, the caret's place when nothing is selected.
+Valeur Caret(const Objet_Lu& o) {
+    if (const QLineEdit* e = Ligne_Saisie(o))
+        return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    return Au_Curseur(o, [](const QTextCursor& c) { return c.selectionStart(); });
+}
+Valeur Colonne_Caret(const Objet_Lu& o) {
+    return Au_Curseur(o, [](const QTextCursor& c) { return c.positionInBlock(); });
+}
+Valeur Ligne_Caret(const Objet_Lu& o) {
+    return Au_Curseur(o, [](const QTextCursor& c) { return c.blockNumber() + 1; });
+}
+
+template <int32_t Objet_GRID::*Champ> Valeur Grille(const Objet_Lu& o) {
+    return Si<Objet_GRID>(o, [](const Objet_GRID& g) { return g.*Champ; });
+}
+Valeur Colonnes_Grille(const Objet_Lu& o) {
+    return Si<Objet_GRID>(o, [](const Objet_GRID& g) { return g.columnCount(); });
+}
+Valeur Lignes_Grille(const Objet_Lu& o) {
+    return Si<Objet_GRID>(o, [](const Objet_GRID& g) { return g.rowCount(); });
+}
+
+// How a function treats a missing object: the object check, or (registry
+// queries) a value in place of a missing object, numbers out of range failing
+// or not.
+enum class Controle { Objet, Registre_Plage, Registre };
+
+struct Requete {
+    const char* nom;
+    Service service;
+    Lecture lit;
+    Controle controle = Controle::Objet;
+    Nombre absent = 0; // the value of a registry query for a missing object
+};
+
+constexpr Genres Sans_Etat =
+    Genres_De({MAIN_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, MAIN_MENU_POP, OPEN_DIALOG_PIC,
+               SAVE_DIALOG_PIC, SERIAL, IMAGE});
+constexpr Service Etat{Tous_Genres & ~Sans_Etat, true};
+constexpr Service Vue{Etat.genres & ~Genre(TIMER), true};
+constexpr Service Place{Vue.genres & ~Genres_De({SUB_MENU, TAB}), true};
+constexpr Service Fenetre{
+    Sauf({ALPHA, PICTURE, DLIST, TIMER, SHAPE, SERIAL, LED1, DIGIT1, SWITCH1, IMAGE}), true};
+constexpr Service Canevas{Genres_De({COMBO, ALPHA, FORM, LIST, PICTURE, GRID}), true};
+constexpr Service Registre{Tous_Genres, true};
+constexpr Service Clic{Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
+                             SCROLL_BAR, PROGRESS_BAR, MEMO_RICH, DLIST}),
+                       true};
+constexpr Service Double_Clic{Genres_De({SCENE3D, EDIT, MEMO, COMBO, ALPHA, FORM, LIST, PICTURE,
+                                         OPTION, SPIN, GRID, CONTAINER, PANEL}),
+                              true};
+constexpr Service Souris{Sauf({MAIN_MENU, SUB_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER,
+                               MAIN_MENU_POP, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL}),
+                         true};
+constexpr Service Grilles{Genre(GRID), false};
+constexpr Service Textes{Genres_De({MEMO, MEMO_RICH, SYNEDIT}), false};
+
+using T = Tableau_Objets;
+constexpr Requete Requetes[] = {
+    {"ACTIVE", Etat, Selon<Actif, true>},
+    {"INACTIVE", Etat, Selon<Actif, false>},
+    {"SHOW", Vue, Selon<Visible, true>},
+    {"HIDE", Vue, Selon<Visible, false>},
+    {"LEFT", Place, Geometrie<Mesure::Gauche>},
+    {"TOP", Place, Geometrie<Mesure::Haut>},
+    {"WIDTH", Place, Geometrie<Mesure::Largeur>},
+    {"HEIGHT", Place, Geometrie<Mesure::Hauteur>},
+    {"WIDTH_CLIENT", Place, Geometrie<Mesure::Largeur_Client>},
+    {"HEIGHT_CLIENT", Place, Geometrie<Mesure::Hauteur_Client>},
+    {"HANDLE", Fenetre, Handle},
+    {"HANDLE_CANVAS", Canevas, Handle_Canevas},
+    {"OBJECT_EXISTS", Registre, Existe, Controle::Registre, 0},
+    {"OBJECT_TYPE", Registre, Type, Controle::Registre, -1},
+    {"OBJECT_INTERNAL", Registre, Interne, Controle::Registre_Plage, -1},
+    {"PARENT", Registre, Parent, Controle::Registre_Plage, -1},
+
+    {"CHECKED", {Genres_De({CHECK, OPTION, LED1, SWITCH1, TAB}), false}, Coche},
+    {"CHECKED_OPTION", {Genre(CONTAINER_OPTION), false}, Option_Cochee},
+    {"CLICKED", Clic, Drapeau<&T::Clique>},
+    {"DOUBLE_CLICKED", Double_Clic, Drapeau<&T::Double_Clique>},
+    {"COUNT", {Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SERIAL, SYNEDIT}), false}, Compte},
+    {"ITEM_INDEX", {Genres_De({COMBO, LIST}), false}, Entree_Choisie},
+    {"POSITION", {Genres_De({TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN}), false}, Position_Barre},
+    {"CARET_POSITION", {Genres_De({EDIT, MEMO, COMBO, SPIN, MEMO_RICH, SYNEDIT}), false}, Caret},
+    {"CARET_X_POSITION", Textes, Colonne_Caret},
+    {"CARET_Y_POSITION", Textes, Ligne_Caret},
+    {"GRID_COLUMN", Grilles, Colonnes_Grille},
+    {"GRID_COLUMN_FIXED", Grilles, Grille<&Objet_GRID::Colonnes_Fixes>},
+    {"GRID_COLUMN_WIDTH", Grilles, Grille<&Objet_GRID::Largeur_Colonne>},
+    {"GRID_ROW", Grilles, Lignes_Grille},
+    {"GRID_ROW_FIXED", Grilles, Grille<&Objet_GRID::Lignes_Fixes>},
+    {"GRID_ROW_HEIGHT", Grilles, Grille<&Objet_GRID::Hauteur_Ligne>},
+
+    {"MOUSE_LEFT_DOWN", Souris, Drapeau<&T::Gauche_Appuye>},
+    {"MOUSE_LEFT_UP", Souris, Drapeau<&T::Gauche_Relache>},
+    {"MOUSE_RIGHT_DOWN", Souris, Drapeau<&T::Droit_Appuye>},
+    {"MOUSE_RIGHT_UP", Souris, Drapeau<&T::Droit_Relache>},
+    {"MOUSE_X_LEFT_DOWN", Souris, Position<&T::X_Gauche_Appuye>},
+    {"MOUSE_Y_LEFT_DOWN", Souris, Position<&T::Y_Gauche_Appuye>},
+    {"MOUSE_X_LEFT_UP", Souris, Position<&T::X_Gauche_Relache>},
+    {"MOUSE_Y_LEFT_UP", Souris, Position<&T::Y_Gauche_Relache>},
+    {"MOUSE_X_RIGHT_DOWN", Souris, Position<&T::X_Droit_Appuye>},
+    {"MOUSE_Y_RIGHT_DOWN", Souris, Position<&T::Y_Droit_Appuye>},
+    {"MOUSE_X_RIGHT_UP", Souris, Position<&T::X_Droit_Relache>},
+    {"MOUSE_Y_RIGHT_UP", Souris, Position<&T::Y_Droit_Relache>},
+    {"MOUSE_X_POSITION", Souris, Position<&T::Souris_X>},
+    {"MOUSE_Y_POSITION", Souris, Position<&T::Souris_Y>},
+};
+
+// The object the function reads, or the registry query's answer for a missing
+// one; nothing after a failure.
+std::optional<Objet_Lu> Objet_Demande(const Appel& a, const Requete& r, int64_t n) {
+    if (r.controle == Controle::Objet) return Controle_Objet(a, n, r.service);
+    if (!Dans_Registre(n) && r.controle == Controle::Registre_Plage) {
+        a.Echec(Objet_Hors_Limites[0], Objet_Hors_Limites[1]);
+        return std::nullopt;
+    }
+    if (!Dans_Registre(n) || (n != 0 && Objet_Inexistant(int32_t(n)))) {
+        a.Resultat(r.absent);
+        return std::nullopt;
+    }
+    return Objet_Numero(int32_t(n));
+}
+
+void Interroge(const Appel& a, const Requete& r) {
+    int64_t n;
+    if (!Numero_Objet_Arrondi(a, 1, n)) return;
+    const std::optional<Objet_Lu> o = Objet_Demande(a, r, n);
+    if (!o) return;
+    if (const Valeur v = r.lit(*o))
+        a.Resultat(*v);
+    else
+        a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
+}
+
+template <size_t I> void Calcule(const Appel& a) {
+    Interroge(a, Requetes[I]);
+}
+template <size_t... I>
+constexpr std::array<Fonction_Integree, sizeof...(I)> Table(std::index_sequence<I...>) {
+    return {{{Requetes[I].nom, Calcule<I>}...}};
+}
+constexpr auto Fonctions_Table = Table(std::make_index_sequence<std::size(Requetes)>{});
+
+} // namespace
+
+const Fonctions Fonctions_Objets{Fonctions_Table};

@@ -1,0 +1,64 @@
+// The object check that every function reading a system object runs before it
+// reads anything, in this order: the number within the registry, the object
+// created (object 0, FORM0, always is), FORM0 where the function serves it, the
+// object's kind among those the function serves.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+#include "evaluator/calls.h"
+
+class QObject;
+struct Tableau_Objets;
+
+inline constexpr Detail Objet_Hors_Limites = {"OBJECT number out of range",
+                                              "Num\xE9ro d'OBJET hors limites"};
+inline constexpr Detail Objet_Non_Cree = {"OBJECT does not exist (not created)",
+                                          "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
+inline constexpr Detail Genre_Non_Servi = {"Not successful function for this kind of OBJECT",
+                                           "Fonction non applicable pour ce type d'OBJET"};
+
+// A set of object kinds (1 to 47), one bit per kind.
+using Genres = uint64_t;
+constexpr Genres Genre(int32_t type) {
+    return type > 0 && type < 64 ? Genres(1) << type : 0;
+}
+constexpr Genres Genres_De(std::initializer_list<int32_t> types) {
+    Genres g = 0;
+    for (int32_t t : types) g |= Genre(t);
+    return g;
+}
+constexpr Genres Tous_Genres = ((Genres(1) << 48) - 1) & ~Genres(1);
+constexpr Genres Sauf(std::initializer_list<int32_t> types) {
+    return Tous_Genres & ~Genres_De(types);
+}
+
+// What a function serves: kinds, and FORM0 or not.
+struct Service {
+    Genres genres;
+    bool form0;
+};
+
+// An object that passed the check. FORM0 is number 0, kind 0, the host window.
+struct Objet_Lu {
+    int32_t n;
+    int32_t type;
+    Tableau_Objets* entree;
+    QObject* composant; // null for a kind whose component is not built
+};
+
+// The object number of an F function: argument k rounded to the nearest
+// integer, ties to even. A value beyond the 32-bit range gives -1, out of range
+// like any other. False (and the evaluation fails) when the text is no number.
+bool Numero_Objet_Arrondi(const Appel& a, int k, int64_t& n);
+
+// True when n is an index of the registry (0 to Max_Objets).
+bool Dans_Registre(int64_t n);
+// Registry entry n (within the registry) as an object; for 0 the host window.
+Objet_Lu Objet_Numero(int32_t n);
+
+// The check of object n for a function serving `s`; on failure the detail is
+// set and nothing is returned.
+std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Service s);

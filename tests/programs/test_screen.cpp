@@ -1,0 +1,49 @@
+// What programs show on the screen, captured from the X display. These tests run
+// one at a time: the interpreters' windows all open at the top left corner.
+#include "tests/programs/program_test.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+class Ecran : public ProgrammeTest {
+  protected:
+    // Starts `programme`, which writes ready.txt once it has drawn, and waits for it.
+    bool Lance_Et_Attend(const Lignes& programme) {
+        if (!Demarre_Editeur() || !editeur_->Envoie_Programme(Joint(programme))) return false;
+        const std::string pret = dossier_ + "/ready.txt";
+        for (int essai = 0; essai < 100 && !std::filesystem::exists(pret); ++essai)
+            std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(300ms); // the window has painted
+        return std::filesystem::exists(pret);
+    }
+};
+
+// The first row, from `haut`, holding a dark pixel among the first `largeur` columns.
+int Premiere_Ligne_Sombre(const QImage& image, int haut, int bas, int largeur) {
+    for (int y = haut; y < bas && y < image.height(); ++y)
+        for (int x = 0; x < largeur && x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) return y;
+    return -1;
+}
+
+TEST_F(Ecran, PRINTEcritSurFORM0AuCurseur) {
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
+    ASSERT_TRUE(Lance_Et_Attend({"PRINT \"HH\"", "PRINT \"HH\";", "PRINT \"HH\"",
+                                 "FILE_OPEN_WRITE 1,\"ready.txt\"", "FILE_CLOSE 1", "END"}));
+    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
+    ASSERT_FALSE(image.isNull());
+    const int premiere = Premiere_Ligne_Sombre(image, 0, 14, 40);
+    const int seconde = Premiere_Ligne_Sombre(image, 14, 28, 40);
+    ASSERT_GE(premiere, 0);
+    EXPECT_EQ(seconde - premiere, 14); // one line lower
+    // "HH"; then "HH" on the same line: the second pair starts where the first ended.
+    int droite = 0;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, seconde + 2)) < 100) droite = x;
+    EXPECT_GT(droite, 12);
+    EXPECT_EQ(Premiere_Ligne_Sombre(image, 28, 60, 200), -1); // nothing below
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 #include "kernel/tables.h"
 
 int main(int argc, char** argv) {
+    // HANDLE gives a control a window of its own, not every sibling of it.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 fenetre;

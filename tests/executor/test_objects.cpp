@@ -355,6 +355,9 @@ TEST_F(Objets, LesEvenementsDUneFenetre) {
     QCoreApplication::processEvents();
     EXPECT_GT(Valeur_Entiere("R%"), avant);
     EXPECT_EQ(Dernier_Show, 1); // shown at its creation
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(fenetre, &activation);
+    EXPECT_EQ(Dernier_Activate, 1); // recorded without a label
     EXPECT_TRUE(fenetre->close());
     EXPECT_EQ(Valeur_Entiere("C%"), 1);
     EXPECT_TRUE(fenetre->isHidden());

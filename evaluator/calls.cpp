@@ -5,7 +5,7 @@
 
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "evaluator/reducers.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 namespace {
 

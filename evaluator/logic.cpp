@@ -1,7 +1,7 @@
 // The logical phase: comparisons become logical values, which AND, OR and NOT
 // combine from left to right.
 #include "evaluator/reducers.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 
 #include "evaluator/families.h"
 #include "kernel/arrays.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 

@@ -15,7 +15,7 @@
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/labels.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 

@@ -3,7 +3,7 @@
 
 #include "evaluator/preparation.h"
 #include "kernel/function_names.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
 #include "kernel/splitting.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "kernel/editor_link.h"
 
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "platform/messages.h"
 
 void OnWmCopyData(uint32_t dwData, const std::string& octets) {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 
 // clang-format off

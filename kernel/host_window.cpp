@@ -17,7 +17,7 @@
 #include "kernel/events.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"

@@ -1,7 +1,7 @@
 #include "kernel/labels.h"
 
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 
 void Init_Table_Labels() {

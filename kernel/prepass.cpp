@@ -4,7 +4,7 @@
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "platform/message_box.h"
 
 namespace {

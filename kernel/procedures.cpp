@@ -8,7 +8,7 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 

@@ -2,7 +2,7 @@
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 namespace {
 constexpr auto npos = std::string_view::npos;

@@ -19,7 +19,7 @@
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/trace.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"

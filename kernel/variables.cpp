@@ -6,7 +6,7 @@
 
 #include "kernel/function_names.h"
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;

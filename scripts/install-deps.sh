@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   # Qt 6 and its parts
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-serialport-dev qt6-multimedia-dev
+  libx11-dev libxcb1-dev
   libqscintilla2-qt6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # pictures, 3D, sound, MIDI, DLL calls

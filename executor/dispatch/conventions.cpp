@@ -9,7 +9,7 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 
 int32_t Arrondi_Commande(double valeur) {

@@ -10,7 +10,7 @@
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 
 std::string Ligne_Ecrite;

@@ -15,7 +15,7 @@
 #include "kernel/events.h"
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"

@@ -10,7 +10,7 @@
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
 #include "kernel/splitting.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/splitting.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 

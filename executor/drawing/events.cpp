@@ -14,7 +14,7 @@
 #include "kernel/events.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"

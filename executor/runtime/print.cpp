@@ -9,7 +9,7 @@
 #include "kernel/objects.h"
 #include "kernel/print.h"
 #include "kernel/splitting.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/print.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 

@@ -1,7 +1,7 @@
 // The executor double of the kernel tests: each test says what a statement does.
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "tests/kernel/kernel_fixture.h"
 
 

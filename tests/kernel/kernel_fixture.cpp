@@ -7,7 +7,7 @@
 #include "kernel/errors.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
-#include "kernel/strings.h"
+#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
 #include "tests/support/files.h"

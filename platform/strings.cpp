@@ -1,4 +1,4 @@
-#include "kernel/strings.h"
+#include "platform/strings.h"
 
 std::vector<std::string> Decoupe_Lignes(std::string_view texte) {
     std::vector<std::string> lignes;

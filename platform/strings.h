@@ -1,5 +1,5 @@
-// Small text helpers shared by the passes and the statements. Texts are code page
-// 1252 byte strings; letter case folds only a to z, as the language does.
+// Small text helpers shared by the interpreter and the packager. Texts are code
+// page 1252 byte strings; letter case folds only a to z, as the language does.
 #pragma once
 
 #include <string>

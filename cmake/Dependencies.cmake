@@ -1,4 +1,4 @@
 # Debian packages installed by scripts/install-deps.sh.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test SerialPort)
 find_package(GTest REQUIRED)
 include(GoogleTest)

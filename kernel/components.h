@@ -17,7 +17,7 @@
 //   16 TRACK_BAR          QSlider                  43 TAB                Objet_TAB
 //   19 SCROLL_BAR         QScrollBar               44 LIST_VIEW          QListWidget
 //   26 DLIST              Objet_DLIST (no window)  28 TIMER              QTimer (no window)
-//   41 IMAGE              Objet_IMAGE (no window)
+//   37 SERIAL             QSerialPort (no window)  41 IMAGE              Objet_IMAGE (no window)
 #pragma once
 
 #include <QFrame>

@@ -117,6 +117,11 @@ void On_Change(int32_t n) {
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_CHANGE, &Dernier_Change);
 }
 
+void On_Receive(int32_t n, int32_t octets) {
+    if (Tableau_Objets* e = Entree(n)) e->Octets_Recus = octets;
+    Recoit_Evenement(n, &Tableau_Objets::Label_ON_RECEIVE, nullptr);
+}
+
 void On_Timer(const QObject* minuteur) {
     const auto& minuteurs = Instances_Objets[TIMER];
     for (size_t n = 1; n < minuteurs.size(); ++n)

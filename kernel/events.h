@@ -56,6 +56,8 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
 // A form activated, shown or resized: NUMBER_ACTIVATE and NUMBER_SHOW are set
 // whether or not a label is attached.
 void On_Change(int32_t n);
+// Bytes received by the serial port of object n.
+void On_Receive(int32_t n, int32_t octets);
 // A tick of a TIMER component: the object is the one whose slot holds it.
 void On_Timer(const QObject* minuteur);
 // A FORM object asks to close: its label runs; the form is hidden.

@@ -284,7 +284,7 @@ const Mot_Cle Mots_Cles[] = {
     {"SAVE_DIALOG", Forme::Reste, nullptr},
     {"SAVE_DIALOG_PIC", Forme::Reste, nullptr},
     {"SCROLL_BAR", Forme::Reste, Commande_Creation<SCROLL_BAR>},
-    {"SERIAL", Forme::Reste, nullptr},
+    {"SERIAL", Forme::Reste, Commande_Creation<SERIAL>},
     {"SHAPE", Forme::Reste, Commande_Creation<SHAPE>},
     {"SOUND", Forme::Reste, nullptr},
     {"SPIN", Forme::Reste, Commande_Creation<SPIN>},

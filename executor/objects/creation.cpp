@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSerialPort>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -82,6 +83,18 @@ QObject* Fabrique_TIMER(QWidget*) {
     return minuteur;
 }
 
+// A serial port of FORM0's, closed; what it receives goes to ON_RECEIVE.
+QObject* Fabrique_SERIAL(QWidget*) {
+    auto* port = new QSerialPort(Form1);
+    QObject::connect(port, &QSerialPort::readyRead, port, [port] {
+        Form1->Protege([port] {
+            const int32_t n = Numero_Objet(port);
+            if (n > 0) On_Receive(n, int32_t(port->bytesAvailable()));
+        });
+    });
+    return port;
+}
+
 // Where a kind's component goes: a control in the command target, a window of
 // its own whose father is the target, or no window and no father.
 enum class Place { Controle, Fenetre, Sans_Fenetre };
@@ -124,6 +137,7 @@ constexpr Genre_Cree Genres[] = {
     {LIST_VIEW, Fabrique<QListWidget>, 50, 50, C | D},
     {DLIST, Fabrique_Sans_Pere<Objet_DLIST>, 0, 0, 0, Place::Sans_Fenetre},
     {TIMER, Fabrique_TIMER, 0, 0, 0, Place::Sans_Fenetre},
+    {SERIAL, Fabrique_SERIAL, 0, 0, 0, Place::Sans_Fenetre},
     {IMAGE, Fabrique_Sans_Pere<Objet_IMAGE>, 0, 0, 0, Place::Sans_Fenetre},
 };
 
@@ -166,7 +180,7 @@ void Cree_Objet(const Genre_Cree& g) {
         Instances_Objets[size_t(g.type)][size_t(n)] = composant;
         e.Parent = -1;
         e.Composant = composant;
-        if (g.type == TIMER) Pose_Numero(composant, n);
+        if (g.type == TIMER || g.type == SERIAL) Pose_Numero(composant, n);
         Nouvel_Objet(n, g.type);
         return;
     }
@@ -239,4 +253,5 @@ template void Commande_Creation<TAB>();
 template void Commande_Creation<LIST_VIEW>();
 template void Commande_Creation<DLIST>();
 template void Commande_Creation<TIMER>();
+template void Commande_Creation<SERIAL>();
 template void Commande_Creation<IMAGE>();

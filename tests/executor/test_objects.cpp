@@ -321,11 +321,12 @@ TEST_F(Objets, LesObjetsSansFenetreNOntPasDePere) {
                     {"TIMER 40", 0},
                     {"DLIST 41", 0},
                     {"IMAGE 42", 0},
+                    {"SERIAL 43", 0},
                     {"PARENT 42,0", 0},
                     {"DELETE 2", 86},
                     {"COMMAND_TARGET_IS 0", 0},
                     {"DELETE 2", 0}});
-    for (int32_t n : {40, 41, 42}) {
+    for (int32_t n : {40, 41, 42, 43}) {
         EXPECT_FALSE(Objet_Inexistant(n)) << n;
         EXPECT_EQ(Table_Objets[size_t(n)].Parent, -1) << n;
     }

@@ -3,6 +3,7 @@
 // window itself (TForm1, host_window.h) derives from it.
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,7 +50,9 @@ struct Contexte_Interpreteur {
     double Curseur_PRINT_X = 0.0, Curseur_PRINT_Y = 0.0;
     double Interligne_PRINT = 7.0;
     int32_t Cible_PRINT = 0, Type_Cible_PRINT = 7;
-    std::vector<QObject*> Textes_HUD_PRINT, Polices_HUD_PRINT;
+    // Head-up texts and fonts of 3D PRINT: their scene owns them; an entry whose
+    // scene freed it reads null.
+    std::vector<QPointer<QObject>> Textes_HUD_PRINT, Polices_HUD_PRINT;
 
     // DLL_ON.
     void* Handle_DLL = nullptr;

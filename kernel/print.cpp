@@ -66,3 +66,12 @@ void Imprime(const std::string& texte, bool reste_sur_ligne) {
     f.Curseur_PRINT_X = 0;
     f.Curseur_PRINT_Y += f.Taille_PRINT + f.Interligne_PRINT;
 }
+
+void ClearPrint() {
+    TForm1& f = *Form1;
+    for (auto* liste : {&f.Textes_HUD_PRINT, &f.Polices_HUD_PRINT}) {
+        for (QPointer<QObject>& objet : *liste) delete objet.data();
+        liste->clear();
+    }
+    f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0;
+}

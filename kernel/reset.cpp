@@ -4,6 +4,7 @@
 #include "kernel/events.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/print.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
 #include "kernel/variables.h"
@@ -51,7 +52,7 @@ void Init_Analyseur_De_Ligne() {
 
     Enregistre_Variables_Systeme();
 
-    f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0.0;
+    ClearPrint();
     f.Taille_PRINT = 7;
     f.Interligne_PRINT = 7.0;
     f.Couleur_PRINT = {0, 0, 0};

@@ -59,7 +59,7 @@ void Commande_PRINT_SEUL() {
 }
 
 void Commande_PRINT_CLEAR() {
-    Form1->Curseur_PRINT_X = Form1->Curseur_PRINT_Y = 0;
+    ClearPrint();
 }
 
 void Commande_PRINT_LOCATE() {

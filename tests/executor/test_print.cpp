@@ -73,3 +73,21 @@ TEST_F(Impression, ErreursDesElements) {
 }
 
 } // namespace
+
+namespace {
+
+// PRINT_CLEAR frees the head-up texts that still exist, never one their scene
+// freed already, and brings the cursor back.
+TEST_F(Impression, PRINT_CLEARNeLibereQueCeQuiExiste) {
+    auto* libere_par_la_scene = new QObject;
+    QPointer<QObject> encore_la = new QObject;
+    Form1->Textes_HUD_PRINT = {libere_par_la_scene, encore_la};
+    delete libere_par_la_scene;
+    Form1->Curseur_PRINT_Y = 28;
+    ASSERT_EQ(Execute_Instruction("PRINT_CLEAR"), 0);
+    EXPECT_TRUE(encore_la.isNull());
+    EXPECT_TRUE(Form1->Textes_HUD_PRINT.empty());
+    EXPECT_EQ(Form1->Curseur_PRINT_Y, 0);
+}
+
+} // namespace

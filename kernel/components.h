@@ -18,6 +18,9 @@
 //   19 SCROLL_BAR         QScrollBar               44 LIST_VIEW          QListWidget
 //   26 DLIST              Objet_DLIST (no window)  28 TIMER              QTimer (no window)
 //   37 SERIAL             QSerialPort (no window)  41 IMAGE              Objet_IMAGE (no window)
+//   12 MAIN_MENU          QMenuBar                 31 MAIN_MENU_POP      QMenu
+//   13 SUB_MENU           QAction                  14 SOUND              Objet_SOUND (hidden)
+//   17, 18, 33, 34 the dialogs                     QFileDialog
 #pragma once
 
 #include <QFrame>
@@ -177,6 +180,12 @@ class Objet_DLIST : public QObject {
 class Objet_IMAGE : public QObject {
   public:
     QImage image{0, 0, QImage::Format_RGB888};
+};
+
+// The media player's control: always invisible.
+class Objet_SOUND : public QWidget {
+  public:
+    explicit Objet_SOUND(QWidget* pere) : QWidget(pere) {}
 };
 
 // The widget of object n, null for a kind without one.

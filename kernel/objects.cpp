@@ -1,5 +1,6 @@
 #include "kernel/objects.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
@@ -101,6 +102,7 @@ void Libere_Composant(QObject* composant) {
     Pose_Numero(composant, -1);
     if (auto* w = qobject_cast<QWidget*>(composant)) w->hide();
     if (auto* minuteur = qobject_cast<QTimer*>(composant)) minuteur->stop();
+    if (auto* item = qobject_cast<QAction*>(composant)) item->setVisible(false);
     composant->deleteLater();
 }
 

@@ -156,6 +156,11 @@ void Commande_FILE_VARIABLES();
 // Object creation (objects/creation.cpp): KEYWORD N for the kind `Type`.
 template <int32_t Type> void Commande_Creation();
 
+// Menus (objects/menus.cpp).
+void Commande_MAIN_MENU();
+void Commande_MAIN_MENU_POP();
+void Commande_SUB_MENU();
+
 // The tree of objects (objects/tree.cpp).
 void Commande_COMMAND_TARGET_IS();
 void Commande_CREATE_SHOW();

@@ -24,10 +24,10 @@
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -69,11 +69,14 @@ std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, int& err
 }
 
 // The slots of these files.
-Slots_Fichiers Slots() { return {Table_Fichiers_Binaires, Flux_Fichiers_Binaires, Form1->Capacite_Fichiers_Binaires}; }
+Slots_Fichiers Slots() {
+    return {Table_Fichiers_Binaires, Flux_Fichiers_Binaires, Form1->Capacite_Fichiers_Binaires};
+}
 
 void Ouvre_Slot(const Ouverture& o) {
-    Ouvre_Slot(Slots(), o.mode_slot,
-               [&o](const std::string& nom, int& erreur) { return Ouvre_Verrouille(nom, o, erreur); });
+    Ouvre_Slot(Slots(), o.mode_slot, [&o](const std::string& nom, int& erreur) {
+        return Ouvre_Verrouille(nom, o, erreur);
+    });
 }
 
 // A number taken as an integer for a range test: rounded, ties to even, whole

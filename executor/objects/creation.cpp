@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/creation.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
@@ -83,6 +85,13 @@ QObject* Fabrique_TIMER(QWidget*) {
     return minuteur;
 }
 
+// A file dialog, not shown until a command opens it.
+template <QFileDialog::AcceptMode Mode> QObject* Fabrique_Dialogue(QWidget* proprietaire) {
+    auto* dialogue = new QFileDialog(proprietaire);
+    dialogue->setAcceptMode(Mode);
+    return dialogue;
+}
+
 // A serial port of FORM0's, closed; what it receives goes to ON_RECEIVE.
 QObject* Fabrique_SERIAL(QWidget*) {
     auto* port = new QSerialPort(Form1);
@@ -95,9 +104,10 @@ QObject* Fabrique_SERIAL(QWidget*) {
     return port;
 }
 
-// Where a kind's component goes: a control in the command target, a window of
-// its own whose father is the target, or no window and no father.
-enum class Place { Controle, Fenetre, Sans_Fenetre };
+// Where a kind's component goes: a control in the command target; a window of
+// its own whose father is the target (a form, a dialog); an invisible control
+// (the media player); no window and no father.
+enum class Place { Controle, Fenetre, Dialogue, Invisible, Sans_Fenetre };
 
 struct Genre_Cree {
     int32_t type;
@@ -138,6 +148,11 @@ constexpr Genre_Cree Genres[] = {
     {DLIST, Fabrique_Sans_Pere<Objet_DLIST>, 0, 0, 0, Place::Sans_Fenetre},
     {TIMER, Fabrique_TIMER, 0, 0, 0, Place::Sans_Fenetre},
     {SERIAL, Fabrique_SERIAL, 0, 0, 0, Place::Sans_Fenetre},
+    {OPEN_DIALOG, Fabrique_Dialogue<QFileDialog::AcceptOpen>, 0, 0, 0, Place::Dialogue},
+    {SAVE_DIALOG, Fabrique_Dialogue<QFileDialog::AcceptSave>, 0, 0, 0, Place::Dialogue},
+    {OPEN_DIALOG_PIC, Fabrique_Dialogue<QFileDialog::AcceptOpen>, 0, 0, 0, Place::Dialogue},
+    {SAVE_DIALOG_PIC, Fabrique_Dialogue<QFileDialog::AcceptSave>, 0, 0, 0, Place::Dialogue},
+    {SOUND, Fabrique<Objet_SOUND>, 0, 0, 0, Place::Invisible},
     {IMAGE, Fabrique_Sans_Pere<Objet_IMAGE>, 0, 0, 0, Place::Sans_Fenetre},
 };
 
@@ -147,50 +162,35 @@ const Genre_Cree& Genre(int32_t type) {
     return Genres[0];
 }
 
-// The widget new controls go in: the command target's, FORM0 when the target
-// is FORM0 or no longer a container that exists.
-QWidget* Conteneur(int32_t cible) {
-    if (cible <= 0 || size_t(cible) >= Table_Objets.size() || Objet_Inexistant(cible)) return Form1;
-    const int32_t type = Table_Objets[size_t(cible)].Type_Objet;
-    if (type != FORM && type != CONTAINER && type != PANEL && type != TAB) return Form1;
-    QWidget* w = Widget_Objet(cible);
-    return w ? w : Form1;
-}
-
 void Cree_Objet(const Genre_Cree& g) {
     TForm1& f = *Form1;
-    double x;
-    if (!Argument_Nombre(f.Parametre[1], x, 46)) return;
-    const double arrondi = std::nearbyint(x);
-    if (!(arrondi > 0 && arrondi <= 9999)) {
-        Erreur_Execution(47);
-        return;
-    }
-    const int32_t n = int32_t(arrondi);
-    Agrandit_Pour_Objet(n, g.type);
-    if (!Objet_Inexistant(n)) {
-        Erreur_Execution(62);
-        return;
-    }
-    ++Comptes_Objets[size_t(g.type)];
-    Tableau_Objets& e = Table_Objets[size_t(n)];
-    if (g.place == Place::Sans_Fenetre) {
+    int32_t n;
+    if (!Numero_Nouvel_Objet(g.type, n)) return;
+    const int32_t cible = f.Cible_COMMAND;
+    QWidget* pere = Conteneur(cible);
+    const int32_t numero_pere = pere == Form1 ? 0 : cible;
+    switch (g.place) {
+    case Place::Sans_Fenetre:
         // No father: the entry says so even where the registry's growth made it.
-        QObject* composant = g.fabrique(nullptr);
-        Instances_Objets[size_t(g.type)][size_t(n)] = composant;
-        e.Parent = -1;
-        e.Composant = composant;
-        if (g.type == TIMER || g.type == SERIAL) Pose_Numero(composant, n);
+        Lie_Composant(n, g.type, g.fabrique(nullptr), -1, g.type == TIMER || g.type == SERIAL);
+        Nouvel_Objet(n, g.type);
+        return;
+    case Place::Dialogue:
+        Lie_Composant(n, g.type, g.fabrique(pere), numero_pere);
+        Nouvel_Objet(n, g.type);
+        return;
+    case Place::Invisible: {
+        auto* w = static_cast<QWidget*>(g.fabrique(pere));
+        Lie_Composant(n, g.type, w, numero_pere);
+        w->hide();
         Nouvel_Objet(n, g.type);
         return;
     }
-    const int32_t cible = f.Cible_COMMAND;
-    QWidget* pere = Conteneur(cible);
+    case Place::Controle:
+    case Place::Fenetre: break;
+    }
     auto* w = static_cast<QWidget*>(g.fabrique(pere));
-    Instances_Objets[size_t(g.type)][size_t(n)] = w;
-    e.Parent = pere == Form1 ? 0 : cible;
-    e.Composant = w;
-    Pose_Numero(w, n);
+    Lie_Composant(n, g.type, w, numero_pere);
     // The control under the mouse takes its events, wired or not.
     w->setAttribute(Qt::WA_NoMousePropagation);
     w->move(0, 0);
@@ -220,6 +220,40 @@ void Cree_Objet(const Genre_Cree& g) {
 }
 
 } // namespace
+
+bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {
+    double x;
+    if (!Argument_Nombre(Form1->Parametre[1], x, 46)) return false;
+    const double arrondi = std::nearbyint(x);
+    if (!(arrondi > 0 && arrondi <= 9999)) {
+        Erreur_Execution(47);
+        return false;
+    }
+    n = int32_t(arrondi);
+    Agrandit_Pour_Objet(n, type);
+    if (!Objet_Inexistant(n)) {
+        Erreur_Execution(62);
+        return false;
+    }
+    return true;
+}
+
+QWidget* Conteneur(int32_t cible) {
+    if (cible <= 0 || size_t(cible) >= Table_Objets.size() || Objet_Inexistant(cible)) return Form1;
+    const int32_t type = Table_Objets[size_t(cible)].Type_Objet;
+    if (type != FORM && type != CONTAINER && type != PANEL && type != TAB) return Form1;
+    QWidget* w = Widget_Objet(cible);
+    return w ? w : Form1;
+}
+
+void Lie_Composant(int32_t n, int32_t type, QObject* composant, int32_t pere, bool numerote) {
+    ++Comptes_Objets[size_t(type)];
+    Instances_Objets[size_t(type)][size_t(n)] = composant;
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    e.Parent = pere;
+    e.Composant = composant;
+    if (numerote) Pose_Numero(composant, n);
+}
 
 template <int32_t Type> void Commande_Creation() {
     Cree_Objet(Genre(Type));
@@ -254,4 +288,9 @@ template void Commande_Creation<LIST_VIEW>();
 template void Commande_Creation<DLIST>();
 template void Commande_Creation<TIMER>();
 template void Commande_Creation<SERIAL>();
+template void Commande_Creation<OPEN_DIALOG>();
+template void Commande_Creation<SAVE_DIALOG>();
+template void Commande_Creation<OPEN_DIALOG_PIC>();
+template void Commande_Creation<SAVE_DIALOG_PIC>();
+template void Commande_Creation<SOUND>();
 template void Commande_Creation<IMAGE>();

@@ -70,7 +70,9 @@ std::FILE* Ouvre(const std::string& nom, const Ouverture& o, int& erreur) {
 }
 
 // The slots of these files.
-Slots_Fichiers Slots() { return {Table_Fichiers_Texte, Fichiers_Texte, Form1->Capacite_Fichiers_Texte}; }
+Slots_Fichiers Slots() {
+    return {Table_Fichiers_Texte, Fichiers_Texte, Form1->Capacite_Fichiers_Texte};
+}
 
 void Ouvre_Slot(const Ouverture& o) {
     Ouvre_Slot(Slots(), o.mode_slot,

@@ -7,6 +7,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/menus.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
@@ -127,8 +128,11 @@ void Commande_PARENT() {
         Erreur_Execution(89);
         return;
     }
+    if (type == SUB_MENU)
+        Attache_Sous_Menu(n, m);
+    else if (peres.deplace)
+        Deplace_Widget(n, m);
     Table_Objets[size_t(n)].Parent = m;
-    if (peres.deplace) Deplace_Widget(n, m);
 }
 
 void Commande_DELETE() {

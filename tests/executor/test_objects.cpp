@@ -3,11 +3,14 @@
 // events reaching their labels.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -407,6 +410,73 @@ TEST_F(Objets, LaSourisSurUneZoneDefilante) {
     QCoreApplication::sendEvent(vue, &double_clic);
     EXPECT_EQ(Valeur_Entiere("D%"), 1);
     EXPECT_EQ(Table_Objets[0].Gauche_Appuye, 0); // FORM0 did not see them
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Objets, MenusEtItems) {
+    Execute_Etapes({
+        {"MAIN_MENU 1", 0},
+        {"MAIN_MENU 2", 187},
+        {"MAIN_MENU_POP 2", 0},
+        {"MAIN_MENU_POP 3", 187},
+        {"PANEL 5", 0},
+        {"COMMAND_TARGET_IS 5", 0},
+        {"MAIN_MENU 6", 207},
+        {"SUB_MENU 6", 50},
+        {"OPEN_DIALOG 6", 0},
+        {"COMMAND_TARGET_IS 0", 0},
+        {"SUB_MENU 10", 0},
+        {"SUB_MENU 11", 0},
+        {"SUB_MENU 12", 0},
+        {"PARENT 10,1", 0},
+        {"PARENT 11,10", 0},
+        {"PARENT 12,11", 0},
+        {"PARENT 10,12", 89}, // an item under its own sub-item
+        {"PARENT 10,5", 89},
+    });
+    EXPECT_EQ(Comptes_Objets[MAIN_MENU], 1); // the refused menus are not counted
+    EXPECT_EQ(Table_Objets[6].Parent, 5);
+    auto* barre = static_cast<QMenuBar*>(Table_Objets[1].Composant);
+    auto* item = static_cast<QAction*>(Table_Objets[10].Composant);
+    ASSERT_EQ(barre->actions().size(), 1);
+    EXPECT_EQ(barre->actions()[0], item);
+    ASSERT_NE(item->menu(), nullptr);
+    EXPECT_EQ(item->menu()->actions().size(), 1);
+    // Deleting an item leaves its own items registered without a father; deleting
+    // the menu takes the items attached to it.
+    ASSERT_EQ(Execute_Instruction("DELETE 11"), 0);
+    EXPECT_FALSE(Objet_Inexistant(12));
+    EXPECT_EQ(Table_Objets[12].Parent, -1);
+    ASSERT_EQ(Execute_Instruction("DELETE 1"), 0);
+    EXPECT_TRUE(Objet_Inexistant(10));
+    ASSERT_EQ(Execute_Instruction("MAIN_MENU 1"), 0);
+}
+
+TEST_F(Objets, UnItemDeMenuCliqueLanceSonLabel) {
+    Form1->Lignes_Source = {"DIM N%",       "MAIN_MENU 1", "SUB_MENU 2", "PARENT 2,1",  "LABEL C",
+                            "ON_CLICK 2,C", "END",         "C:",         "N% = N% + 1", "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    static_cast<QAction*>(Table_Objets[2].Composant)->trigger();
+    EXPECT_EQ(Valeur_Entiere("N%"), 1);
+    EXPECT_EQ(Table_Objets[2].Clique, 1);
+}
+
+TEST_F(Objets, LesDialoguesEtLeSonAppartiennentALaCible) {
+    Execute_Etapes({{"FORM 1", 0},
+                    {"COMMAND_TARGET_IS 1", 0},
+                    {"SAVE_DIALOG 2", 0},
+                    {"SOUND 3", 0},
+                    {"COMMAND_TARGET_IS 0", 0},
+                    {"PARENT 3,0", 0}});
+    EXPECT_TRUE(W(3)->isHidden()); // never visible
+    EXPECT_EQ(Table_Objets[2].Parent, 1);
+    ASSERT_EQ(Execute_Instruction("DELETE 1"), 0);
+    EXPECT_TRUE(Objet_Inexistant(2));
+    EXPECT_FALSE(Objet_Inexistant(3)); // moved onto FORM0 before
 }
 
 } // namespace

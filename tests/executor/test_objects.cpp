@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -477,6 +478,25 @@ TEST_F(Objets, LesDialoguesEtLeSonAppartiennentALaCible) {
     ASSERT_EQ(Execute_Instruction("DELETE 1"), 0);
     EXPECT_TRUE(Objet_Inexistant(2));
     EXPECT_FALSE(Objet_Inexistant(3)); // moved onto FORM0 before
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Objets, INPUTDepuisUnEDITOuUnCOMBO) {
+    Execute_Etapes({{"DIM N%, T$", 0}, {"EDIT 1", 0}, {"COMBO 2", 0}, {"INPUT_SOURCE_IS 1", 0}});
+    static_cast<QLineEdit*>(W(1))->setText("3+4");
+    ASSERT_EQ(Execute_Instruction("INPUT N%"), 0);
+    EXPECT_EQ(Valeur_Entiere("N%"), 7); // taken at once, evaluated
+    static_cast<QLineEdit*>(W(1))->clear();
+    Execute_Etapes({{"INPUT_REDO_ON", 0}, {"INPUT N%", 0}});
+    EXPECT_EQ(Valeur_Entiere("N%"), 0); // an empty answer, without asking again
+    static_cast<QComboBox*>(W(2))->setEditText("\"ab\"");
+    Execute_Etapes({{"INPUT_SOURCE_IS 2", 0}, {"INPUT T$", 0}});
+    EXPECT_STREQ(Lit_Variable_Chaine("T$"), "ab");
+    ASSERT_EQ(Execute_Instruction("DELETE 2"), 0);
+    EXPECT_EQ(Form1->Source_INPUT, 0); // back to FORM0's keyboard
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "evaluator/calls.h"
+#include "kernel/components.h"
 
 class QObject;
 struct Tableau_Objets;
@@ -19,21 +20,6 @@ inline constexpr Detail Objet_Non_Cree = {"OBJECT does not exist (not created)",
                                           "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
 inline constexpr Detail Genre_Non_Servi = {"Not successful function for this kind of OBJECT",
                                            "Fonction non applicable pour ce type d'OBJET"};
-
-// A set of object kinds (1 to 47), one bit per kind.
-using Genres = uint64_t;
-constexpr Genres Genre(int32_t type) {
-    return type > 0 && type < 64 ? Genres(1) << type : 0;
-}
-constexpr Genres Genres_De(std::initializer_list<int32_t> types) {
-    Genres g = 0;
-    for (int32_t t : types) g |= Genre(t);
-    return g;
-}
-constexpr Genres Tous_Genres = ((Genres(1) << 48) - 1) & ~Genres(1);
-constexpr Genres Sauf(std::initializer_list<int32_t> types) {
-    return Tous_Genres & ~Genres_De(types);
-}
 
 // What a function serves: kinds, and FORM0 or not.
 struct Service {

@@ -17,6 +17,13 @@ QImage& Canevas_Persistant::Image(const QWidget& widget, const QColor& fond) {
     return image_;
 }
 
+void Canevas_Persistant::Retaille(const QSize& taille, const QColor& fond) {
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(fond);
+    QPainter(&image).drawImage(0, 0, image_);
+    image_ = std::move(image);
+}
+
 void Canevas_Persistant::Peint(QWidget& widget, const QColor& fond) {
     QPainter(&widget).drawImage(0, 0, Image(widget, fond));
 }
@@ -67,6 +74,10 @@ Objet_GRID::Objet_GRID(QWidget* pere) : QTableWidget(5, 5, pere) {
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(Largeur_Colonne);
     verticalHeader()->setDefaultSectionSize(Hauteur_Ligne);
+}
+
+int32_t Type_De(int32_t n) {
+    return n == 0 ? 0 : Table_Objets[size_t(n)].Type_Objet;
 }
 
 QWidget* Widget_Objet(int32_t n) {

@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,27 @@ enum Genre_Objet : int32_t {
     CHART
 };
 
+// A set of object kinds (1 to 47), one bit per kind.
+using Genres = uint64_t;
+constexpr Genres Genre(int32_t type) {
+    return type > 0 && type < 64 ? Genres(1) << type : 0;
+}
+constexpr Genres Genres_De(std::initializer_list<int32_t> types) {
+    Genres g = 0;
+    for (int32_t t : types) g |= Genre(t);
+    return g;
+}
+constexpr Genres Tous_Genres = ((Genres(1) << 48) - 1) & ~Genres(1);
+constexpr Genres Sauf(std::initializer_list<int32_t> types) {
+    return Tous_Genres & ~Genres_De(types);
+}
+constexpr bool Parmi(int32_t type, Genres genres) {
+    return (genres & Genre(type)) != 0;
+}
+
+// The kind of object n: 0 for FORM0.
+int32_t Type_De(int32_t n);
+
 // What is drawn on it is kept: an image at least as large as the widget, new
 // parts in `fond`, shown by the widget's paint event.
 class Canevas_Persistant {
@@ -89,6 +111,8 @@ class Canevas_Persistant {
     QImage& Image(const QWidget& widget, const QColor& fond);
     void Peint(QWidget& widget, const QColor& fond);
     void Efface() { image_ = QImage(); }
+    // The image takes exactly this size: what lies beyond is cut off.
+    void Retaille(const QSize& taille, const QColor& fond);
 
   private:
     QImage image_;
@@ -110,6 +134,7 @@ class Widget_Canevas : public QWidget, public Surface_Dessin {
     Widget_Canevas(QWidget* pere, Qt::WindowFlags drapeaux, std::optional<QColor> fond);
     QImage& Canevas() override;
     QWidget& Widget() override { return *this; }
+    void Retaille_Canevas(const QSize& taille) { canevas_.Retaille(taille, Fond()); }
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -9,6 +9,11 @@ template <bool Contexte_Interpreteur::*Drapeau, bool Valeur> void Commande_Drape
     Form1->*Drapeau = Valeur;
 }
 
+// The commands that set one integer field of the context.
+template <int32_t Contexte_Interpreteur::*Champ, int32_t Valeur> void Commande_Valeur() {
+    Form1->*Champ = Valeur;
+}
+
 // Control structures (dispatch/structures.cpp).
 void Commande_IF();
 void Commande_ELSE();
@@ -168,3 +173,22 @@ void Commande_CREATE_HIDE();
 void Commande_PARENT();
 void Commande_DELETE();
 void Commande_DELETE_ALL();
+
+// Position and size (objects/geometry.cpp): TOP, LEFT, WIDTH, HEIGHT N,V;
+// FULL_SPACE N; MINIMIZE, MAXIMIZE, NORMAL N.
+enum class Mesure { Haut, Gauche, Largeur, Hauteur };
+template <Mesure M> void Commande_Mesure();
+void Commande_FULL_SPACE();
+template <Qt::WindowState Etat> void Commande_Etat_Fenetre();
+
+// Visibility, enabling, focus and stacking (objects/visibility.cpp).
+void Commande_SHOW();
+void Commande_HIDE();
+void Commande_SHOW_ALL();
+void Commande_HIDE_ALL();
+void Commande_ACTIVE();
+void Commande_INACTIVE();
+void Commande_SET_FOCUS();
+void Commande_TO_FOREGROUND();
+void Commande_TO_BACKGROUND();
+void Commande_SHOW_MODAL();

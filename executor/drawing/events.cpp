@@ -3,7 +3,6 @@
 // that take the labels are the kernel's (kernel/events.h); the components' own
 // event wiring comes with the objects.
 #include <QWidget>
-#include <bitset>
 #include <initializer_list>
 
 #include "executor/dispatch/commands.h"
@@ -18,19 +17,17 @@
 
 namespace {
 
-using Genres = std::bitset<Nombre_Types_Objets + 1>;
-
-Genres Genres_De(std::initializer_list<int> types) {
-    Genres g;
-    for (int t : types) g.set(size_t(t));
-    return g;
-}
-Genres Tous_Sauf(std::initializer_list<int> types) {
-    Genres g;
-    for (int t = 1; t <= Nombre_Types_Objets; ++t) g.set(size_t(t));
-    for (int t : types) g.reset(size_t(t));
-    return g;
-}
+constexpr Genres Clic = Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
+                              SCROLL_BAR, PROGRESS_BAR, DLIST});
+constexpr Genres Souris = Genres_De(
+    {SCENE3D, BUTTON, EDIT,         MEMO,          ALPHA, FORM,      LIST,      PICTURE,
+     CHECK,   OPTION, PROGRESS_BAR, SPIN,          GRID,  CONTAINER, MEMO_RICH, BUTTON_PICTURE,
+     SCENE2D, PANEL,  SWITCH1,      CONTAINER_TAB, TAB,   SYNEDIT,   CHART});
+constexpr Genres Touches = Genres_De({BUTTON, EDIT, MEMO, COMBO, FORM, LIST, CHECK, OPTION, SPIN,
+                                      GRID, MEMO_RICH, BUTTON_PICTURE, SCENE2D, SYNEDIT});
+constexpr Genres Changement =
+    Genres_De({EDIT, MEMO, COMBO, TRACK_BAR, SCROLL_BAR, SPIN, MEMO_RICH, SYNEDIT});
+constexpr Genres Fenetre = Genres_De({FORM});
 
 // One object event (in the order of enum Evenement): its label field, whether FORM0 takes it, the
 // kinds its ON_ and OFF_ commands accept, and the component events ON_ wires (0: none, the
@@ -41,18 +38,6 @@ struct Evenement_Objet {
     Genres on, off;
     uint32_t branche = 0;
 };
-
-const Genres Clic = Tous_Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
-                               SCROLL_BAR, PROGRESS_BAR, DLIST});
-const Genres Souris = Genres_De(
-    {SCENE3D, BUTTON, EDIT,         MEMO,          ALPHA, FORM,      LIST,      PICTURE,
-     CHECK,   OPTION, PROGRESS_BAR, SPIN,          GRID,  CONTAINER, MEMO_RICH, BUTTON_PICTURE,
-     SCENE2D, PANEL,  SWITCH1,      CONTAINER_TAB, TAB,   SYNEDIT,   CHART});
-const Genres Touches = Genres_De({BUTTON, EDIT, MEMO, COMBO, FORM, LIST, CHECK, OPTION, SPIN, GRID,
-                                  MEMO_RICH, BUTTON_PICTURE, SCENE2D, SYNEDIT});
-const Genres Changement =
-    Genres_De({EDIT, MEMO, COMBO, TRACK_BAR, SCROLL_BAR, SPIN, MEMO_RICH, SYNEDIT});
-const Genres Fenetre = Genres_De({FORM});
 
 const Evenement_Objet Evenements_Objets[] = {
     /* CLICK */ {&Tableau_Objets::Label_ON_CLICK, true, true, Clic, Clic},
@@ -85,7 +70,7 @@ Tableau_Objets* Entree_Acceptee(double x, bool form0, const Genres& genres) {
     int32_t n;
     if (!Objet_Existant(x, n)) return nullptr;
     Tableau_Objets& e = Table_Objets[size_t(n)];
-    if (n == 0 ? form0 : genres.test(size_t(e.Type_Objet))) return &e;
+    if (n == 0 ? form0 : Parmi(e.Type_Objet, genres)) return &e;
     Erreur_Execution(50);
     return nullptr;
 }

@@ -156,7 +156,7 @@ constexpr Genre_Cree Genres[] = {
     {IMAGE, Fabrique_Sans_Pere<Objet_IMAGE>, 0, 0, 0, Place::Sans_Fenetre},
 };
 
-const Genre_Cree& Genre(int32_t type) {
+const Genre_Cree& Genre_Cree_De(int32_t type) {
     for (const Genre_Cree& g : Genres)
         if (g.type == type) return g;
     return Genres[0];
@@ -256,7 +256,7 @@ void Lie_Composant(int32_t n, int32_t type, QObject* composant, int32_t pere, bo
 }
 
 template <int32_t Type> void Commande_Creation() {
-    Cree_Objet(Genre(Type));
+    Cree_Objet(Genre_Cree_De(Type));
 }
 
 template void Commande_Creation<BUTTON>();

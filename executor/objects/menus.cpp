@@ -19,10 +19,6 @@
 
 namespace {
 
-int32_t Type_De(int32_t n) {
-    return n == 0 ? 0 : Table_Objets[size_t(n)].Type_Objet;
-}
-
 // The form a menu is made for: FORM0 or the FORM that is the command target;
 // null after error `erreur`.
 QWidget* Forme_Cible(int erreur) {

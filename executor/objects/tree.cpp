@@ -2,8 +2,6 @@
 // object into another container, deleting objects.
 #include <QTabWidget>
 #include <QWidget>
-#include <initializer_list>
-#include <span>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
@@ -14,51 +12,30 @@
 
 namespace {
 
-bool Parmi(int32_t type, std::initializer_list<int32_t> types) {
-    for (int32_t t : types)
-        if (t == type) return true;
-    return false;
-}
-
-int32_t Type_De(int32_t n) {
-    return n == 0 ? 0 : Table_Objets[size_t(n)].Type_Objet;
-}
-
-// The fathers each kind accepts (0 stands for FORM0). The kinds without a
+// The fathers each kind accepts: FORM0 or not, and kinds. The kinds without a
 // window that PARENT accepts are left where they are.
 struct Peres_Acceptes {
-    std::span<const int32_t> types;
+    bool form0;
+    Genres genres;
     bool deplace = true;
+    bool Accepte(int32_t m) const { return m == 0 ? form0 : Parmi(Type_De(m), genres); }
 };
-
-constexpr int32_t Peres_Controle[] = {0, FORM, CONTAINER, PANEL, TAB};
-constexpr int32_t Peres_OPTION[] = {0, FORM, CONTAINER, PANEL, CONTAINER_OPTION, TAB};
-constexpr int32_t Peres_SOUND[] = {0, FORM};
-constexpr int32_t Peres_CONTAINER_TAB[] = {0, FORM, CONTAINER, PANEL};
-constexpr int32_t Peres_TAB[] = {CONTAINER_TAB};
-constexpr int32_t Peres_SUB_MENU[] = {MAIN_MENU, SUB_MENU, MAIN_MENU_POP};
 
 Peres_Acceptes Peres(int32_t type) {
     switch (type) {
-    case OPTION: return {Peres_OPTION};
-    case SOUND: return {Peres_SOUND};
-    case CONTAINER_TAB: return {Peres_CONTAINER_TAB};
-    case TAB: return {Peres_TAB};
-    case SUB_MENU: return {Peres_SUB_MENU, false};
+    case OPTION: return {true, Genres_De({FORM, CONTAINER, PANEL, CONTAINER_OPTION, TAB})};
+    case SOUND: return {true, Genres_De({FORM})};
+    case CONTAINER_TAB: return {true, Genres_De({FORM, CONTAINER, PANEL})};
+    case TAB: return {false, Genres_De({CONTAINER_TAB})};
+    case SUB_MENU: return {false, Genres_De({MAIN_MENU, SUB_MENU, MAIN_MENU_POP}), false};
     case TIMER:
     case MAIN_MENU_POP:
     case OPEN_DIALOG_PIC:
     case SAVE_DIALOG_PIC:
     case SERIAL:
-    case IMAGE: return {{}, false};
-    default: return {Peres_Controle};
+    case IMAGE: return {false, 0, false};
+    default: return {true, Genres_De({FORM, CONTAINER, PANEL, TAB})};
     }
-}
-
-bool Parmi(int32_t type, std::span<const int32_t> types) {
-    for (int32_t t : types)
-        if (t == type) return true;
-    return false;
 }
 
 // True when `m` is `n` or lies inside it.
@@ -92,7 +69,7 @@ void Commande_COMMAND_TARGET_IS() {
     TForm1& f = *Form1;
     int32_t n;
     if (!Argument_Objet(f.Parametre[1], n)) return;
-    if (n != 0 && !Parmi(Type_De(n), {FORM, CONTAINER, PANEL, TAB})) {
+    if (n != 0 && !Parmi(Type_De(n), Genres_De({FORM, CONTAINER, PANEL, TAB}))) {
         Erreur_Execution(50);
         return;
     }
@@ -112,7 +89,7 @@ void Commande_PARENT() {
     int32_t n, m;
     if (!Argument_Objet(f.Parametre[1], n)) return;
     const int32_t type = Type_De(n);
-    if (n == 0 || Parmi(type, {FORM, MAIN_MENU, OPEN_DIALOG, SAVE_DIALOG, DLIST})) {
+    if (n == 0 || Parmi(type, Genres_De({FORM, MAIN_MENU, OPEN_DIALOG, SAVE_DIALOG, DLIST}))) {
         Erreur_Execution(50);
         return;
     }
@@ -122,9 +99,9 @@ void Commande_PARENT() {
         return;
     }
     const Peres_Acceptes peres = Peres(type);
-    if (peres.types.empty()) return;
+    if (!peres.form0 && !peres.genres) return;
     // A container cannot go into what it contains.
-    if (!Parmi(Type_De(m), peres.types) || Dans(m, n)) {
+    if (!peres.Accepte(m) || Dans(m, n)) {
         Erreur_Execution(89);
         return;
     }

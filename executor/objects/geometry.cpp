@@ -1,0 +1,149 @@
+// Position and size: TOP, LEFT, WIDTH and HEIGHT set one edge or one dimension,
+// FULL_SPACE makes an object fill its parent, MINIMIZE, MAXIMIZE and NORMAL set
+// a form's window state, BUTTON_PICTURE_TARGET_IS_x chooses what WIDTH and
+// HEIGHT size on a BUTTON_PICTURE.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <initializer_list>
+
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "kernel/components.h"
+#include "kernel/errors.h"
+#include "kernel/objects.h"
+
+namespace {
+
+// The kinds without a place or a size of their own.
+constexpr Genres Sans_Geometrie =
+    Genres_De({MAIN_MENU, SUB_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER, MAIN_MENU_POP,
+               OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL, IMAGE});
+
+const char* const Propriete_Remplit = "Remplit";
+
+// Keeps the objects that FULL_SPACE made fill their parent at its size.
+class Remplissage : public QObject {
+  public:
+    static Remplissage& Instance() {
+        static Remplissage* instance = new Remplissage;
+        return *instance;
+    }
+    static void Remplit(QWidget& w) {
+        QWidget* pere = w.parentWidget();
+        if (!pere) {
+            // A window fills the screen.
+            if (QScreen* ecran = w.screen()) w.setGeometry(ecran->availableGeometry());
+            return;
+        }
+        w.setProperty(Propriete_Remplit, true);
+        pere->installEventFilter(&Instance());
+        w.setGeometry(pere->contentsRect());
+    }
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Resize)
+            for (QObject* enfant : objet->children())
+                if (auto* w = qobject_cast<QWidget*>(enfant);
+                    w && w->property(Propriete_Remplit).toBool())
+                    w->setGeometry(static_cast<QWidget*>(objet)->contentsRect());
+        return false;
+    }
+};
+
+// The object no longer fills its parent.
+void Fin_Remplissage(QWidget& w) {
+    w.setProperty(Propriete_Remplit, QVariant());
+}
+
+// A window's size is its outer size, frame included.
+void Pose(QWidget& w, Mesure m, int v) {
+    const QSize cadre = w.isWindow() ? w.frameGeometry().size() - w.size() : QSize(0, 0);
+    switch (m) {
+    case Mesure::Haut: w.move(w.x(), v); break;
+    case Mesure::Gauche: w.move(v, w.y()); break;
+    case Mesure::Largeur: w.resize(std::max(0, v - cadre.width()), w.height()); break;
+    case Mesure::Hauteur: w.resize(w.width(), std::max(0, v - cadre.height())); break;
+    }
+}
+
+// The PICTURE's picture takes the control's size.
+void Ajuste_Image(QWidget& w) {
+    if (auto* image = dynamic_cast<Widget_Canevas*>(&w)) image->Retaille_Canevas(w.size());
+}
+
+// The checks of a command on object N: evaluated (46), within 0 and Max_Objets
+// (47), `valeur` evaluated (29) when the command has one, rounded, existing (51).
+bool Objet_Et_Valeur(int32_t& n, int32_t* valeur) {
+    TForm1& f = *Form1;
+    double x, v = 0;
+    if (!Argument_Numero_Objet(f.Parametre[1], x)) return false;
+    if (valeur && !Argument_Nombre(f.Parametre[2], v)) return false;
+    if (!Objet_Existant(x, n)) return false;
+    if (valeur) *valeur = Arrondi_Commande(v);
+    return true;
+}
+
+} // namespace
+
+template <Mesure mesure> void Commande_Mesure() {
+    int32_t n, v;
+    if (!Objet_Et_Valeur(n, &v)) return;
+    QWidget* w = Widget_Objet(n);
+    const int32_t type = Type_De(n);
+    if (n != 0 && (Parmi(type, Sans_Geometrie) || type == TAB)) {
+        Erreur_Execution(50);
+        return;
+    }
+    if (!w || type == LIST_VIEW) return;
+    const bool dimension = mesure == Mesure::Largeur || mesure == Mesure::Hauteur;
+    if (type == BUTTON_PICTURE && dimension) {
+        auto* bouton = static_cast<QPushButton*>(w);
+        if (Form1->Cible_BUTTON_PICTURE == 2) {
+            QSize glyphe = bouton->iconSize();
+            (mesure == Mesure::Largeur ? glyphe.rwidth() : glyphe.rheight()) = v;
+            Fin_Remplissage(*w);
+            bouton->setIconSize(glyphe);
+            return;
+        }
+        if (Form1->Cible_BUTTON_PICTURE != 1) return;
+    }
+    Fin_Remplissage(*w);
+    Pose(*w, mesure, v);
+    if (type == PICTURE && dimension) Ajuste_Image(*w);
+}
+
+template void Commande_Mesure<Mesure::Haut>();
+template void Commande_Mesure<Mesure::Gauche>();
+template void Commande_Mesure<Mesure::Largeur>();
+template void Commande_Mesure<Mesure::Hauteur>();
+
+void Commande_FULL_SPACE() {
+    int32_t n;
+    if (!Objet_Et_Valeur(n, nullptr)) return;
+    const int32_t type = Type_De(n);
+    if (n != 0 && Parmi(type, Sans_Geometrie)) {
+        Erreur_Execution(50);
+        return;
+    }
+    QWidget* w = Widget_Objet(n);
+    if (!w || type == TAB || type == SWITCH1 || type == LIST_VIEW) return;
+    Remplissage::Remplit(*w);
+    if (type == PICTURE) Ajuste_Image(*w);
+}
+
+template <Qt::WindowState Etat> void Commande_Etat_Fenetre() {
+    int32_t n;
+    if (!Objet_Et_Valeur(n, nullptr)) return;
+    if (n != 0 && Type_De(n) != FORM) {
+        Erreur_Execution(50);
+        return;
+    }
+    if (QWidget* w = Widget_Objet(n)) w->setWindowState(Etat);
+}
+
+template void Commande_Etat_Fenetre<Qt::WindowMinimized>();
+template void Commande_Etat_Fenetre<Qt::WindowMaximized>();
+template void Commande_Etat_Fenetre<Qt::WindowNoState>();

@@ -1,0 +1,180 @@
+// Visibility, enabling, focus and stacking: SHOW, HIDE, SHOW_ALL, HIDE_ALL,
+// ACTIVE, INACTIVE, SET_FOCUS, TO_FOREGROUND, TO_BACKGROUND and SHOW_MODAL.
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+#include <initializer_list>
+
+#include "executor/dispatch/commands.h"
+#include "executor/dispatch/conventions.h"
+#include "kernel/components.h"
+#include "kernel/errors.h"
+#include "kernel/event_sink.h"
+#include "kernel/objects.h"
+
+namespace {
+
+// The kinds that cannot be shown, hidden, enabled or disabled.
+constexpr Genres Sans_Visibilite =
+    Genres_De({MAIN_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER, MAIN_MENU_POP,
+               OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL, IMAGE});
+// The kinds that cannot take the keyboard focus.
+constexpr Genres Sans_Focus =
+    Sans_Visibilite | Genres_De({SCENE3D, ALPHA, PICTURE, SUB_MENU, SHAPE, HVIEWER, LED1, DIGIT1,
+                                 SWITCH1, LIST_VIEW});
+
+// Object N of the statement: evaluated (46), within 0 and Max_Objets (47),
+// rounded, existing (51), and not of a kind of `refuses` (50; FORM0 never is).
+bool Objet_Accepte(int32_t& n, const Genres& refuses) {
+    if (!Argument_Objet(Form1->Parametre[1], n)) return false;
+    if (n == 0 || !Parmi(Type_De(n), refuses)) return true;
+    Erreur_Execution(50);
+    return false;
+}
+
+// The CONTAINER_TAB a page belongs to, or null.
+QTabWidget* Onglets_De(QWidget* page) {
+    auto* pile = qobject_cast<QStackedWidget*>(page->parentWidget());
+    return pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr;
+}
+
+// Shows or hides object n of an accepted kind.
+void Rend_Visible(int32_t n, bool visible) {
+    QObject* composant = n == 0 ? Form1 : Table_Objets[size_t(n)].Composant;
+    if (auto* item = qobject_cast<QAction*>(composant)) {
+        item->setVisible(visible);
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(composant);
+    if (!w) return;
+    if (Type_De(n) == TAB) {
+        // A page shows only as the selected page of its CONTAINER_TAB.
+        QTabWidget* onglets = Onglets_De(w);
+        if (!onglets) return;
+        if (visible) onglets->setCurrentWidget(w);
+    }
+    w->setVisible(visible);
+}
+
+void Change_Visibilite(bool visible) {
+    int32_t n;
+    if (Objet_Accepte(n, Sans_Visibilite)) Rend_Visible(n, visible);
+}
+
+void Change_Visibilite_Tous(bool visible) {
+    const int32_t max = Form1->Max_Objets;
+    for (int32_t n = 1; n <= max && size_t(n) < Table_Objets.size(); ++n)
+        if (!Objet_Inexistant(n) && !Parmi(Type_De(n), Sans_Visibilite)) Rend_Visible(n, visible);
+}
+
+void Change_Activation(bool actif) {
+    int32_t n;
+    if (!Objet_Accepte(n, Sans_Visibilite)) return;
+    QObject* composant = n == 0 ? Form1 : Table_Objets[size_t(n)].Composant;
+    if (auto* item = qobject_cast<QAction*>(composant))
+        item->setEnabled(actif);
+    else if (auto* w = qobject_cast<QWidget*>(composant))
+        w->setEnabled(actif);
+}
+
+// FORM0 or a FORM object; null after error 50.
+QWidget* Fenetre_Acceptee() {
+    int32_t n;
+    if (!Argument_Objet(Form1->Parametre[1], n)) return nullptr;
+    if (n != 0 && Type_De(n) != FORM) {
+        Erreur_Execution(50);
+        return nullptr;
+    }
+    return Widget_Objet(n);
+}
+
+} // namespace
+
+void Commande_SHOW() {
+    Change_Visibilite(true);
+}
+void Commande_HIDE() {
+    Change_Visibilite(false);
+}
+void Commande_SHOW_ALL() {
+    Change_Visibilite_Tous(true);
+}
+void Commande_HIDE_ALL() {
+    Change_Visibilite_Tous(false);
+}
+void Commande_ACTIVE() {
+    Change_Activation(true);
+}
+void Commande_INACTIVE() {
+    Change_Activation(false);
+}
+
+void Commande_SET_FOCUS() {
+    int32_t n;
+    if (!Objet_Accepte(n, Sans_Focus)) return;
+    if (n == 0) {
+        if (QWidget* focus = Form1->focusWidget()) focus->clearFocus();
+        Form1->setFocus();
+        return;
+    }
+    if (Type_De(n) == CONTAINER_TAB) return;
+    QWidget* w = Widget_Objet(n);
+    if (!w) return;
+    if (w->isWindow()) w->activateWindow();
+    w->setFocus();
+}
+
+void Commande_TO_FOREGROUND() {
+    if (QWidget* w = Fenetre_Acceptee()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void Commande_TO_BACKGROUND() {
+    if (QWidget* w = Fenetre_Acceptee()) w->lower();
+}
+
+namespace {
+
+// Ends a modal loop when its form is hidden (closed, hidden or deleted).
+class Fin_Modale : public QObject {
+  public:
+    explicit Fin_Modale(QEventLoop& boucle) : boucle_(boucle) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Hide) boucle_.quit();
+        return false;
+    }
+
+  private:
+    QEventLoop& boucle_;
+};
+
+} // namespace
+
+// The form is shown over the program's other windows, which no longer answer,
+// and the statement ends when it is closed, hidden or deleted, or when the
+// application ends. A form already on the screen, FORM0 among them, is not
+// shown modally.
+void Commande_SHOW_MODAL() {
+    QWidget* w = Fenetre_Acceptee();
+    if (!w || w->isVisible()) return;
+    QEventLoop boucle;
+    Fin_Modale fin(boucle);
+    w->installEventFilter(&fin);
+    QObject::connect(w, &QObject::destroyed, &boucle, &QEventLoop::quit);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QPointer<QWidget> fenetre = w;
+    boucle.exec();
+    if (fenetre) {
+        fenetre->removeEventFilter(&fin);
+        fenetre->setWindowModality(Qt::NonModal);
+    }
+}

@@ -48,6 +48,16 @@ Objet_PANEL::Objet_PANEL(QWidget* pere) : QFrame(pere) {
     setLineWidth(1);
 }
 
+void Objet_PANEL::Fixe_Legende(const QString& legende) {
+    legende_ = legende;
+    update();
+}
+
+void Objet_PANEL::paintEvent(QPaintEvent* evenement) {
+    QFrame::paintEvent(evenement);
+    if (!legende_.isEmpty()) QPainter(this).drawText(contentsRect(), Qt::AlignCenter, legende_);
+}
+
 void Objet_SHAPE::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.setPen(Qt::black);

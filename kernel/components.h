@@ -157,10 +157,17 @@ class Objet_PICTURE : public Widget_Canevas {
     explicit Objet_PICTURE(QWidget* pere) : Widget_Canevas(pere, {}, QColor(Qt::white)) {}
 };
 
-// A raised panel.
+// A raised panel, its caption in the middle.
 class Objet_PANEL : public QFrame {
   public:
     explicit Objet_PANEL(QWidget* pere);
+    void Fixe_Legende(const QString& legende);
+
+  protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+  private:
+    QString legende_;
 };
 
 // A group of options; no option is chosen at first.

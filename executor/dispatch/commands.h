@@ -192,3 +192,17 @@ void Commande_SET_FOCUS();
 void Commande_TO_FOREGROUND();
 void Commande_TO_BACKGROUND();
 void Commande_SHOW_MODAL();
+
+// Text and editing (objects/text_editing.cpp).
+void Commande_TEXT();
+void Commande_CAPTION();
+void Commande_SELECT_TEXT();
+void Commande_TEXT_INSERT();
+void Commande_TEXT_DELETE();
+void Commande_SELECT_DELETE();
+void Commande_CARET_POSITION();
+template <bool Secret> void Commande_SECRET();
+void Commande_CONTENT_COPY();
+void Commande_TRIGGER_CLICK();
+void Commande_TRIGGER_KEY_UP();
+void Commande_TRIGGER_KEY_DOWN();

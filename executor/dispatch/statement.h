@@ -24,10 +24,10 @@ struct Analyse_Instruction {
     std::string variable_for;
 
     // A statement without keyword, as an assignment L = E.
-    bool affectation = false;      // it holds "="
-    std::string gauche, valeur;    // L trimmed (upper case), E as written
-    bool gauche_correct = false;   // L is a legal variable name
-    uint64_t generation = ~0ull;   // the target found for L, while the store is unchanged
+    bool affectation = false;    // it holds "="
+    std::string gauche, valeur;  // L trimmed (upper case), E as written
+    bool gauche_correct = false; // L is a legal variable name
+    uint64_t generation = ~0ull; // the target found for L, while the store is unchanged
     int32_t index_cible = 0;
     bool cible_trouvee = false;
 };

@@ -53,7 +53,7 @@ void Deplace_Widget(int32_t n, int32_t m) {
     if (!w || !pere) return;
     if (Type_De(n) == TAB) {
         auto* onglets = static_cast<QTabWidget*>(pere);
-        onglets->addTab(w, QString());
+        onglets->addTab(w, w->windowTitle()); // the caption CAPTION gave it
         return;
     }
     const QPoint position = w->pos();

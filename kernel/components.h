@@ -206,6 +206,7 @@ class Objet_TAB : public QWidget {
 class Objet_DLIST : public QObject {
   public:
     std::vector<std::string> textes;
+    bool triee = false; // kept in order, without doubles
 };
 
 // An off-screen picture (IMAGE): 24 bits per pixel, empty at first.

@@ -206,3 +206,16 @@ void Commande_CONTENT_COPY();
 void Commande_TRIGGER_CLICK();
 void Commande_TRIGGER_KEY_UP();
 void Commande_TRIGGER_KEY_DOWN();
+
+// Lists, marks and menus (objects/lists.cpp). Commande_Tri: 0 SORT, 1 SORT_ON,
+// 2 SORT_OFF.
+void Commande_ITEM_ADD();
+void Commande_ITEM_INSERT();
+void Commande_ITEM_DELETE();
+void Commande_ITEM_SELECT();
+void Commande_CLEAR();
+template <int Mode> void Commande_Tri();
+void Commande_DROP_DOWN();
+void Commande_MARK_ON();
+void Commande_MARK_OFF();
+void Commande_CHECKED_MENU();

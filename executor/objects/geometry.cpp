@@ -10,6 +10,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
@@ -74,23 +75,11 @@ void Ajuste_Image(QWidget& w) {
     if (auto* image = dynamic_cast<Widget_Canevas*>(&w)) image->Retaille_Canevas(w.size());
 }
 
-// The checks of a command on object N: evaluated (46), within 0 and Max_Objets
-// (47), `valeur` evaluated (29) when the command has one, rounded, existing (51).
-bool Objet_Et_Valeur(int32_t& n, int32_t* valeur) {
-    TForm1& f = *Form1;
-    double x, v = 0;
-    if (!Argument_Numero_Objet(f.Parametre[1], x)) return false;
-    if (valeur && !Argument_Nombre(f.Parametre[2], v)) return false;
-    if (!Objet_Existant(x, n)) return false;
-    if (valeur) *valeur = Arrondi_Commande(v);
-    return true;
-}
-
 } // namespace
 
 template <Mesure mesure> void Commande_Mesure() {
     int32_t n, v;
-    if (!Objet_Et_Valeur(n, &v)) return;
+    if (!Objet_Puis(n, Tous_Genres, true, [&] { return Nombre(Form1->Parametre[2], v); })) return;
     QWidget* w = Widget_Objet(n);
     const int32_t type = Type_De(n);
     if (n != 0 && (Parmi(type, Sans_Geometrie) || type == TAB)) {
@@ -122,7 +111,7 @@ template void Commande_Mesure<Mesure::Hauteur>();
 
 void Commande_FULL_SPACE() {
     int32_t n;
-    if (!Objet_Et_Valeur(n, nullptr)) return;
+    if (!Objet_Seul(n, Tous_Genres, true)) return;
     const int32_t type = Type_De(n);
     if (n != 0 && Parmi(type, Sans_Geometrie)) {
         Erreur_Execution(50);
@@ -136,7 +125,7 @@ void Commande_FULL_SPACE() {
 
 template <Qt::WindowState Etat> void Commande_Etat_Fenetre() {
     int32_t n;
-    if (!Objet_Et_Valeur(n, nullptr)) return;
+    if (!Objet_Seul(n, Tous_Genres, true)) return;
     if (n != 0 && Type_De(n) != FORM) {
         Erreur_Execution(50);
         return;

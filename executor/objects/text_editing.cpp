@@ -22,6 +22,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/editor_link.h"
 #include "kernel/errors.h"
@@ -100,40 +101,6 @@ struct Edition {
         Curseur([&](QTextCursor& c) { c.insertText(texte); });
     }
 };
-
-// Object N, checked before and after the other arguments: evaluated (46), within
-// 0 and Max_Objets (47); `arguments` then read (their own errors); existing (51);
-// of a kind of `genres` (50; FORM0 only when `form0`).
-template <typename F> bool Objet_Puis(int32_t& n, Genres genres, bool form0, F&& arguments) {
-    double x;
-    if (!Argument_Numero_Objet(Form1->Parametre[1], x) || !arguments() || !Objet_Existant(x, n))
-        return false;
-    if (n == 0 ? form0 : Parmi(Type_De(n), genres)) return true;
-    Erreur_Execution(50);
-    return false;
-}
-
-bool Objet_Seul(int32_t& n, Genres genres, bool form0 = false) {
-    return Objet_Puis(n, genres, form0, [] { return true; });
-}
-
-// A number checked before rounding: evaluated (29), then `valide` (else `erreur`).
-template <typename V>
-bool Nombre_Verifie(const std::string& texte, int32_t& valeur, V&& valide, int erreur) {
-    double x;
-    if (!Argument_Nombre(texte, x)) return false;
-    if (!valide(x)) {
-        Erreur_Execution(erreur);
-        return false;
-    }
-    valeur = Arrondi_Commande(x);
-    return true;
-}
-
-bool Nombre(const std::string& texte, int32_t& valeur) {
-    return Nombre_Verifie(
-        texte, valeur, [](double) { return true; }, 0);
-}
 
 // Shows every character of an edit as "*".
 class Style_Secret : public QProxyStyle {

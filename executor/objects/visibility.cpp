@@ -11,6 +11,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
@@ -27,13 +28,9 @@ constexpr Genres Sans_Focus =
     Sans_Visibilite | Genres_De({SCENE3D, ALPHA, PICTURE, SUB_MENU, SHAPE, HVIEWER, LED1, DIGIT1,
                                  SWITCH1, LIST_VIEW});
 
-// Object N of the statement: evaluated (46), within 0 and Max_Objets (47),
-// rounded, existing (51), and not of a kind of `refuses` (50; FORM0 never is).
-bool Objet_Accepte(int32_t& n, const Genres& refuses) {
-    if (!Argument_Objet(Form1->Parametre[1], n)) return false;
-    if (n == 0 || !Parmi(Type_De(n), refuses)) return true;
-    Erreur_Execution(50);
-    return false;
+// Object N of the statement, FORM0 or of a kind not in `refuses`.
+bool Objet_Accepte(int32_t& n, Genres refuses) {
+    return Objet_Seul(n, Tous_Genres & ~refuses, true);
 }
 
 // The CONTAINER_TAB a page belongs to, or null.

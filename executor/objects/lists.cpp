@@ -1,0 +1,341 @@
+// Lists, marks and menus: the items of list-like objects (ITEM_ADD, ITEM_INSERT,
+// ITEM_DELETE, ITEM_SELECT, CLEAR, SORT, SORT_ON, SORT_OFF), drop-down lists and
+// pop-up menus (DROP_DOWN), checked states (MARK_ON, MARK_OFF) and the checked
+// items of a menu (CHECKED_MENU). Items are counted from 1.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "executor/dispatch/commands.h"
+#include "executor/objects/object_checks.h"
+#include "kernel/events.h"
+#include "kernel/objects.h"
+#include "platform/codepage.h"
+
+namespace {
+
+const char* const Propriete_Triee = "Triee";
+
+// Ascending order, letter case ignored, as the user's locale compares.
+bool Avant(const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
+}
+
+QObject* Composant(int32_t n) {
+    return Table_Objets[size_t(n)].Composant;
+}
+
+bool Triee(const QObject* c) {
+    if (auto* liste = dynamic_cast<const Objet_DLIST*>(c)) return liste->triee;
+    return c->property(Propriete_Triee).toBool();
+}
+
+// The lines of a memo's document.
+QTextDocument* Document(QObject* c) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) return memo->document();
+    if (auto* riche = qobject_cast<QTextEdit*>(c)) return riche->document();
+    return nullptr;
+}
+
+int Nombre_Lignes(const QTextDocument& document) {
+    return document.isEmpty() ? 0 : document.blockCount();
+}
+
+// Item i (from 0) of any list-like object, and the operations on them.
+struct Elements {
+    int32_t type;
+    QObject* c;
+
+    int Compte() const {
+        if (QTextDocument* d = Document(c)) return Nombre_Lignes(*d);
+        if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->count();
+        if (auto* liste = qobject_cast<QListWidget*>(c)) return liste->count();
+        if (auto* liste = dynamic_cast<Objet_DLIST*>(c)) return int(liste->textes.size());
+        return 0;
+    }
+    QString Texte(int i) const {
+        if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->itemText(i);
+        if (auto* liste = qobject_cast<QListWidget*>(c)) return liste->item(i)->text();
+        if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
+            return cp1252::Vers_QString(liste->textes[size_t(i)]);
+        return {};
+    }
+    void Insere(int i, const QString& texte) const {
+        if (QTextDocument* d = Document(c)) {
+            const int lignes = Nombre_Lignes(*d);
+            QTextCursor curseur(d);
+            if (lignes == 0)
+                curseur.insertText(texte);
+            else if (i >= lignes) {
+                curseur.movePosition(QTextCursor::End);
+                curseur.insertText("\n" + texte);
+            } else {
+                curseur.setPosition(d->findBlockByNumber(std::max(i, 0)).position());
+                curseur.insertText(texte + "\n");
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            combo->insertItem(i, texte);
+        } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+            liste->insertItem(i, texte);
+        } else if (auto* liste = dynamic_cast<Objet_DLIST*>(c)) {
+            auto& textes = liste->textes;
+            textes.insert(textes.begin() + std::clamp<ptrdiff_t>(i, 0, ptrdiff_t(textes.size())),
+                          cp1252::Depuis_QString(texte));
+        }
+    }
+    void Supprime(int i) const {
+        if (i < 0 || i >= Compte()) return;
+        if (QTextDocument* d = Document(c)) {
+            QTextCursor curseur(d->findBlockByNumber(i));
+            curseur.select(QTextCursor::BlockUnderCursor);
+            if (i == 0) {
+                // The first line goes with the line end that follows it.
+                curseur.movePosition(QTextCursor::StartOfBlock);
+                curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+                if (Nombre_Lignes(*d) == 1)
+                    curseur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            }
+            curseur.removeSelectedText();
+        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            combo->removeItem(i);
+        } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+            delete liste->takeItem(i);
+        } else if (auto* liste = dynamic_cast<Objet_DLIST*>(c)) {
+            liste->textes.erase(liste->textes.begin() + i);
+        }
+    }
+    // The place of a new item in sorted mode: after the items that come before it.
+    int Place_Triee(const QString& texte) const {
+        int i = 0;
+        while (i < Compte() && !Avant(texte, Texte(i))) ++i;
+        return i;
+    }
+    bool Contient(const QString& texte) const {
+        for (int i = 0; i < Compte(); ++i)
+            if (Texte(i).compare(texte, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+    void Trie() const {
+        QStringList textes;
+        for (int i = 0; i < Compte(); ++i) textes << Texte(i);
+        std::stable_sort(textes.begin(), textes.end(), Avant);
+        for (int i = Compte() - 1; i >= 0; --i) Supprime(i);
+        for (int i = 0; i < textes.size(); ++i) Insere(i, textes[i]);
+    }
+};
+
+void Fixe_Triee(QObject* c, bool triee) {
+    if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
+        liste->triee = triee;
+    else
+        c->setProperty(Propriete_Triee, triee);
+}
+
+constexpr Genres Triables = Genres_De({COMBO, LIST, DLIST});
+
+// The CONTAINER_TAB a page belongs to, or null.
+QTabWidget* Onglets_De(QWidget* page) {
+    auto* pile = qobject_cast<QStackedWidget*>(page->parentWidget());
+    return pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr;
+}
+
+template <bool Marque> void Marque_Objet() {
+    constexpr Genres Marquables = Genres_De({CHECK, OPTION, SUB_MENU, LED1, SWITCH1, TAB});
+    int32_t n;
+    if (!Objet_Seul(n, Marquables)) return;
+    QObject* c = Composant(n);
+    switch (Type_De(n)) {
+    case CHECK:
+    case OPTION: {
+        auto* bouton = static_cast<QAbstractButton*>(c);
+        if (Marque && Type_De(n) == OPTION) bouton->setFocus();
+        const bool avant = bouton->isChecked();
+        if (!Marque && Type_De(n) == OPTION) {
+            // An option of a group can be unchecked only outside its group's rule.
+            bouton->setAutoExclusive(false);
+            bouton->setChecked(false);
+            bouton->setAutoExclusive(true);
+        } else {
+            bouton->setChecked(Marque);
+        }
+        // A check box that changes, an option that becomes checked: a click.
+        const bool clic = Type_De(n) == CHECK ? avant != Marque : (Marque && !avant);
+        if (clic) On_Click(n);
+        break;
+    }
+    case SUB_MENU: {
+        auto* item = static_cast<QAction*>(c);
+        item->setCheckable(true);
+        item->setChecked(Marque);
+        break;
+    }
+    case TAB: {
+        auto* page = static_cast<QWidget*>(c);
+        if (!Marque)
+            page->hide();
+        else if (QTabWidget* onglets = Onglets_De(page))
+            onglets->setCurrentWidget(page);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void Commande_ITEM_ADD() {
+    constexpr Genres Genres_Ajout =
+        Genres_De({MEMO, MEMO_RICH, SYNEDIT, COMBO, LIST, DLIST, LIST_VIEW, CHART, HVIEWER});
+    std::string texte;
+    int32_t n;
+    if (!Objet_Puis(n, Genres_Ajout, false,
+                    [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+        return;
+    const Elements e{Type_De(n), Composant(n)};
+    if (e.type == HVIEWER || !e.c) return;
+    const QString t = cp1252::Vers_QString(texte);
+    if (!Triee(e.c)) {
+        e.Insere(e.Compte(), t);
+        return;
+    }
+    if (e.type == DLIST && e.Contient(t)) return;
+    e.Insere(e.Place_Triee(t), t);
+}
+
+void Commande_ITEM_INSERT() {
+    constexpr Genres Genres_Insertion = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT});
+    TForm1& f = *Form1;
+    int32_t n, i;
+    std::string texte;
+    if (!Objet_Puis(n, Genres_Insertion, false, [&] {
+            return Nombre(f.Parametre[2], i) && Argument_Texte(f.Parametre[3], texte);
+        }))
+        return;
+    Elements{Type_De(n), Composant(n)}.Insere(i - 1, cp1252::Vers_QString(texte));
+}
+
+void Commande_ITEM_DELETE() {
+    constexpr Genres Genres_Suppression = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT});
+    int32_t n, i;
+    if (!Objet_Puis(n, Genres_Suppression, false, [&] { return Nombre(Form1->Parametre[2], i); }))
+        return;
+    Elements{Type_De(n), Composant(n)}.Supprime(i - 1);
+}
+
+void Commande_ITEM_SELECT() {
+    constexpr Genres Selectionnables = Genres_De({MEMO, SYNEDIT, COMBO, LIST, MEMO_RICH});
+    TForm1& f = *Form1;
+    double x;
+    int32_t n, i;
+    if (!Argument_Numero_Objet(f.Parametre[1], x) || !Nombre(f.Parametre[2], i, 48) ||
+        !Objet_Existant(x, n))
+        return;
+    if (i < 0) {
+        Erreur_Execution(125);
+        return;
+    }
+    const int32_t type = Type_De(n);
+    if (n == 0 || !Parmi(type, Selectionnables)) {
+        Erreur_Execution(50);
+        return;
+    }
+    const Elements e{type, Composant(n)};
+    if (type == MEMO_RICH) return;
+    if (i > e.Compte()) {
+        Erreur_Execution(206);
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(e.c))
+        combo->setCurrentIndex(i - 1);
+    else if (auto* liste = qobject_cast<QListWidget*>(e.c)) {
+        if (i == 0) liste->clearSelection();
+        liste->setCurrentRow(i - 1);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(e.c)) {
+        QTextCursor curseur(memo->document());
+        if (i > 0) {
+            const QTextBlock ligne = memo->document()->findBlockByNumber(i - 1);
+            curseur.setPosition(ligne.position());
+            curseur.setPosition(ligne.position() + ligne.length() - 1, QTextCursor::KeepAnchor);
+        }
+        memo->setTextCursor(curseur);
+    }
+}
+
+void Commande_CLEAR() {
+    constexpr Genres Videables =
+        Genres_De({MEMO, MEMO_RICH, COMBO, LIST, DLIST, HVIEWER, SYNEDIT, CHART});
+    int32_t n;
+    if (!Objet_Seul(n, Videables)) return;
+    QObject* c = Composant(n);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
+        memo->clear();
+    else if (auto* riche = qobject_cast<QTextEdit*>(c))
+        riche->clear();
+    else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        combo->clear();
+        combo->clearEditText();
+    } else if (auto* liste = qobject_cast<QListWidget*>(c))
+        liste->clear();
+    else if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
+        liste->textes.clear();
+}
+
+template <int Mode> void Commande_Tri() {
+    int32_t n;
+    if (!Objet_Seul(n, Triables)) return;
+    const Elements e{Type_De(n), Composant(n)};
+    if (Mode != 2) e.Trie();    // SORT and SORT_ON sort now
+    Fixe_Triee(e.c, Mode == 1); // only SORT_ON keeps the order
+}
+
+template void Commande_Tri<0>();
+template void Commande_Tri<1>();
+template void Commande_Tri<2>();
+
+void Commande_DROP_DOWN() {
+    int32_t n;
+    if (!Objet_Seul(n, Genres_De({COMBO, MAIN_MENU_POP}))) return;
+    if (auto* combo = qobject_cast<QComboBox*>(Composant(n)))
+        combo->showPopup();
+    else if (auto* menu = qobject_cast<QMenu*>(Composant(n)))
+        menu->popup(QPoint(0, 0));
+}
+
+void Commande_MARK_ON() {
+    Marque_Objet<true>();
+}
+
+void Commande_MARK_OFF() {
+    Marque_Objet<false>();
+}
+
+void Commande_CHECKED_MENU() {
+    TForm1& f = *Form1;
+    double xm, xd;
+    int32_t m, d;
+    if (!Argument_Numero_Objet(f.Parametre[1], xm) || !Argument_Numero_Objet(f.Parametre[2], xd) ||
+        !Objet_Existant(xm, m) || !Objet_Existant(xd, d))
+        return;
+    if (!Parmi(Type_De(m), Genres_De({MAIN_MENU, SUB_MENU})) || Type_De(d) != DLIST) {
+        Erreur_Execution(50);
+        return;
+    }
+    auto& textes = static_cast<Objet_DLIST*>(Composant(d))->textes;
+    textes.clear();
+    for (int32_t k = 1; k <= f.Max_Objets && size_t(k) < Table_Objets.size(); ++k) {
+        const Tableau_Objets& e = Table_Objets[size_t(k)];
+        if (e.Numero == k && e.Type_Objet == SUB_MENU && e.Parent == m &&
+            static_cast<QAction*>(e.Composant)->isChecked())
+            textes.push_back(std::to_string(k));
+    }
+}

@@ -1,0 +1,47 @@
+// The checks of the object commands: object N first evaluated (46) and within
+// 0 and Max_Objets (47), then the command's other arguments, then N rounded and
+// existing (51), then of a kind the command accepts (50). Each check that fails
+// reports its error and answers false.
+#pragma once
+
+#include <string>
+
+#include "executor/dispatch/conventions.h"
+#include "kernel/components.h"
+#include "kernel/errors.h"
+#include "kernel/host_window.h"
+
+// Object N of Parametre[1]; `arguments` reads the others between the range and
+// the existence checks. FORM0 is accepted when `form0`.
+template <typename F> bool Objet_Puis(int32_t& n, Genres genres, bool form0, F&& arguments) {
+    double x;
+    if (!Argument_Numero_Objet(Form1->Parametre[1], x) || !arguments() || !Objet_Existant(x, n))
+        return false;
+    if (n == 0 ? form0 : Parmi(Type_De(n), genres)) return true;
+    Erreur_Execution(50);
+    return false;
+}
+
+inline bool Objet_Seul(int32_t& n, Genres genres, bool form0 = false) {
+    return Objet_Puis(n, genres, form0, [] { return true; });
+}
+
+// A number evaluated (`erreur_expression`, 29 by default), checked by `valide`
+// before rounding (else `erreur`), then rounded.
+template <typename V>
+bool Nombre_Verifie(const std::string& texte, int32_t& valeur, V&& valide, int erreur,
+                    int erreur_expression = 29) {
+    double x;
+    if (!Argument_Nombre(texte, x, erreur_expression)) return false;
+    if (!valide(x)) {
+        Erreur_Execution(erreur);
+        return false;
+    }
+    valeur = Arrondi_Commande(x);
+    return true;
+}
+
+inline bool Nombre(const std::string& texte, int32_t& valeur, int erreur_expression = 29) {
+    return Nombre_Verifie(
+        texte, valeur, [](double) { return true; }, 0, erreur_expression);
+}

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
@@ -84,6 +86,11 @@ Objet_GRID::Objet_GRID(QWidget* pere) : QTableWidget(5, 5, pere) {
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(Largeur_Colonne);
     verticalHeader()->setDefaultSectionSize(Hauteur_Ligne);
+}
+
+QTabWidget* Onglets_De(const QWidget* page) {
+    auto* pile = qobject_cast<QStackedWidget*>(page->parentWidget());
+    return pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr;
 }
 
 int32_t Type_De(int32_t n) {

@@ -27,6 +27,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QTableWidget>
+
+class QTabWidget;
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
@@ -220,6 +222,9 @@ class Objet_SOUND : public QWidget {
   public:
     explicit Objet_SOUND(QWidget* pere) : QWidget(pere) {}
 };
+
+// The CONTAINER_TAB a TAB page belongs to, or null.
+QTabWidget* Onglets_De(const QWidget* page);
 
 // The widget of object n, null for a kind without one.
 QWidget* Widget_Objet(int32_t n);

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -142,12 +141,6 @@ void Fixe_Triee(QObject* c, bool triee) {
 }
 
 constexpr Genres Triables = Genres_De({COMBO, LIST, DLIST});
-
-// The CONTAINER_TAB a page belongs to, or null.
-QTabWidget* Onglets_De(QWidget* page) {
-    auto* pile = qobject_cast<QStackedWidget*>(page->parentWidget());
-    return pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr;
-}
 
 template <bool Marque> void Marque_Objet() {
     constexpr Genres Marquables = Genres_De({CHECK, OPTION, SUB_MENU, LED1, SWITCH1, TAB});

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -264,9 +263,7 @@ void Commande_CAPTION() {
     else if (auto* w = qobject_cast<QWidget*>(c)) {
         // A form's title; a page keeps its caption for the tab it shows.
         w->setWindowTitle(t);
-        if (auto* pile = qobject_cast<QStackedWidget*>(w->parentWidget()))
-            if (auto* onglets = qobject_cast<QTabWidget*>(pile->parentWidget()))
-                onglets->setTabText(onglets->indexOf(w), t);
+        if (QTabWidget* onglets = Onglets_De(w)) onglets->setTabText(onglets->indexOf(w), t);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
 #include <initializer_list>
@@ -31,12 +30,6 @@ constexpr Genres Sans_Focus =
 // Object N of the statement, FORM0 or of a kind not in `refuses`.
 bool Objet_Accepte(int32_t& n, Genres refuses) {
     return Objet_Seul(n, Tous_Genres & ~refuses, true);
-}
-
-// The CONTAINER_TAB a page belongs to, or null.
-QTabWidget* Onglets_De(QWidget* page) {
-    auto* pile = qobject_cast<QStackedWidget*>(page->parentWidget());
-    return pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr;
 }
 
 // Shows or hides object n of an accepted kind.

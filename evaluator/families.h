@@ -11,6 +11,10 @@ extern const Fonctions Fonctions_Fichiers_Memoire;  // F(N): file_functions.cpp
 extern const Fonctions Fonctions_Objets;            // F(N): object_functions.cpp
 extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
 extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
+// Texts of objects: object_text_functions.cpp.
+extern const Fonctions Fonctions_Textes_Objets;              // W(N)
+extern const Fonctions Fonctions_Textes_Objets_Nombre;       // W(N,N)
+extern const Fonctions Fonctions_Textes_Objets_Deux_Nombres; // W(N,N,N)
 
 // Text and conversion functions: text_functions.cpp (W patterns);
 // text_argument_functions.cpp (F patterns).

@@ -22,14 +22,15 @@ const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(T,N,N,N,N,N)", {}},
     {"F(T,N,N,N,N,N,N)", {}},
     {"W(T)", {&Fonctions_Textes_Nombres}}, // numeric results
-    {"W(N)", {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte}},
+    {"W(N)",
+     {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte, &Fonctions_Textes_Objets}},
     {"W(T)", {&Fonctions_Textes_Transformes}}, // text results
     {"W(T,N)", {&Fonctions_Texte_Entier}},
     {"W(T,T,N)", {&Fonctions_Deux_Textes_Entier}},
     {"W(T,T,T)", {}},
     {"W(N,T)", {&Fonctions_Entier_Texte}},
-    {"W(N,N)", {&Fonctions_Lectures_Binaires}},
-    {"W(N,N,N)", {}},
+    {"W(N,N)", {&Fonctions_Lectures_Binaires, &Fonctions_Textes_Objets_Nombre}},
+    {"W(N,N,N)", {&Fonctions_Textes_Objets_Deux_Nombres}},
     {"W(T,N,N)", {&Fonctions_Texte_Deux_Entiers}},
 };
 const size_t Nombre_Reducteurs_Fonctions = std::size(Reducteurs_Fonctions);

@@ -8,9 +8,9 @@
 
 #include "evaluator/families.h"
 #include "kernel/arrays.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/labels.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 
 namespace {
 

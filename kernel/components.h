@@ -164,6 +164,7 @@ class Objet_PANEL : public QFrame {
   public:
     explicit Objet_PANEL(QWidget* pere);
     void Fixe_Legende(const QString& legende);
+    const QString& Legende() const { return legende_; }
 
   protected:
     void paintEvent(QPaintEvent* evenement) override;

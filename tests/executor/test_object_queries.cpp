@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <string>
 
@@ -327,6 +328,37 @@ TEST_F(RequetesObjets, ComptesSelectionsCurseursEtGrilles) {
     });
     W<QListWidget>(2)->setCurrentRow(0);
     EXPECT_EQ(Valeur("ITEM_INDEX(2)"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RequetesObjets, LesTextesDesObjets) {
+    Cree({"MEMO 1", "EDIT 2", "LIST 3", "COMBO 4", "GRID 5", "BUTTON 6", "DLIST 7",
+          "ITEM_ADD 1,\"one\"", "ITEM_ADD 1,\"two\"", "ITEM_ADD 1,\"three\"", "TEXT 2,\"Hello\"",
+          "SELECT_TEXT 2,2,3", "ITEM_ADD 3,\"a\"", "ITEM_ADD 4,\"x\"", "ITEM_SELECT 4,1",
+          "CAPTION 6,\"OK\"", "CAPTION 0,\"Main\"", "ITEM_ADD 7,\"d\""});
+    W<QTableWidget>(5)->setItem(0, 0, new QTableWidgetItem("top left"));
+    Verifie({
+        {"CAPTION$(0)", "Main"},
+        {"CAPTION$(6)", "OK"},
+        {"CAPTION$(2)", nullptr, Refuse},
+        {"TEXT$(0)", nullptr, Refuse},
+        {"TEXT$(1)", "one\r\ntwo\r\nthree"},
+        {"TEXT$(2)", "Hello"},
+        {"SELECT_READ$(2)", "ell"},
+        {"ITEM_READ$(1,1)", "one"},
+        {"ITEM_READ$(1,0)", nullptr, "Function call with negative or zero value"},
+        {"ITEM_READ$(2,1)", nullptr, Refuse},
+        {"ITEM_READ$(3,9)", ""},
+        {"ITEM_READ$(7,1)", "d"},
+        {"ITEM_INDEX$(3)", ""}, // nothing selected
+        {"ITEM_INDEX$(4)", "x"},
+        {"GRID_READ$(5,1,1)", "top left"},
+        {"GRID_READ$(5,0-1,1)", nullptr, "Function call with negative value"},
+        {"TEXT$(99)", nullptr, Hors_Limites},
+    });
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+// Texts read from objects: CAPTION$, TEXT$, SELECT_READ$, ITEM_INDEX$,
+// SERIAL_READ$ and FILE_NAME$ of W(N), ITEM_READ$ of W(N,N), GRID_READ$ of
+// W(N,N,N). The object number is a whole number, checked as every object
+// function checks it; texts come back in code page 1252.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSerialPort>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "evaluator/families.h"
+#include "evaluator/object_functions.h"
+#include "kernel/host_window.h"
+#include "kernel/objects.h"
+#include "platform/codepage.h"
+
+namespace {
+
+constexpr Genres Editables = Genres_De({EDIT, MEMO, COMBO, SPIN, MEMO_RICH, SYNEDIT});
+
+std::string Texte(const QString& t) {
+    return cp1252::Depuis_QString(t);
+}
+
+// Lines joined by CR LF, as a text of the language.
+std::string Lignes(QString t) {
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return Texte(t);
+}
+
+QLineEdit* Ligne_De(QObject* c) {
+    if (auto* ligne = qobject_cast<QLineEdit*>(c)) return ligne;
+    if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->lineEdit();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) return spin->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+// The object of argument 1 (a whole number) for a function serving `s`.
+std::optional<Objet_Lu> Objet(const Appel& a, Service s) {
+    int32_t n;
+    if (!a.Lit_Entier(1, n)) return std::nullopt;
+    return Controle_Objet(a, n, s);
+}
+
+void Caption(const Appel& a) {
+    const auto o = Objet(a, {Genres_De({BUTTON, ALPHA, FORM, CHECK, OPTION, SUB_MENU, CONTAINER,
+                                        BUTTON_PICTURE, PANEL, CONTAINER_OPTION, TAB}),
+                             true});
+    if (!o) return;
+    QObject* c = o->composant;
+    QString t;
+    if (auto* item = qobject_cast<QAction*>(c))
+        t = item->text();
+    else if (auto* bouton = qobject_cast<QAbstractButton*>(c))
+        t = bouton->text();
+    else if (auto* etiquette = qobject_cast<QLabel*>(c))
+        t = etiquette->text();
+    else if (auto* groupe = qobject_cast<QGroupBox*>(c))
+        t = groupe->title();
+    else if (auto* panneau = dynamic_cast<Objet_PANEL*>(c))
+        t = panneau->Legende();
+    else if (auto* w = qobject_cast<QWidget*>(c))
+        t = w->windowTitle();
+    a.Resultat(Texte(t));
+}
+
+void Text(const Appel& a) {
+    const auto o = Objet(a, {Editables, false});
+    if (!o) return;
+    QObject* c = o->composant;
+    if (QLineEdit* ligne = Ligne_De(c))
+        a.Resultat(Texte(ligne->text()));
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
+        a.Resultat(Lignes(memo->toPlainText()));
+    else if (auto* riche = qobject_cast<QTextEdit*>(c))
+        a.Resultat(Lignes(riche->toPlainText()));
+    else
+        a.Resultat(std::string_view());
+}
+
+void Select_Read(const Appel& a) {
+    const auto o = Objet(a, {Editables, false});
+    if (!o) return;
+    QObject* c = o->composant;
+    if (QLineEdit* ligne = Ligne_De(c))
+        a.Resultat(Texte(ligne->selectedText()));
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
+        a.Resultat(Lignes(memo->textCursor().selectedText()));
+    else if (auto* riche = qobject_cast<QTextEdit*>(c))
+        a.Resultat(Lignes(riche->textCursor().selectedText()));
+    else
+        a.Resultat(std::string_view());
+}
+
+// No item selected gives an empty text.
+void Item_Index(const Appel& a) {
+    const auto o = Objet(a, {Genres_De({COMBO, LIST}), false});
+    if (!o) return;
+    QString t;
+    if (auto* combo = qobject_cast<QComboBox*>(o->composant))
+        t = combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString();
+    else if (auto* liste = qobject_cast<QListWidget*>(o->composant))
+        t = liste->currentItem() ? liste->currentItem()->text() : QString();
+    a.Resultat(Texte(t));
+}
+
+void Serial_Read(const Appel& a) {
+    const auto o = Objet(a, {Genres_De({SERIAL}), false});
+    if (!o) return;
+    auto* port = qobject_cast<QSerialPort*>(o->composant);
+    const QByteArray octets = port ? port->read(o->entree->Octets_Recus) : QByteArray();
+    a.Resultat(std::string_view(octets.constData(), size_t(octets.size())));
+}
+
+// The dialog is shown until the user closes it; "_" when cancelled.
+void File_Name(const Appel& a) {
+    const auto o =
+        Objet(a, {Genres_De({OPEN_DIALOG, SAVE_DIALOG, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC}), false});
+    if (!o) return;
+    auto* dialogue = qobject_cast<QFileDialog*>(o->composant);
+    if (!dialogue || dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) {
+        a.Resultat("_");
+        return;
+    }
+    a.Resultat(cp1252::Depuis_QString(dialogue->selectedFiles().first()));
+}
+
+// Line or item L (from 1); beyond the last one, an empty text.
+void Item_Read(const Appel& a) {
+    int32_t n, l;
+    if (!a.Lit_Entier(1, n) || !a.Lit_Entier(2, l)) return;
+    if (l < 1) {
+        a.Echec(Valeur_Negative_Ou_Nulle[0], Valeur_Negative_Ou_Nulle[1]);
+        return;
+    }
+    const auto o =
+        Controle_Objet(a, n, {Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT}), false});
+    if (!o) return;
+    QObject* c = o->composant;
+    const int i = l - 1;
+    std::string t;
+    QTextDocument* document = nullptr;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
+        document = memo->document();
+    else if (auto* riche = qobject_cast<QTextEdit*>(c))
+        document = riche->document();
+    if (document) {
+        if (i < document->blockCount() && !document->isEmpty())
+            t = Texte(document->findBlockByNumber(i).text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        if (i < combo->count()) t = Texte(combo->itemText(i));
+    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+        if (i < liste->count()) t = Texte(liste->item(i)->text());
+    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
+        if (size_t(i) < dliste->textes.size()) t = dliste->textes[size_t(i)];
+    }
+    a.Resultat(t);
+}
+
+// The cell at row R and column C (from 1); outside the grid, an empty text.
+void Grid_Read(const Appel& a) {
+    int32_t n, r, col;
+    if (!a.Lit_Entier(1, n) || !a.Lit_Entier(2, r) || !a.Lit_Entier(3, col)) return;
+    if (r < 0 || col < 0) {
+        a.Echec(Valeur_Negative[0], Valeur_Negative[1]);
+        return;
+    }
+    const auto o = Controle_Objet(a, n, {Genres_De({GRID, DRAW_GRID}), false});
+    if (!o) return;
+    auto* grille = qobject_cast<QTableWidget*>(o->composant);
+    const QTableWidgetItem* cellule =
+        grille && r >= 1 && col >= 1 ? grille->item(r - 1, col - 1) : nullptr;
+    a.Resultat(cellule ? Texte(cellule->text()) : std::string());
+}
+
+const Fonction_Integree Un_Objet[] = {
+    {"CAPTION$", Caption},         {"TEXT$", Text},
+    {"SELECT_READ$", Select_Read}, {"ITEM_INDEX$", Item_Index},
+    {"SERIAL_READ$", Serial_Read}, {"FILE_NAME$", File_Name},
+};
+const Fonction_Integree Objet_Et_Nombre[] = {{"ITEM_READ$", Item_Read}};
+const Fonction_Integree Objet_Et_Deux_Nombres[] = {{"GRID_READ$", Grid_Read}};
+
+} // namespace
+
+const Fonctions Fonctions_Textes_Objets{Un_Objet};
+const Fonctions Fonctions_Textes_Objets_Nombre{Objet_Et_Nombre};
+const Fonctions Fonctions_Textes_Objets_Deux_Nombres{Objet_Et_Deux_Nombres};

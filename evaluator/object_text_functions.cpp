@@ -38,13 +38,6 @@ std::string Lignes(QString t) {
     return Texte(t);
 }
 
-QLineEdit* Ligne_De(QObject* c) {
-    if (auto* ligne = qobject_cast<QLineEdit*>(c)) return ligne;
-    if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->lineEdit();
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) return spin->findChild<QLineEdit*>();
-    return nullptr;
-}
-
 // The object of argument 1 (a whole number) for a function serving `s`.
 std::optional<Objet_Lu> Objet(const Appel& a, Service s) {
     int32_t n;
@@ -74,30 +67,18 @@ void Caption(const Appel& a) {
     a.Resultat(Texte(t));
 }
 
-void Text(const Appel& a) {
+// The whole text of an edit-like object, or its selected text.
+template <bool Selection> void Texte_Edition(const Appel& a) {
     const auto o = Objet(a, {Editables, false});
     if (!o) return;
     QObject* c = o->composant;
-    if (QLineEdit* ligne = Ligne_De(c))
-        a.Resultat(Texte(ligne->text()));
+    auto selection = [](const QTextCursor& curseur) { return curseur.selectedText(); };
+    if (QLineEdit* ligne = Ligne_Edition(c))
+        a.Resultat(Texte(Selection ? ligne->selectedText() : ligne->text()));
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        a.Resultat(Lignes(memo->toPlainText()));
+        a.Resultat(Lignes(Selection ? selection(memo->textCursor()) : memo->toPlainText()));
     else if (auto* riche = qobject_cast<QTextEdit*>(c))
-        a.Resultat(Lignes(riche->toPlainText()));
-    else
-        a.Resultat(std::string_view());
-}
-
-void Select_Read(const Appel& a) {
-    const auto o = Objet(a, {Editables, false});
-    if (!o) return;
-    QObject* c = o->composant;
-    if (QLineEdit* ligne = Ligne_De(c))
-        a.Resultat(Texte(ligne->selectedText()));
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        a.Resultat(Lignes(memo->textCursor().selectedText()));
-    else if (auto* riche = qobject_cast<QTextEdit*>(c))
-        a.Resultat(Lignes(riche->textCursor().selectedText()));
+        a.Resultat(Lignes(Selection ? selection(riche->textCursor()) : riche->toPlainText()));
     else
         a.Resultat(std::string_view());
 }
@@ -184,9 +165,12 @@ void Grid_Read(const Appel& a) {
 }
 
 const Fonction_Integree Un_Objet[] = {
-    {"CAPTION$", Caption},         {"TEXT$", Text},
-    {"SELECT_READ$", Select_Read}, {"ITEM_INDEX$", Item_Index},
-    {"SERIAL_READ$", Serial_Read}, {"FILE_NAME$", File_Name},
+    {"CAPTION$", Caption},
+    {"TEXT$", Texte_Edition<false>},
+    {"SELECT_READ$", Texte_Edition<true>},
+    {"ITEM_INDEX$", Item_Index},
+    {"SERIAL_READ$", Serial_Read},
+    {"FILE_NAME$", File_Name},
 };
 const Fonction_Integree Objet_Et_Nombre[] = {{"ITEM_READ$", Item_Read}};
 const Fonction_Integree Objet_Et_Deux_Nombres[] = {{"GRID_READ$", Grid_Read}};

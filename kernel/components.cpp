@@ -1,6 +1,9 @@
 #include "kernel/components.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -86,6 +89,14 @@ Objet_GRID::Objet_GRID(QWidget* pere) : QTableWidget(5, 5, pere) {
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(Largeur_Colonne);
     verticalHeader()->setDefaultSectionSize(Hauteur_Ligne);
+}
+
+QLineEdit* Ligne_Edition(QObject* composant) {
+    if (auto* ligne = qobject_cast<QLineEdit*>(composant)) return ligne;
+    if (auto* combo = qobject_cast<QComboBox*>(composant)) return combo->lineEdit();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(composant))
+        return spin->findChild<QLineEdit*>();
+    return nullptr;
 }
 
 QTabWidget* Onglets_De(const QWidget* page) {

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QTableWidget>
 
+class QLineEdit;
 class QTabWidget;
 #include <QWidget>
 #include <cstdint>
@@ -223,6 +224,10 @@ class Objet_SOUND : public QWidget {
   public:
     explicit Objet_SOUND(QWidget* pere) : QWidget(pere) {}
 };
+
+// The one-line text field of an EDIT, of a COMBO's edit part, of a SPIN; null
+// for the other components.
+QLineEdit* Ligne_Edition(QObject* composant);
 
 // The CONTAINER_TAB a TAB page belongs to, or null.
 QTabWidget* Onglets_De(const QWidget* page);

@@ -49,14 +49,6 @@ QWidget* Composant_Widget(int32_t n) {
     return qobject_cast<QWidget*>(Table_Objets[size_t(n)].Composant);
 }
 
-// The one-line text field of an EDIT, of a COMBO's edit part, of a SPIN.
-QLineEdit* Ligne_De(QWidget* w) {
-    if (auto* ligne = qobject_cast<QLineEdit*>(w)) return ligne;
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
-    if (qobject_cast<QAbstractSpinBox*>(w)) return w->findChild<QLineEdit*>();
-    return nullptr;
-}
-
 // The selection of an edit-like object: set its start and its length, replace it.
 struct Edition {
     QWidget* w;
@@ -73,7 +65,7 @@ struct Edition {
         }
     }
     void Selectionne(int debut, int longueur) const {
-        if (QLineEdit* ligne = Ligne_De(w)) {
+        if (QLineEdit* ligne = Ligne_Edition(w)) {
             ligne->setSelection(debut, longueur);
             return;
         }
@@ -84,7 +76,7 @@ struct Edition {
         });
     }
     void Place_Curseur(int position) const {
-        if (QLineEdit* ligne = Ligne_De(w)) {
+        if (QLineEdit* ligne = Ligne_Edition(w)) {
             ligne->setCursorPosition(position);
             return;
         }
@@ -93,7 +85,7 @@ struct Edition {
         });
     }
     void Remplace(const QString& texte) const {
-        if (QLineEdit* ligne = Ligne_De(w)) {
+        if (QLineEdit* ligne = Ligne_Edition(w)) {
             ligne->insert(texte);
             return;
         }
@@ -123,7 +115,7 @@ void Remplit_Liste(QListWidget& liste, const QStringList& elements) {
 }
 
 QString Texte_Edition(QWidget* w) {
-    if (QLineEdit* ligne = Ligne_De(w)) return ligne->text();
+    if (QLineEdit* ligne = Ligne_Edition(w)) return ligne->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
     if (auto* riche = qobject_cast<QTextEdit*>(w)) return riche->toPlainText();
     return {};
@@ -146,7 +138,7 @@ bool Copie(int32_t n, int32_t m) {
     switch (source) {
     case EDIT:
         if (destination == EDIT || destination == COMBO) {
-            Ligne_De(wd)->setText(Texte_Edition(ws));
+            Ligne_Edition(wd)->setText(Texte_Edition(ws));
             return true;
         }
         return false;
@@ -227,7 +219,7 @@ void Commande_TEXT() {
                     [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
         return;
     QWidget* w = Composant_Widget(n);
-    if (QLineEdit* ligne = Ligne_De(w))
+    if (QLineEdit* ligne = Ligne_Edition(w))
         ligne->setText(Qt_De(texte));
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
         memo->setPlainText(Lignes_Qt(texte));

@@ -65,8 +65,11 @@ void Objet_PANEL::paintEvent(QPaintEvent* evenement) {
 
 void Objet_SHAPE::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.setPen(Qt::black);
-    peintre.setBrush(Qt::white);
+    if (largeur_crayon > 0)
+        peintre.setPen(QPen(crayon, largeur_crayon));
+    else
+        peintre.setPen(Qt::NoPen);
+    peintre.setBrush(pinceau);
     QRect r = rect().adjusted(0, 0, -1, -1);
     const bool carre =
         forme == Forme::Carre || forme == Forme::Carre_Arrondi || forme == Forme::Cercle;

@@ -187,6 +187,8 @@ class Objet_SHAPE : public QWidget {
     enum class Forme { Rectangle, Carre, Rectangle_Arrondi, Carre_Arrondi, Ellipse, Cercle };
     explicit Objet_SHAPE(QWidget* pere) : QWidget(pere) {}
     Forme forme = Forme::Cercle;
+    QColor pinceau = Qt::white, crayon = Qt::black; // fill and outline
+    int largeur_crayon = 1;
 
   protected:
     void paintEvent(QPaintEvent*) override;

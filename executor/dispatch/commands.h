@@ -219,3 +219,14 @@ void Commande_DROP_DOWN();
 void Commande_MARK_ON();
 void Commande_MARK_OFF();
 void Commande_CHECKED_MENU();
+
+// Hints, cursors, colours and borders (objects/appearance.cpp). Commande_CURSOR:
+// a Qt cursor shape, -1 the default one; Commande_BORDER: 0 none, 1 small, 2
+// normal.
+void Commande_HINT();
+void Commande_HINT_HIDE();
+template <int Forme> void Commande_CURSOR();
+void Commande_COLOR();
+template <int Style> void Commande_BORDER();
+void Commande_BORDER_COLOR();
+void Commande_BORDER_WIDTH();

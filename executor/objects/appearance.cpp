@@ -1,0 +1,196 @@
+// How objects look and answer the mouse: hints (HINT, HINT_HIDE), the cursor
+// shown over them (CURSOR_*), colours (COLOR), the border of a form
+// (BORDER_HIDE, BORDER_SMALL, BORDER_NORMAL) and a SHAPE's outline
+// (BORDER_COLOR, BORDER_WIDTH).
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "executor/dispatch/commands.h"
+#include "executor/objects/object_checks.h"
+#include "kernel/objects.h"
+#include "platform/codepage.h"
+
+namespace {
+
+// The kinds without a window: no hint, no cursor.
+constexpr Genres Sans_Fenetre =
+    Genres_De({MAIN_MENU, SUB_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER, MAIN_MENU_POP,
+               OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL, IMAGE});
+constexpr Genres Avec_Fenetre = Tous_Genres & ~Sans_Fenetre;
+
+const char* const Propriete_Bulle = "Bulle";
+
+// One colour component: evaluated (29), 0 to 255 before rounding (75).
+bool Composante(const std::string& texte, int32_t& valeur) {
+    return Nombre_Verifie(
+        texte, valeur, [](double x) { return x >= 0 && x <= 255; }, 75);
+}
+
+// Object N, then its colour R, G, B in Parametre[2..4].
+bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Genres genres, bool form0) {
+    const TForm1& f = *Form1;
+    int32_t r, g, b;
+    if (!Objet_Puis(n, Tous_Genres, true, [&] {
+            return Composante(f.Parametre[2], r) && Composante(f.Parametre[3], g) &&
+                   Composante(f.Parametre[4], b);
+        }))
+        return false;
+    if (n == 0 ? !form0 : !Parmi(Type_De(n), genres)) {
+        Erreur_Execution(50);
+        return false;
+    }
+    couleur = QColor(r, g, b);
+    return true;
+}
+
+void Fixe_Bulle(QWidget& w, bool montre) {
+    w.setToolTip(montre ? w.property(Propriete_Bulle).toString() : QString());
+}
+
+void Fixe_Fond(QWidget& w, const QColor& couleur) {
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, couleur);
+    palette.setColor(QPalette::Base, couleur);
+    palette.setColor(QPalette::Button, couleur);
+    w.setPalette(palette);
+    w.setAutoFillBackground(true);
+}
+
+// The glyph painted with the colour, all but its bottom row.
+void Peint_Glyphe(QPushButton& bouton, const QColor& couleur) {
+    const QSize taille = bouton.iconSize();
+    QPixmap glyphe = bouton.icon().pixmap(taille);
+    if (glyphe.isNull()) {
+        glyphe = QPixmap(taille);
+        glyphe.fill(Qt::transparent);
+    }
+    QPainter(&glyphe).fillRect(0, 0, glyphe.width(), std::max(0, glyphe.height() - 1), couleur);
+    bouton.setIcon(glyphe);
+}
+
+template <int Forme> void Fixe_Curseur(QWidget& w, int32_t type) {
+    if (Forme == Qt::ForbiddenCursor && type == MEMO_RICH) return;
+    // Over a scrolled view the cursor is its viewport's.
+    auto* zone = qobject_cast<QAbstractScrollArea*>(&w);
+    QWidget& cible = zone ? *zone->viewport() : w;
+    if (Forme == -1) {
+        // The default cursor; the text of an edit shows the I-beam.
+        if (type == EDIT || type == MEMO || type == COMBO)
+            cible.setCursor(Qt::IBeamCursor);
+        else
+            cible.unsetCursor();
+        return;
+    }
+    cible.setCursor(Qt::CursorShape(Forme));
+}
+
+} // namespace
+
+void Commande_HINT() {
+    std::string texte;
+    int32_t n;
+    if (!Objet_Puis(n, Avec_Fenetre, true,
+                    [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+        return;
+    QWidget* w = Widget_Objet(n);
+    if (!w) return;
+    w->setProperty(Propriete_Bulle, cp1252::Vers_QString(texte));
+    Fixe_Bulle(*w, true);
+}
+
+void Commande_HINT_HIDE() {
+    int32_t n;
+    if (!Objet_Seul(n, Avec_Fenetre, true)) return;
+    if (QWidget* w = Widget_Objet(n)) Fixe_Bulle(*w, false);
+}
+
+template <int Forme> void Commande_CURSOR() {
+    int32_t n;
+    if (!Objet_Seul(n, Avec_Fenetre, true)) return;
+    if (QWidget* w = Widget_Objet(n)) Fixe_Curseur<Forme>(*w, Type_De(n));
+}
+
+template void Commande_CURSOR<-1>();
+template void Commande_CURSOR<Qt::BlankCursor>();
+template void Commande_CURSOR<Qt::ArrowCursor>();
+template void Commande_CURSOR<Qt::CrossCursor>();
+template void Commande_CURSOR<Qt::IBeamCursor>();
+template void Commande_CURSOR<Qt::WaitCursor>();
+template void Commande_CURSOR<Qt::ForbiddenCursor>();
+template void Commande_CURSOR<Qt::WhatsThisCursor>();
+template void Commande_CURSOR<Qt::PointingHandCursor>();
+
+void Commande_COLOR() {
+    constexpr Genres Colorables =
+        Genres_De({EDIT,   MEMO,      COMBO,          ALPHA,  FORM,
+                   LIST,   CHECK,     OPTION,         MOVIE,  SPIN,
+                   GRID,   CONTAINER, MEMO_RICH,      PANEL,  CONTAINER_OPTION,
+                   CHART,  SCENE3D,   SCENE2D,        SHAPE,  LED1,
+                   DIGIT1, PICTURE,   BUTTON_PICTURE, SYNEDIT});
+    int32_t n;
+    QColor couleur;
+    if (!Objet_Et_Couleur(n, couleur, Colorables, true)) return;
+    QWidget* w = Widget_Objet(n);
+    const int32_t type = Type_De(n);
+    if (w) {
+        if (n == 0 || type == FORM) {
+            // A window's colour: what was drawn on it goes with the old one.
+            Fixe_Fond(*w, couleur);
+            if (auto* canevas = dynamic_cast<Surface_Dessin*>(w)) canevas->Canevas().fill(couleur);
+            w->update();
+        } else if (type == SHAPE) {
+            static_cast<Objet_SHAPE*>(w)->pinceau = couleur;
+            w->update();
+        } else if (type == PICTURE) {
+            static_cast<Objet_PICTURE*>(w)->Canevas().fill(couleur);
+            w->update();
+        } else if (type == BUTTON_PICTURE) {
+            Peint_Glyphe(*static_cast<QPushButton*>(w), couleur);
+        } else {
+            Fixe_Fond(*w, couleur);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+template <int Style> void Commande_BORDER() {
+    int32_t n;
+    if (!Objet_Seul(n, Genres_De({FORM}), true)) return;
+    QWidget* w = Widget_Objet(n);
+    if (!w) return;
+    const bool visible = w->isVisible();
+    Qt::WindowFlags drapeaux = Qt::Window;
+    if (Style == 0) drapeaux |= Qt::FramelessWindowHint;
+    if (Style == 1) drapeaux = Qt::Tool;
+    w->setWindowFlags(drapeaux);
+    if (visible) w->show();
+}
+
+template void Commande_BORDER<0>();
+template void Commande_BORDER<1>();
+template void Commande_BORDER<2>();
+
+void Commande_BORDER_COLOR() {
+    int32_t n;
+    QColor couleur;
+    if (!Objet_Et_Couleur(n, couleur, Genres_De({SHAPE}), false)) return;
+    auto* forme = static_cast<Objet_SHAPE*>(Widget_Objet(n));
+    forme->crayon = couleur;
+    forme->update();
+}
+
+void Commande_BORDER_WIDTH() {
+    int32_t n, largeur;
+    if (!Objet_Puis(n, Genres_De({SHAPE}), false, [&] {
+            return Nombre_Verifie(
+                Form1->Parametre[2], largeur, [](double x) { return x >= 0; }, 125);
+        }))
+        return;
+    auto* forme = static_cast<Objet_SHAPE*>(Widget_Objet(n));
+    forme->largeur_crayon = largeur;
+    forme->update();
+}

@@ -230,3 +230,12 @@ void Commande_COLOR();
 template <int Style> void Commande_BORDER();
 void Commande_BORDER_COLOR();
 void Commande_BORDER_WIDTH();
+
+// Fonts (objects/fonts.cpp). Commande_FONT_STYLE: 0 bold, 1 italic, 2 underline,
+// 3 strike-out, added or removed; Commande_FONT_NAMES: appended or in place of the
+// content.
+template <int Style, bool Actif> void Commande_FONT_STYLE();
+void Commande_FONT_SIZE();
+void Commande_FONT_NAME();
+void Commande_FONT_COLOR();
+template <bool Remplace> void Commande_FONT_NAMES();

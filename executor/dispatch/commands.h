@@ -239,3 +239,15 @@ void Commande_FONT_SIZE();
 void Commande_FONT_NAME();
 void Commande_FONT_COLOR();
 template <bool Remplace> void Commande_FONT_NAMES();
+
+// Bars, timers, media and dialog settings (objects/bars_timers.cpp).
+// Commande_Borne: 0 MIN, 1 MAX, 2 POSITION; Commande_Reglage_Dialogue: 0 folder,
+// 1 file name, 2 filter.
+template <int Quoi> void Commande_Borne();
+template <Qt::Orientation Sens> void Commande_Orientation();
+template <bool Horizontale, bool Verticale> void Commande_Barres_Defilement();
+template <bool Actif> void Commande_Minuteur();
+void Commande_TIMER_INTERVAL();
+void Commande_TIMER_OFF_ALL();
+template <bool Attend> void Commande_PLAY();
+template <int Reglage> void Commande_Reglage_Dialogue();

@@ -158,10 +158,9 @@ void Grid_Read(const Appel& a) {
     }
     const auto o = Controle_Objet(a, n, {Genres_De({GRID, DRAW_GRID}), false});
     if (!o) return;
-    auto* grille = qobject_cast<QTableWidget*>(o->composant);
-    const QTableWidgetItem* cellule =
-        grille && r >= 1 && col >= 1 ? grille->item(r - 1, col - 1) : nullptr;
-    a.Resultat(cellule ? Texte(cellule->text()) : std::string());
+    auto* grille = dynamic_cast<Objet_GRID*>(o->composant);
+    a.Resultat(grille && r >= 1 && col >= 1 ? Texte(grille->Cellule(r - 1, col - 1))
+                                            : std::string());
 }
 
 const Fonction_Integree Un_Objet[] = {

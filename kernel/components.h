@@ -33,6 +33,7 @@ class QTabWidget;
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -194,12 +195,28 @@ class Objet_SHAPE : public QWidget {
     void paintEvent(QPaintEvent*) override;
 };
 
-// A grid of texts with its fixed rows and columns and default cell sizes.
+// A grid of texts with its fixed rows and columns and default cell sizes. The
+// texts are kept by row and column (from 0) whatever the size shown: a cell
+// outside the grid shows its text once the grid grows to include it.
 class Objet_GRID : public QTableWidget {
   public:
     explicit Objet_GRID(QWidget* pere);
     int32_t Colonnes_Fixes = 1, Lignes_Fixes = 1;
     int32_t Largeur_Colonne = 64, Hauteur_Ligne = 24;
+    QColor Couleur_Fixe{0xF0, 0xF0, 0xF0};
+
+    QString Cellule(int ligne, int colonne) const;
+    void Ecrit(int ligne, int colonne, const QString& texte);
+    // Row (column) `cible` takes the texts of row (column) `source`.
+    void Copie_Ligne(int source, int cible);
+    void Copie_Colonne(int source, int cible);
+    // The numbers of rows and columns, at least 1; the fixed ones stay below them.
+    void Dimensionne(int lignes, int colonnes);
+    // Shows the texts of the cells and the colour of the fixed ones.
+    void Rafraichit();
+
+  private:
+    std::map<std::pair<int, int>, QString> cellules_;
 };
 
 // A page that shows only once it belongs to a CONTAINER_TAB.

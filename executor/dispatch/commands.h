@@ -251,3 +251,17 @@ void Commande_TIMER_INTERVAL();
 void Commande_TIMER_OFF_ALL();
 template <bool Attend> void Commande_PLAY();
 template <int Reglage> void Commande_Reglage_Dialogue();
+
+// Grids (objects/grids.cpp). Commande_GRID_Mesure: 0 rows, 1 columns, 2 row
+// height, 3 column width; the templates of rows (true) or columns (false).
+template <int M> void Commande_GRID_Mesure();
+template <bool Lignes> void Commande_GRID_FIXED();
+template <bool Lignes> void Commande_GRID_ONE_SIZE();
+template <bool Lignes> void Commande_GRID_DELETE();
+template <bool Lignes> void Commande_GRID_INSERT();
+void Commande_GRID_WRITE();
+void Commande_GRID_CLEAR();
+void Commande_GRID_SAVE();
+void Commande_GRID_LOAD();
+void Commande_GRID_FIXED_COLOR();
+template <bool Lignes, bool Permis> void Commande_GRID_SIZING();

@@ -339,7 +339,7 @@ TEST_F(RequetesObjets, LesTextesDesObjets) {
           "ITEM_ADD 1,\"one\"", "ITEM_ADD 1,\"two\"", "ITEM_ADD 1,\"three\"", "TEXT 2,\"Hello\"",
           "SELECT_TEXT 2,2,3", "ITEM_ADD 3,\"a\"", "ITEM_ADD 4,\"x\"", "ITEM_SELECT 4,1",
           "CAPTION 6,\"OK\"", "CAPTION 0,\"Main\"", "ITEM_ADD 7,\"d\""});
-    W<QTableWidget>(5)->setItem(0, 0, new QTableWidgetItem("top left"));
+    Cree({"GRID_WRITE 5,1,1,\"top left\""});
     Verifie({
         {"CAPTION$(0)", "Main"},
         {"CAPTION$(6)", "OK"},

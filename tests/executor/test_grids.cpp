@@ -1,0 +1,88 @@
+// Grids: their shape, cells kept whatever the size shown, rows and columns
+// deleted and inserted, grid files.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+
+#include "kernel/components.h"
+#include "kernel/objects.h"
+#include "tests/executor/one_statement.h"
+#include "tests/kernel/kernel_fixture.h"
+
+namespace {
+
+class Grilles : public NoyauTest {
+  protected:
+    static Objet_GRID& G(int32_t n) {
+        return *static_cast<Objet_GRID*>(Table_Objets[size_t(n)].Composant);
+    }
+    // Column 1 of rows 1 to the grid's number of rows.
+    static std::vector<QString> Colonne1(int32_t n) {
+        std::vector<QString> textes;
+        for (int l = 0; l < G(n).rowCount(); ++l) textes.push_back(G(n).item(l, 0)->text());
+        return textes;
+    }
+};
+
+TEST_F(Grilles, Forme) {
+    Execute_Etapes({{"GRID 1", 0},
+                    {"GRID_ROW 1,0", 79},
+                    {"GRID_ROW 1,0.5", 0},
+                    {"GRID_ROW 1,5", 0},
+                    {"GRID_ROW_FIXED 1,5", 159},
+                    {"GRID_ROW_FIXED 1,4", 0},
+                    {"GRID_ROW_FIXED 1,-1", 176},
+                    {"GRID_ROW_DELETE 1,6", 158},
+                    {"BUTTON 2", 0},
+                    {"GRID_ROW 2,3", 50},
+                    {"GRID_FIXED_COLOR 1,256,0,0", 75},
+                    {"GRID_FIXED_COLOR 1,255,0,0", 0},
+                    {"GRID_COLUMN_WIDTH 1,80", 0}});
+    EXPECT_EQ(G(1).rowCount(), 5);
+    EXPECT_EQ(G(1).Lignes_Fixes, 4);
+    EXPECT_EQ(G(1).item(0, 0)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(G(1).columnWidth(2), 80);
+    Execute_Etapes({{"GRID_ROW 1,2", 0}});
+    EXPECT_EQ(G(1).Lignes_Fixes, 1); // fixed rows stay below the rows
+    Execute_Etapes({{"GRID_ROW_SIZING_ON 1", 0},
+                    {"GRID_COLUMN_SIZING_ON 1", 0},
+                    {"GRID_ROW_SIZING_OFF 1", 0}});
+    EXPECT_EQ(G(1).horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+}
+
+TEST_F(Grilles, LignesSupprimeesEtInserees) {
+    Execute_Etapes({{"GRID 1", 0},
+                    {"GRID_ROW 1,3", 0},
+                    {"GRID_WRITE 1,1,1,\"a\"", 0},
+                    {"GRID_WRITE 1,2,1,\"b\"", 0},
+                    {"GRID_WRITE 1,3,1,\"c\"", 0},
+                    {"GRID_ROW_INSERT 1,2", 0}});
+    EXPECT_EQ(Colonne1(1), (std::vector<QString>{"a", "", "b", "c"}));
+    Execute_Etapes({{"GRID_ROW_DELETE 1,2", 0}, {"GRID_ROW_DELETE 1,2", 0}});
+    EXPECT_EQ(Colonne1(1), (std::vector<QString>{"a", "c"}));
+    Execute_Etapes(
+        {{"GRID_ROW_INSERT 1,3", 0}, {"GRID_ROW_INSERT 1,5", 160}, {"GRID_WRITE 1,0,1,\"x\"", 79}});
+    EXPECT_EQ(G(1).rowCount(), 3);
+}
+
+TEST_F(Grilles, FichiersDeGrille) {
+    const std::string fichier = dossier_ + "/g.grd";
+    Execute_Etapes({{"GRID 1", 0},
+                    {"GRID_ROW 1,2", 0},
+                    {"GRID_COLUMN 1,3", 0},
+                    {"GRID_WRITE 1,1,1,\"r1c1\"", 0},
+                    {"GRID_WRITE 1,2,3,\"r2c3\"", 0},
+                    {"GRID_SAVE 1,2,3,\"" + fichier + "\"", 0}});
+    EXPECT_EQ(Lit_Fichier(fichier), "2\r\n3\r\nr1c1\r\n\r\n\r\n\r\n\r\nr2c3\r\n");
+    Execute_Etapes({{"GRID 2", 0},
+                    {"GRID_ROW 2,1", 0},
+                    {"GRID_COLUMN 2,1", 0},
+                    {"GRID_LOAD 2,\"" + fichier + "\"", 0}});
+    EXPECT_EQ(G(2).rowCount(), 1); // the size is not changed
+    Execute_Etapes({{"GRID_ROW 2,2", 0}, {"GRID_COLUMN 2,3", 0}});
+    EXPECT_EQ(G(2).item(1, 2)->text(), "r2c3"); // kept while outside the grid
+    Execute_Etapes({{"GRID_CLEAR 2,2,3", 0}});
+    EXPECT_TRUE(G(2).item(1, 2)->text().isEmpty());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -46,6 +47,20 @@ QImage& Widget_Canevas::Canevas() {
 
 void Widget_Canevas::paintEvent(QPaintEvent*) {
     canevas_.Peint(*this, Fond());
+}
+
+QImage& Objet_BUTTON_PICTURE::Canevas() {
+    if (glyphe_.size() != iconSize()) {
+        QImage image(iconSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter(&image).drawImage(0, 0, glyphe_);
+        glyphe_ = std::move(image);
+    }
+    return glyphe_;
+}
+
+void Objet_BUTTON_PICTURE::Montre() {
+    setIcon(QPixmap::fromImage(Canevas()));
 }
 
 Objet_PANEL::Objet_PANEL(QWidget* pere) : QFrame(pere) {

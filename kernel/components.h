@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QPushButton>
 #include <QTableWidget>
 
 class QLineEdit;
@@ -122,13 +123,26 @@ class Canevas_Persistant {
     QImage image_;
 };
 
+// The drawing state of a canvas: its pen, its brush, its current position.
+struct Etat_Dessin {
+    QColor crayon = Qt::black;
+    int largeur = 1;
+    Qt::PenStyle style_crayon = Qt::SolidLine;
+    QColor pinceau = Qt::white;
+    Qt::BrushStyle style_pinceau = Qt::SolidPattern;
+    QPoint position;
+};
+
 // A widget whose canvas PRINT and the drawing commands write on (FORM0, FORM,
-// PICTURE).
+// PICTURE, the glyph of a BUTTON_PICTURE), with its drawing state.
 class Surface_Dessin {
   public:
     virtual ~Surface_Dessin() = default;
     virtual QImage& Canevas() = 0;
     virtual QWidget& Widget() = 0;
+    // Shows what was drawn.
+    virtual void Montre() { Widget().update(); }
+    Etat_Dessin etat;
 };
 
 // A widget with a canvas of its own; new parts of the canvas take `fond`, or
@@ -159,6 +173,18 @@ class Objet_FORM : public Widget_Canevas {
 class Objet_PICTURE : public Widget_Canevas {
   public:
     explicit Objet_PICTURE(QWidget* pere) : Widget_Canevas(pere, {}, QColor(Qt::white)) {}
+};
+
+// A button with a picture: its glyph is a canvas.
+class Objet_BUTTON_PICTURE : public QPushButton, public Surface_Dessin {
+  public:
+    explicit Objet_BUTTON_PICTURE(QWidget* pere) : QPushButton(pere) {}
+    QImage& Canevas() override;
+    QWidget& Widget() override { return *this; }
+    void Montre() override;
+
+  private:
+    QImage glyphe_;
 };
 
 // A raised panel, its caption in the middle.

@@ -61,15 +61,10 @@ void Fixe_Fond(QWidget& w, const QColor& couleur) {
 }
 
 // The glyph painted with the colour, all but its bottom row.
-void Peint_Glyphe(QPushButton& bouton, const QColor& couleur) {
-    const QSize taille = bouton.iconSize();
-    QPixmap glyphe = bouton.icon().pixmap(taille);
-    if (glyphe.isNull()) {
-        glyphe = QPixmap(taille);
-        glyphe.fill(Qt::transparent);
-    }
+void Peint_Glyphe(Objet_BUTTON_PICTURE& bouton, const QColor& couleur) {
+    QImage& glyphe = bouton.Canevas();
     QPainter(&glyphe).fillRect(0, 0, glyphe.width(), std::max(0, glyphe.height() - 1), couleur);
-    bouton.setIcon(glyphe);
+    bouton.Montre();
 }
 
 template <int Forme> void Fixe_Curseur(QWidget& w, int32_t type) {
@@ -149,7 +144,7 @@ void Commande_COLOR() {
             static_cast<Objet_PICTURE*>(w)->Canevas().fill(couleur);
             w->update();
         } else if (type == BUTTON_PICTURE) {
-            Peint_Glyphe(*static_cast<QPushButton*>(w), couleur);
+            Peint_Glyphe(*static_cast<Objet_BUTTON_PICTURE*>(w), couleur);
         } else {
             Fixe_Fond(*w, couleur);
         }

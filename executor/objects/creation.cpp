@@ -137,7 +137,7 @@ constexpr Genre_Cree Genres[] = {
     {GRID, Fabrique<Objet_GRID>, 320, 120, C | D | M},
     {CONTAINER, Fabrique<QGroupBox>, 185, 105, C | D | M},
     {MEMO_RICH, Fabrique<QTextEdit>, 185, 89, C | D | M},
-    {BUTTON_PICTURE, Fabrique<QPushButton>, 75, 25, C | M},
+    {BUTTON_PICTURE, Fabrique<Objet_BUTTON_PICTURE>, 75, 25, C | M},
     {PANEL, Fabrique<Objet_PANEL>, 185, 105, C | D | M},
     {CONTAINER_OPTION, Fabrique<Objet_CONTAINER_OPTION>, 185, 105, C},
     {SHAPE, Fabrique<Objet_SHAPE>, 65, 65, M},
@@ -212,9 +212,10 @@ void Cree_Objet(const Genre_Cree& g) {
     w->setVisible(g.type != TAB && Creation_Visible);
     Nouvel_Objet(n, g.type);
     if (g.type == BUTTON_PICTURE) {
-        QPixmap glyphe(25, 25);
-        glyphe.fill(Qt::transparent);
-        static_cast<QPushButton*>(w)->setIcon(glyphe);
+        // A 25 x 25 glyph to draw on.
+        auto* bouton = static_cast<Objet_BUTTON_PICTURE*>(w);
+        bouton->setIconSize(QSize(25, 25));
+        bouton->Montre();
         QCoreApplication::processEvents();
     }
 }

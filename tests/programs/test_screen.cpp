@@ -46,4 +46,16 @@ TEST_F(Ecran, PRINTEcritSurFORM0AuCurseur) {
     EXPECT_EQ(Premiere_Ligne_Sombre(image, 28, 60, 200), -1); // nothing below
 }
 
+TEST_F(Ecran, UnRectanglePleinSurFORM0) {
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
+    ASSERT_TRUE(Lance_Et_Attend({"2D_FILL_COLOR 255,0,0", "2D_PEN_COLOR 0,0,255",
+                                 "2D_RECTANGLE 20,20,60,50", "FILE_OPEN_WRITE 1,\"ready.txt\"",
+                                 "FILE_CLOSE 1", "END"}));
+    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(40, 35), QColor(255, 0, 0)); // the brush inside
+    EXPECT_EQ(image.pixelColor(20, 35), QColor(0, 0, 255)); // the pen on the outline
+    EXPECT_NE(image.pixelColor(70, 35), QColor(255, 0, 0)); // nothing outside
+}
+
 } // namespace

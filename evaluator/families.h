@@ -11,6 +11,10 @@ extern const Fonctions Fonctions_Fichiers_Memoire;  // F(N): file_functions.cpp
 extern const Fonctions Fonctions_Objets;            // F(N): object_functions.cpp
 extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
 extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
+// Questions to the user: dialog_functions.cpp.
+extern const Fonctions Fonctions_Messages;     // F(T)
+extern const Fonctions Fonctions_Saisie;       // F(T,T,T)
+extern const Fonctions Fonctions_Saisie_Texte; // W(T,T,T)
 // Texts of objects: object_text_functions.cpp.
 extern const Fonctions Fonctions_Textes_Objets;              // W(N)
 extern const Fonctions Fonctions_Textes_Objets_Nombre;       // W(N,N)

@@ -1,7 +1,10 @@
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,6 +60,59 @@ bool Question_Oui_Non(const std::string& texte) {
     QMessageBox boite(QMessageBox::Warning, QStringLiteral("Warning"), cp1252::Vers_QString(texte),
                       QMessageBox::Yes | QMessageBox::No);
     return boite.exec() != QMessageBox::No;
+}
+
+Reponse Boite_Message(Genre_Boite genre, const std::string& texte, bool oui_non) {
+    if (const char* journal = Journal()) {
+        Journalise(journal, texte);
+        return oui_non ? Reponse::Oui : Reponse::OK;
+    }
+    struct Apparence {
+        QMessageBox::Icon icone;
+        const char* titre;
+    };
+    static constexpr Apparence apparences[] = {{QMessageBox::Question, "Confirm"},
+                                               {QMessageBox::Critical, "Error"},
+                                               {QMessageBox::Information, "Information"},
+                                               {QMessageBox::Warning, "Warning"}};
+    const Apparence& a = apparences[int(genre)];
+    QMessageBox boite(a.icone, QString::fromLatin1(a.titre), cp1252::Vers_QString(texte),
+                      QMessageBox::NoButton);
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* oui = nullptr;
+    QAbstractButton* non = nullptr;
+    if (oui_non) {
+        oui = boite.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        non = boite.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    } else {
+        ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    }
+    // Closing the box another way is an answer of its own.
+    QPushButton* fermeture = boite.addButton(QMessageBox::Cancel);
+    fermeture->hide();
+    boite.setEscapeButton(fermeture);
+    boite.exec();
+    QAbstractButton* clique = boite.clickedButton();
+    if (clique && clique == ok) return Reponse::OK;
+    if (clique && clique == oui) return Reponse::Oui;
+    if (clique && clique == non) return Reponse::Non;
+    return Reponse::Fermee;
+}
+
+bool Boite_Saisie(const std::string& titre, const std::string& invite, std::string& valeur) {
+    if (const char* journal = Journal()) {
+        Journalise(journal, invite);
+        return true;
+    }
+    QInputDialog boite;
+    boite.setWindowTitle(cp1252::Vers_QString(titre));
+    boite.setLabelText(cp1252::Vers_QString(invite));
+    boite.setTextValue(cp1252::Vers_QString(valeur));
+    boite.setOkButtonText(QStringLiteral("OK"));
+    boite.setCancelButtonText(QStringLiteral("Cancel"));
+    if (boite.exec() != QDialog::Accepted) return false;
+    valeur = cp1252::Depuis_QString(boite.textValue());
+    return true;
 }
 
 } // namespace boites

@@ -15,4 +15,17 @@ void Affiche_Message(const std::string& texte); // code page 1252
 // QUILLMARK_BOX_LOG set it is logged like a box and answered Yes.
 bool Question_Oui_Non(const std::string& texte);
 
+// The boxes of the language's message functions: a type (its icon and its
+// caption "Confirm", "Error", "Information" or "Warning"), OK or Yes and No. The
+// answer is the button that closed the box, Fermee when it was closed another
+// way. With QUILLMARK_BOX_LOG set it is logged like a box and answered OK (Yes).
+enum class Genre_Boite { Confirmation, Erreur, Information, Avertissement };
+enum class Reponse { Fermee, OK, Oui, Non };
+Reponse Boite_Message(Genre_Boite genre, const std::string& texte, bool oui_non);
+
+// The input box: caption, prompt, an edit field holding `valeur`, OK and Cancel.
+// True with the edited text in `valeur` when confirmed. Logged and confirmed
+// unchanged with QUILLMARK_BOX_LOG.
+bool Boite_Saisie(const std::string& titre, const std::string& invite, std::string& valeur);
+
 } // namespace boites

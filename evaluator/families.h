@@ -15,6 +15,10 @@ extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cp
 extern const Fonctions Fonctions_Messages;     // F(T)
 extern const Fonctions Fonctions_Saisie;       // F(T,T,T)
 extern const Fonctions Fonctions_Saisie_Texte; // W(T,T,T)
+// Searches in objects and text measures: object_search_functions.cpp.
+extern const Fonctions Fonctions_Mesures_Texte;      // F(T,N)
+extern const Fonctions Fonctions_Recherche_Objet;    // F(T,N,N)
+extern const Fonctions Fonctions_Remplacement_Objet; // F(T,T,N,N)
 // Texts of objects: object_text_functions.cpp.
 extern const Fonctions Fonctions_Textes_Objets;              // W(N)
 extern const Fonctions Fonctions_Textes_Objets_Nombre;       // W(N,N)

@@ -140,3 +140,32 @@ TEST_F(Edition, LesEvenementsDeclenches) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Edition, ChercherRemplacerMesurer) {
+    Form1->show(); // the memo must be able to take the focus
+    Execute_Etapes({{"DIM P%, W%", 0},
+                    {"MEMO 1", 0},
+                    {"TEXT 1,\"one Two one\"", 0},
+                    {"P% = FIND(\"ONE\",1,1)", 0}});
+    auto* memo = static_cast<QPlainTextEdit*>(Widget_Objet(1));
+    EXPECT_EQ(Valeur_Entiere("P%"), 3);
+    EXPECT_EQ(memo->textCursor().selectedText(), "one");
+    Execute_Etapes({{"P% = FIND(\"one\",1,P%)", 0}});
+    EXPECT_EQ(Valeur_Entiere("P%"), 11); // letter case ignored, from the position on
+    Execute_Etapes({{"P% = FIND(\"one\",1,P%)", 0}});
+    EXPECT_EQ(Valeur_Entiere("P%"), -1);
+    Execute_Etapes({{"P% = REPLACE(\"two\",\"2\",1,1)", 0}});
+    EXPECT_EQ(memo->toPlainText(), "one 2 one");
+    EXPECT_EQ(Valeur_Entiere("P%"), 5);
+    Execute_Etapes({{"P% = FIND(\"x\",1,0)", 29},
+                    {"EDIT 2", 0},
+                    {"P% = FIND(\"x\",2,1)", 29},
+                    {"ALPHA 3", 0},
+                    {"W% = TEXT_WIDTH(\"MMMM\",3)", 0}});
+    EXPECT_GT(Valeur_Entiere("W%"), 10);
+    Execute_Etapes({{"W% = TEXT_WIDTH(\"\",3)", 0}, {"W% = TEXT_HEIGHT(\"x\",2)", 29}});
+}
+
+} // namespace

@@ -15,6 +15,9 @@ extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cp
 extern const Fonctions Fonctions_Messages;     // F(T)
 extern const Fonctions Fonctions_Saisie;       // F(T,T,T)
 extern const Fonctions Fonctions_Saisie_Texte; // W(T,T,T)
+// Grid sizes and pixels: object_number_functions.cpp.
+extern const Fonctions Fonctions_Objet_Nombre; // F(N,N)
+extern const Fonctions Fonctions_Objet_Point;  // F(N,N,N)
 // Searches in objects and text measures: object_search_functions.cpp.
 extern const Fonctions Fonctions_Mesures_Texte;      // F(T,N)
 extern const Fonctions Fonctions_Recherche_Objet;    // F(T,N,N)

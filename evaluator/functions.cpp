@@ -8,8 +8,8 @@
 
 const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(N)", {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets}},
-    {"F(N,N)", {&Fonctions_Plusieurs_Nombres}},
-    {"F(N,N,N)", {&Fonctions_Trois_Nombres}},
+    {"F(N,N)", {&Fonctions_Plusieurs_Nombres, &Fonctions_Objet_Nombre}},
+    {"F(N,N,N)", {&Fonctions_Trois_Nombres, &Fonctions_Objet_Point}},
     {"F(T)", {&Fonctions_Texte_Adresse_Disque, &Fonctions_Messages}},
     {"F(T,T)", {&Fonctions_Recherches_Texte}},
     {"F(T,N)", {&Fonctions_Adresse_Element1, &Fonctions_Mesures_Texte}},

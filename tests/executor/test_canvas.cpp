@@ -6,6 +6,7 @@
 
 #include "kernel/components.h"
 #include "kernel/objects.h"
+#include "kernel/variables.h"
 #include "tests/executor/one_statement.h"
 #include "tests/kernel/kernel_fixture.h"
 
@@ -93,6 +94,29 @@ TEST_F(Dessin, RemplissageEtImages) {
     Execute_Etapes({{"CLS", 0}});
     EXPECT_EQ(Pixel(30, 30), QColor(Qt::white));
     EXPECT_EQ(Form1->Curseur_PRINT_Y, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dessin, LesPixelsEtLesCellules) {
+    Execute_Etapes({{"DIM R%, B%, W%, C%", 0},
+                    {"2D_FLOOD 5,5,10,20,30", 0},
+                    {"R% = COLOR_PIXEL_RED(1,5,5)", 0},
+                    {"B% = COLOR_PIXEL_BLUE(1,5,5)", 0},
+                    {"R% = COLOR_PIXEL_RED(1,0-1,5)", 29},
+                    {"EDIT 2", 0},
+                    {"R% = COLOR_PIXEL_RED(2,5,5)", 29},
+                    {"GRID 3", 0},
+                    {"GRID_ONE_COLUMN_WIDTH 3,2,80", 0},
+                    {"W% = GRID_ONE_COLUMN_WIDTH(3,2)", 0},
+                    {"C% = GRID_X_TO_COLUMN(3,70)", 0}});
+    EXPECT_EQ(Valeur_Entiere("B%"), 30);
+    EXPECT_EQ(Valeur_Entiere("W%"), 80);
+    EXPECT_EQ(Valeur_Entiere("C%"), 2); // column 1 is 64 pixels wide
+    Execute_Etapes({{"W% = GRID_ONE_COLUMN_WIDTH(3,99)", 0}});
+    EXPECT_EQ(Valeur_Entiere("W%"), 64);
 }
 
 } // namespace

@@ -285,3 +285,8 @@ template <Qt::PenStyle Style> void Commande_2D_PEN_STYLE();
 template <Qt::BrushStyle Style> void Commande_2D_FILL_STYLE();
 void Commande_2D_IMAGE_COPY();
 void Commande_2D_IMAGE_PASTE();
+
+// The clipboard and objects (objects/clipboard.cpp).
+void Commande_CLIPBOARD_CUT();
+void Commande_CLIPBOARD_COPY();
+void Commande_CLIPBOARD_PASTE();

@@ -17,11 +17,12 @@
 #include "kernel/events.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "platform/codepage.h"
+#include "platform/key_state.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/strings.h"
 #include "platform/virtual_keys.h"
 
 TForm1* Form1 = nullptr;
@@ -61,6 +62,7 @@ void TForm1::FormCreate() {
     Dimensionne_Tableaux_Dynamiques();
     Init_Objets();
     Pose_Numero(this, 0);
+    Etat_Touches::Instance(); // keys and buttons are followed from the start
     QCoreApplication::processEvents();
     serveur_.Ecoute_Sous(messages::Nom_Interpreteur(long(getpid())),
                          [this](const messages::Trame& trame) {

@@ -19,10 +19,11 @@
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
-#include "platform/strings.h"
 #include "kernel/trace.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
+#include "platform/key_state.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ const Systeme_Chaine chaines[] = {
 // NUMBER_MOUSE_* and ADR_VARTAB are answered here but not registered: a program
 // reaches them only after declaring a real of that name.
 const Systeme_Nombre nombres[] = {
-    {"SCANCODE", [] { return 0.0; }}, // no key state is tracked yet
+    {"SCANCODE", [] { return double(Etat_Touches::Instance().Code_Le_Plus_Haut()); }},
     {"DATE_DAY", [] { return double(QDate::currentDate().day()); }},
     {"DATE_MONTH", [] { return double(QDate::currentDate().month()); }},
     {"DATE_YEAR", [] { return double(QDate::currentDate().year()); }},

@@ -1,4 +1,5 @@
 # Debian packages installed by scripts/install-deps.sh.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test SerialPort)
 find_package(GTest REQUIRED)
+find_package(JPEG REQUIRED)
 include(GoogleTest)

@@ -118,6 +118,7 @@ class Canevas_Persistant {
     void Efface() { image_ = QImage(); }
     // The image takes exactly this size: what lies beyond is cut off.
     void Retaille(const QSize& taille, const QColor& fond);
+    void Remplace(QImage image) { image_ = std::move(image); }
 
   private:
     QImage image_;
@@ -153,6 +154,8 @@ class Widget_Canevas : public QWidget, public Surface_Dessin {
     QImage& Canevas() override;
     QWidget& Widget() override { return *this; }
     void Retaille_Canevas(const QSize& taille) { canevas_.Retaille(taille, Fond()); }
+    // A picture of its own size in place of the canvas.
+    void Remplace_Canevas(QImage image) { canevas_.Remplace(std::move(image)); }
 
   protected:
     void paintEvent(QPaintEvent*) override;

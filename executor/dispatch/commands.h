@@ -290,3 +290,8 @@ void Commande_2D_IMAGE_PASTE();
 void Commande_CLIPBOARD_CUT();
 void Commande_CLIPBOARD_COPY();
 void Commande_CLIPBOARD_PASTE();
+
+// Object contents and files (objects/file_loading.cpp).
+void Commande_FILE_LOAD();
+void Commande_FILE_ADD();
+void Commande_FILE_SAVE();

@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMovie>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -141,12 +143,19 @@ void Commande_TIMER_OFF_ALL() {
             Applique_Minuteur(*static_cast<QTimer*>(Composant(n)), false);
 }
 
-// No file can be opened in a SOUND or a MOVIE yet: a SOUND cannot play, a
-// MOVIE has nothing to play.
+// No sound device can be opened yet: a SOUND cannot play. A MOVIE plays its
+// animation over and over, once FILE_LOAD gave it one.
 template <bool Attend> void Commande_PLAY() {
     int32_t n;
     if (!Objet_Seul(n, Attend ? Genres_De({SOUND}) : Genres_De({SOUND, MOVIE}))) return;
-    if (Type_De(n) == SOUND) Erreur_Execution(49);
+    if (Type_De(n) == SOUND) {
+        Erreur_Execution(49);
+        return;
+    }
+    if (QMovie* film = static_cast<QLabel*>(Composant(n))->movie()) {
+        film->setCacheMode(QMovie::CacheAll);
+        film->start();
+    }
 }
 
 template void Commande_PLAY<false>();

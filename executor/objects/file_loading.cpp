@@ -1,0 +1,222 @@
+// Object contents and files: FILE_LOAD replaces an object's content with a text
+// or a picture, FILE_ADD appends lines, FILE_SAVE writes the content. In a
+// stand-alone executable a bare file name is looked up first among the media
+// it carries (upper-cased name, "RCDATA", "BITMAP" or "JPEG"), then on disk.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMovie>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <fstream>
+#include <optional>
+
+#include "executor/dispatch/commands.h"
+#include "executor/objects/object_checks.h"
+#include "kernel/embedded_media.h"
+#include "kernel/objects.h"
+#include "platform/codepage.h"
+#include "platform/jpeg.h"
+#include "platform/strings.h"
+
+namespace {
+
+constexpr Genres Listes = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST});
+
+std::optional<std::string> Lit_Disque(const std::string& nom) {
+    std::ifstream entree(cp1252::Chemin(nom), std::ios::binary);
+    if (!entree) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+}
+
+// The embedded medium of that type, else the file on disk.
+std::optional<std::string> Lit_Media(const std::string& nom, const char* type) {
+    if (auto octets = medias::Media_Embarque(nom, type)) return octets;
+    return Lit_Disque(nom);
+}
+
+// A picture of a bitmap or JPEG stream; null when it cannot be decoded.
+QImage Decode(const std::string& octets, bool jpeg_) {
+    QImage image;
+    std::string erreur;
+    if (jpeg_) {
+        if (!jpeg::Decode(octets, image, erreur)) return {};
+    } else {
+        image.loadFromData(reinterpret_cast<const uchar*>(octets.data()), int(octets.size()),
+                           "BMP");
+    }
+    return image;
+}
+
+// The lines of an object that holds lines.
+QStringList Lignes_Objet(QObject* c) {
+    QStringList lignes;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
+        if (!memo->document()->isEmpty()) lignes = memo->toPlainText().split('\n');
+    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        for (int i = 0; i < combo->count(); ++i) lignes << combo->itemText(i);
+    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+        for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
+    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
+        for (const std::string& t : dliste->textes) lignes << cp1252::Vers_QString(t);
+    }
+    return lignes;
+}
+
+// Replaces (or, with `ajoute`, extends) an object's lines.
+void Pose_Lignes(QObject* c, const std::vector<std::string>& lignes, bool ajoute) {
+    QStringList textes;
+    for (const std::string& t : lignes) textes << cp1252::Vers_QString(t);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
+        if (!ajoute) memo->clear();
+        for (const QString& t : textes) memo->appendPlainText(t);
+    } else if (auto* riche = qobject_cast<QTextEdit*>(c)) {
+        const QString tout = textes.join('\n');
+        if (ajoute)
+            riche->append(tout);
+        else if (Qt::mightBeRichText(tout))
+            riche->setHtml(tout);
+        else
+            riche->setPlainText(tout);
+    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        if (!ajoute) combo->clear();
+        combo->addItems(textes);
+    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+        if (!ajoute) liste->clear();
+        liste->addItems(textes);
+    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
+        if (!ajoute) dliste->textes.clear();
+        dliste->textes.insert(dliste->textes.end(), lignes.begin(), lignes.end());
+    }
+}
+
+bool Charge_Lignes(QObject* c, const std::string& nom, bool ajoute) {
+    const auto octets = Lit_Media(nom, "RCDATA");
+    if (!octets) return false;
+    Pose_Lignes(c, Decoupe_Lignes(*octets), ajoute);
+    return true;
+}
+
+// A picture into a PICTURE: an embedded one is drawn over the picture shown,
+// which keeps its size; one from disk becomes the picture, with its own size.
+bool Charge_Image(Objet_PICTURE& image, const std::string& nom, bool jpeg_) {
+    if (const auto octets = medias::Media_Embarque(nom, jpeg_ ? "JPEG" : "BITMAP")) {
+        const QImage media = Decode(*octets, jpeg_);
+        if (!media.isNull()) {
+            QPainter(&image.Canevas()).drawImage(0, 0, media);
+            image.Montre();
+            return true;
+        }
+    }
+    const auto octets = Lit_Disque(nom);
+    const QImage disque = octets ? Decode(*octets, jpeg_) : QImage();
+    if (disque.isNull()) return false;
+    image.Remplace_Canevas(disque.convertToFormat(QImage::Format_RGB32));
+    image.Montre();
+    return true;
+}
+
+// A bitmap (embedded or on disk); null when there is none to decode.
+QImage Bitmap(const std::string& nom) {
+    const auto octets = Lit_Media(nom, "BITMAP");
+    return octets ? Decode(*octets, false) : QImage();
+}
+
+bool Charge(int32_t n, const std::string& nom) {
+    QObject* c = Table_Objets[size_t(n)].Composant;
+    switch (Type_De(n)) {
+    case PICTURE: {
+        const std::string fin = Majuscules(nom.size() > 4 ? nom.substr(nom.size() - 4) : nom);
+        if (fin != ".BMP" && fin != ".JPG") {
+            Erreur_Execution(140);
+            return true; // reported already
+        }
+        return Charge_Image(*static_cast<Objet_PICTURE*>(c), nom, fin == ".JPG");
+    }
+    case BUTTON_PICTURE: {
+        const QImage glyphe = Bitmap(nom);
+        if (glyphe.isNull()) return false;
+        auto* bouton = static_cast<Objet_BUTTON_PICTURE*>(c);
+        bouton->setIconSize(glyphe.size());
+        bouton->Canevas() = glyphe.convertToFormat(QImage::Format_ARGB32);
+        bouton->Montre();
+        return true;
+    }
+    case IMAGE: {
+        const QImage bitmap = Bitmap(nom);
+        if (bitmap.isNull()) return false;
+        static_cast<Objet_IMAGE*>(c)->image = bitmap.convertToFormat(QImage::Format_RGB888);
+        return true;
+    }
+    case HVIEWER: {
+        // The document's bytes in code page 1252, as the language's texts.
+        const auto octets = Lit_Disque(nom);
+        if (!octets) return false;
+        static_cast<QTextBrowser*>(c)->setHtml(cp1252::Vers_QString(*octets));
+        return true;
+    }
+    case MOVIE: {
+        if (!QFile::exists(QString::fromStdString(cp1252::Chemin(nom)))) return false;
+        auto* film = new QMovie(QString::fromStdString(cp1252::Chemin(nom)), QByteArray(), c);
+        if (!film->isValid()) {
+            delete film;
+            return false;
+        }
+        static_cast<QLabel*>(c)->setMovie(film);
+        return true;
+    }
+    case SOUND: return false; // no sound device can be opened yet
+    default: return Charge_Lignes(c, nom, false);
+    }
+}
+
+// Object N and file F of the statement: N (46, 47), F (52), N existing (51), of `genres` (50).
+bool Objet_Et_Fichier(int32_t& n, std::string& nom, Genres genres) {
+    return Objet_Puis(n, genres, false, [&] { return Argument_Texte(Form1->Parametre[2], nom); });
+}
+
+} // namespace
+
+void Commande_FILE_LOAD() {
+    constexpr Genres Chargeables = Listes | Genres_De({PICTURE, SOUND, MOVIE, BUTTON_PICTURE,
+                                                       SCENE2D, HVIEWER, IMAGE, SYNEDIT});
+    int32_t n;
+    std::string nom;
+    if (!Objet_Et_Fichier(n, nom, Chargeables)) return;
+    if (!Charge(n, nom)) Erreur_Execution(99);
+}
+
+void Commande_FILE_ADD() {
+    int32_t n;
+    std::string nom;
+    if (!Objet_Et_Fichier(n, nom, Listes)) return;
+    if (!Charge_Lignes(Table_Objets[size_t(n)].Composant, nom, true)) Erreur_Execution(99);
+}
+
+void Commande_FILE_SAVE() {
+    constexpr Genres Enregistrables = Listes | Genres_De({SYNEDIT, PICTURE, SCENE2D, IMAGE});
+    int32_t n;
+    std::string nom;
+    if (!Objet_Et_Fichier(n, nom, Enregistrables)) return;
+    QObject* c = Table_Objets[size_t(n)].Composant;
+    const QString chemin = QString::fromStdString(cp1252::Chemin(nom));
+    bool ecrit = false;
+    if (auto* image = dynamic_cast<Objet_PICTURE*>(c))
+        ecrit = image->Canevas().save(chemin, "BMP");
+    else if (auto* bitmap = dynamic_cast<Objet_IMAGE*>(c))
+        ecrit = bitmap->image.save(chemin, "BMP");
+    else {
+        std::string texte;
+        if (auto* riche = qobject_cast<QTextEdit*>(c))
+            texte = cp1252::Depuis_QString(riche->toHtml()) + "\r\n";
+        else
+            for (const QString& ligne : Lignes_Objet(c))
+                texte += cp1252::Depuis_QString(ligne) + "\r\n";
+        std::ofstream sortie(cp1252::Chemin(nom), std::ios::binary | std::ios::trunc);
+        ecrit = sortie && sortie.write(texte.data(), std::streamsize(texte.size()));
+    }
+    if (!ecrit) Erreur_Execution(105);
+}

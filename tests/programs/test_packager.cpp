@@ -198,3 +198,18 @@ TEST_F(Packager, UnExecutableQuiNePeutEtreRemplace) {
 }
 
 } // namespace
+
+namespace {
+
+// A stand-alone application reads the text files it carries before the disk:
+// the file of that name next to it is not the one loaded.
+TEST_F(Packager, LesMediasEmbarquesPassentAvantLeDisque) {
+    Ecrit("notes.txt", "one\r\ntwo\r\nthree\r\n");
+    Ecrit("prog.bas", "LIST 1\r\nFILE_LOAD 1,\"notes.txt\"\r\nFILE_OPEN_WRITE 1,\"out.txt\"\r\n"
+                      "FILE_WRITELN 1,STR$(COUNT(1))\r\nFILE_CLOSE 1\r\nTERMINATE\r\n");
+    EXPECT_TRUE(Package({"-A", "prog.bas"}).empty());
+    Ecrit("notes.txt", "only one line\r\n");
+    EXPECT_EQ(Execute_Construit(Chemin("prog.exe"), dossier_), "3\r\n");
+}
+
+} // namespace

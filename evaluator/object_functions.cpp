@@ -31,6 +31,7 @@
 #include "evaluator/families.h"
 #include "kernel/components.h"
 #include "kernel/host_window.h"
+#include "kernel/object_items.h"
 #include "kernel/objects.h"
 
 bool Numero_Objet_Arrondi(const Appel& a, int k, int64_t& n) {
@@ -194,19 +195,10 @@ template <int32_t Tableau_Objets::*Champ, bool Efface> Valeur Donnee(const Objet
 template <int32_t Tableau_Objets::*Champ> constexpr Lecture Drapeau = Donnee<Champ, true>;
 template <int32_t Tableau_Objets::*Champ> constexpr Lecture Position = Donnee<Champ, false>;
 
-// The lines of a text, a last empty line not counted: "" has none, "a" and
-// "a" + line end one.
-Nombre Lignes(const QTextDocument& d) {
-    return d.blockCount() - (d.lastBlock().length() <= 1 ? 1 : 0);
-}
 Valeur Compte(const Objet_Lu& o) {
     if (o.type == SERIAL) return o.entree->Octets_Recus;
-    if (auto* t = Comme<QPlainTextEdit>(o)) return Lignes(*t->document());
-    if (auto* t = Comme<QTextEdit>(o)) return Lignes(*t->document());
-    if (auto* c = Comme<QComboBox>(o)) return c->count();
-    if (auto* l = Comme<QListWidget>(o)) return l->count();
-    if (auto* d = Comme<Objet_DLIST>(o)) return Nombre(d->textes.size());
-    return std::nullopt;
+    if (!o.composant) return std::nullopt;
+    return Elements_Objet(o.composant).Compte();
 }
 
 Valeur Entree_Choisie(const Objet_Lu& o) {

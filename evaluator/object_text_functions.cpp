@@ -20,6 +20,7 @@
 #include "evaluator/families.h"
 #include "evaluator/object_functions.h"
 #include "kernel/host_window.h"
+#include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -127,25 +128,7 @@ void Item_Read(const Appel& a) {
     const auto o =
         Controle_Objet(a, n, {Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT}), false});
     if (!o) return;
-    QObject* c = o->composant;
-    const int i = l - 1;
-    std::string t;
-    QTextDocument* document = nullptr;
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        document = memo->document();
-    else if (auto* riche = qobject_cast<QTextEdit*>(c))
-        document = riche->document();
-    if (document) {
-        if (i < document->blockCount() && !document->isEmpty())
-            t = Texte(document->findBlockByNumber(i).text());
-    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        if (i < combo->count()) t = Texte(combo->itemText(i));
-    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-        if (i < liste->count()) t = Texte(liste->item(i)->text());
-    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
-        if (size_t(i) < dliste->textes.size()) t = dliste->textes[size_t(i)];
-    }
-    a.Resultat(t);
+    a.Resultat(cp1252::Depuis_QString(Elements_Objet(o->composant).Texte(l - 1)));
 }
 
 // The cell at row R and column C (from 1); outside the grid, an empty text.

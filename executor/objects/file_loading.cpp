@@ -17,6 +17,7 @@
 #include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
 #include "kernel/embedded_media.h"
+#include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 #include "platform/jpeg.h"
@@ -51,46 +52,19 @@ QImage Decode(const std::string& octets, bool jpeg_) {
     return image;
 }
 
-// The lines of an object that holds lines.
-QStringList Lignes_Objet(QObject* c) {
-    QStringList lignes;
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-        if (!memo->document()->isEmpty()) lignes = memo->toPlainText().split('\n');
-    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        for (int i = 0; i < combo->count(); ++i) lignes << combo->itemText(i);
-    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-        for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
-    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
-        for (const std::string& t : dliste->textes) lignes << cp1252::Vers_QString(t);
-    }
-    return lignes;
-}
-
-// Replaces (or, with `ajoute`, extends) an object's lines.
+// Replaces (or, with `ajoute`, extends) an object's lines; a rich memo reads
+// them as rich text when they look like it.
 void Pose_Lignes(QObject* c, const std::vector<std::string>& lignes, bool ajoute) {
     QStringList textes;
     for (const std::string& t : lignes) textes << cp1252::Vers_QString(t);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-        if (!ajoute) memo->clear();
-        for (const QString& t : textes) memo->appendPlainText(t);
-    } else if (auto* riche = qobject_cast<QTextEdit*>(c)) {
-        const QString tout = textes.join('\n');
-        if (ajoute)
-            riche->append(tout);
-        else if (Qt::mightBeRichText(tout))
-            riche->setHtml(tout);
-        else
-            riche->setPlainText(tout);
-    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        if (!ajoute) combo->clear();
-        combo->addItems(textes);
-    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-        if (!ajoute) liste->clear();
-        liste->addItems(textes);
-    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
-        if (!ajoute) dliste->textes.clear();
-        dliste->textes.insert(dliste->textes.end(), lignes.begin(), lignes.end());
+    if (auto* riche = qobject_cast<QTextEdit*>(c);
+        riche && !ajoute && Qt::mightBeRichText(textes.join('\n'))) {
+        riche->setHtml(textes.join('\n'));
+        return;
     }
+    const Elements_Objet elements(c);
+    if (!ajoute) elements.Vide();
+    for (const QString& t : textes) elements.Ajoute(t);
 }
 
 bool Charge_Lignes(QObject* c, const std::string& nom, bool ajoute) {
@@ -212,9 +186,11 @@ void Commande_FILE_SAVE() {
         std::string texte;
         if (auto* riche = qobject_cast<QTextEdit*>(c))
             texte = cp1252::Depuis_QString(riche->toHtml()) + "\r\n";
-        else
-            for (const QString& ligne : Lignes_Objet(c))
-                texte += cp1252::Depuis_QString(ligne) + "\r\n";
+        else {
+            const Elements_Objet lignes(c);
+            for (int i = 0; i < lignes.Compte(); ++i)
+                texte += cp1252::Depuis_QString(lignes.Texte(i)) + "\r\n";
+        }
         std::ofstream sortie(cp1252::Chemin(nom), std::ios::binary | std::ios::trunc);
         ecrit = sortie && sortie.write(texte.data(), std::streamsize(texte.size()));
     }

@@ -18,6 +18,7 @@
 #include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
 #include "kernel/events.h"
+#include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -39,99 +40,26 @@ bool Triee(const QObject* c) {
     return c->property(Propriete_Triee).toBool();
 }
 
-// The lines of a memo's document.
-QTextDocument* Document(QObject* c) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) return memo->document();
-    if (auto* riche = qobject_cast<QTextEdit*>(c)) return riche->document();
-    return nullptr;
+// The place of a new item in sorted mode: after the items that come before it.
+int Place_Triee(const Elements_Objet& e, const QString& texte) {
+    int i = 0;
+    while (i < e.Compte() && !Avant(texte, e.Texte(i))) ++i;
+    return i;
 }
 
-int Nombre_Lignes(const QTextDocument& document) {
-    return document.isEmpty() ? 0 : document.blockCount();
+bool Contient(const Elements_Objet& e, const QString& texte) {
+    for (int i = 0; i < e.Compte(); ++i)
+        if (e.Texte(i).compare(texte, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
-// Item i (from 0) of any list-like object, and the operations on them.
-struct Elements {
-    int32_t type;
-    QObject* c;
-
-    int Compte() const {
-        if (QTextDocument* d = Document(c)) return Nombre_Lignes(*d);
-        if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->count();
-        if (auto* liste = qobject_cast<QListWidget*>(c)) return liste->count();
-        if (auto* liste = dynamic_cast<Objet_DLIST*>(c)) return int(liste->textes.size());
-        return 0;
-    }
-    QString Texte(int i) const {
-        if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->itemText(i);
-        if (auto* liste = qobject_cast<QListWidget*>(c)) return liste->item(i)->text();
-        if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
-            return cp1252::Vers_QString(liste->textes[size_t(i)]);
-        return {};
-    }
-    void Insere(int i, const QString& texte) const {
-        if (QTextDocument* d = Document(c)) {
-            const int lignes = Nombre_Lignes(*d);
-            QTextCursor curseur(d);
-            if (lignes == 0)
-                curseur.insertText(texte);
-            else if (i >= lignes) {
-                curseur.movePosition(QTextCursor::End);
-                curseur.insertText("\n" + texte);
-            } else {
-                curseur.setPosition(d->findBlockByNumber(std::max(i, 0)).position());
-                curseur.insertText(texte + "\n");
-            }
-        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-            combo->insertItem(i, texte);
-        } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-            liste->insertItem(i, texte);
-        } else if (auto* liste = dynamic_cast<Objet_DLIST*>(c)) {
-            auto& textes = liste->textes;
-            textes.insert(textes.begin() + std::clamp<ptrdiff_t>(i, 0, ptrdiff_t(textes.size())),
-                          cp1252::Depuis_QString(texte));
-        }
-    }
-    void Supprime(int i) const {
-        if (i < 0 || i >= Compte()) return;
-        if (QTextDocument* d = Document(c)) {
-            QTextCursor curseur(d->findBlockByNumber(i));
-            curseur.select(QTextCursor::BlockUnderCursor);
-            if (i == 0) {
-                // The first line goes with the line end that follows it.
-                curseur.movePosition(QTextCursor::StartOfBlock);
-                curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-                if (Nombre_Lignes(*d) == 1)
-                    curseur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            }
-            curseur.removeSelectedText();
-        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-            combo->removeItem(i);
-        } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-            delete liste->takeItem(i);
-        } else if (auto* liste = dynamic_cast<Objet_DLIST*>(c)) {
-            liste->textes.erase(liste->textes.begin() + i);
-        }
-    }
-    // The place of a new item in sorted mode: after the items that come before it.
-    int Place_Triee(const QString& texte) const {
-        int i = 0;
-        while (i < Compte() && !Avant(texte, Texte(i))) ++i;
-        return i;
-    }
-    bool Contient(const QString& texte) const {
-        for (int i = 0; i < Compte(); ++i)
-            if (Texte(i).compare(texte, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    }
-    void Trie() const {
-        QStringList textes;
-        for (int i = 0; i < Compte(); ++i) textes << Texte(i);
-        std::stable_sort(textes.begin(), textes.end(), Avant);
-        for (int i = Compte() - 1; i >= 0; --i) Supprime(i);
-        for (int i = 0; i < textes.size(); ++i) Insere(i, textes[i]);
-    }
-};
+void Trie(const Elements_Objet& e) {
+    QStringList textes;
+    for (int i = 0; i < e.Compte(); ++i) textes << e.Texte(i);
+    std::stable_sort(textes.begin(), textes.end(), Avant);
+    e.Vide();
+    for (const QString& t : textes) e.Ajoute(t);
+}
 
 void Fixe_Triee(QObject* c, bool triee) {
     if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
@@ -194,15 +122,16 @@ void Commande_ITEM_ADD() {
     if (!Objet_Puis(n, Genres_Ajout, false,
                     [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
         return;
-    const Elements e{Type_De(n), Composant(n)};
-    if (e.type == HVIEWER || !e.c) return;
+    QObject* c = Composant(n);
+    if (Type_De(n) == HVIEWER || !c) return;
+    const Elements_Objet e(c);
     const QString t = cp1252::Vers_QString(texte);
-    if (!Triee(e.c)) {
-        e.Insere(e.Compte(), t);
+    if (!Triee(c)) {
+        e.Ajoute(t);
         return;
     }
-    if (e.type == DLIST && e.Contient(t)) return;
-    e.Insere(e.Place_Triee(t), t);
+    if (Type_De(n) == DLIST && Contient(e, t)) return;
+    e.Insere(Place_Triee(e, t), t);
 }
 
 void Commande_ITEM_INSERT() {
@@ -214,7 +143,7 @@ void Commande_ITEM_INSERT() {
             return Nombre(f.Parametre[2], i) && Argument_Texte(f.Parametre[3], texte);
         }))
         return;
-    Elements{Type_De(n), Composant(n)}.Insere(i - 1, cp1252::Vers_QString(texte));
+    Elements_Objet(Composant(n)).Insere(i - 1, cp1252::Vers_QString(texte));
 }
 
 void Commande_ITEM_DELETE() {
@@ -222,7 +151,7 @@ void Commande_ITEM_DELETE() {
     int32_t n, i;
     if (!Objet_Puis(n, Genres_Suppression, false, [&] { return Nombre(Form1->Parametre[2], i); }))
         return;
-    Elements{Type_De(n), Composant(n)}.Supprime(i - 1);
+    Elements_Objet(Composant(n)).Supprime(i - 1);
 }
 
 void Commande_ITEM_SELECT() {
@@ -242,18 +171,18 @@ void Commande_ITEM_SELECT() {
         Erreur_Execution(50);
         return;
     }
-    const Elements e{type, Composant(n)};
+    QObject* c = Composant(n);
     if (type == MEMO_RICH) return;
-    if (i > e.Compte()) {
+    if (i > Elements_Objet(c).Compte()) {
         Erreur_Execution(206);
         return;
     }
-    if (auto* combo = qobject_cast<QComboBox*>(e.c))
+    if (auto* combo = qobject_cast<QComboBox*>(c))
         combo->setCurrentIndex(i - 1);
-    else if (auto* liste = qobject_cast<QListWidget*>(e.c)) {
+    else if (auto* liste = qobject_cast<QListWidget*>(c)) {
         if (i == 0) liste->clearSelection();
         liste->setCurrentRow(i - 1);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(e.c)) {
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
         QTextCursor curseur(memo->document());
         if (i > 0) {
             const QTextBlock ligne = memo->document()->findBlockByNumber(i - 1);
@@ -270,25 +199,15 @@ void Commande_CLEAR() {
     int32_t n;
     if (!Objet_Seul(n, Videables)) return;
     QObject* c = Composant(n);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        memo->clear();
-    else if (auto* riche = qobject_cast<QTextEdit*>(c))
-        riche->clear();
-    else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        combo->clear();
-        combo->clearEditText();
-    } else if (auto* liste = qobject_cast<QListWidget*>(c))
-        liste->clear();
-    else if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
-        liste->textes.clear();
+    Elements_Objet(c).Vide();
+    if (auto* combo = qobject_cast<QComboBox*>(c)) combo->clearEditText();
 }
 
 template <int Mode> void Commande_Tri() {
     int32_t n;
     if (!Objet_Seul(n, Triables)) return;
-    const Elements e{Type_De(n), Composant(n)};
-    if (Mode != 2) e.Trie();    // SORT and SORT_ON sort now
-    Fixe_Triee(e.c, Mode == 1); // only SORT_ON keeps the order
+    if (Mode != 2) Trie(Elements_Objet(Composant(n))); // SORT and SORT_ON sort now
+    Fixe_Triee(Composant(n), Mode == 1);               // only SORT_ON keeps the order
 }
 
 template void Commande_Tri<0>();

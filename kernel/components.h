@@ -106,6 +106,11 @@ constexpr bool Parmi(int32_t type, Genres genres) {
     return (genres & Genre(type)) != 0;
 }
 
+// The kinds that can be the command target (new controls go in them), and the
+// kinds whose deletion takes the objects they contain.
+constexpr Genres Cibles_Commande = Genres_De({FORM, CONTAINER, PANEL, TAB});
+constexpr Genres Conteneurs = Cibles_Commande | Genres_De({CONTAINER_OPTION, CONTAINER_TAB});
+
 // The kind of object n: 0 for FORM0.
 int32_t Type_De(int32_t n);
 

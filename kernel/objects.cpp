@@ -77,11 +77,6 @@ void Nouvel_Objet(int32_t n, int32_t k) {
 
 namespace {
 
-bool Est_Conteneur(int32_t type) {
-    return type == FORM || type == CONTAINER || type == PANEL || type == CONTAINER_OPTION ||
-           type == CONTAINER_TAB || type == TAB;
-}
-
 // Deletes (or, for the items of a SUB_MENU, detaches) the objects whose parent
 // is n, in increasing number order.
 void Supprime_Enfants(int32_t n, bool menus_seulement, bool detacher) {
@@ -126,7 +121,7 @@ void Supprime_Objet(int32_t n) {
     Tableau_Objets& e = Table_Objets[size_t(n)];
     const int32_t type = e.Type_Objet;
     if (type == 0 || type == 45) return;
-    if (Est_Conteneur(type))
+    if (Parmi(type, Conteneurs))
         Supprime_Enfants(n, false, false);
     else if (type == MAIN_MENU || type == MAIN_MENU_POP)
         Supprime_Enfants(n, true, false);

@@ -7,6 +7,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
@@ -65,43 +66,32 @@ const Evenement_Objet Evenements_Objets[] = {
     /* RECEIVE */ {&Tableau_Objets::Label_ON_RECEIVE, false, false, Genres_De({SERIAL}), {}},
 };
 
-// The entry of object n, or null after error 51 or 50.
-Tableau_Objets* Entree_Acceptee(double x, bool form0, const Genres& genres) {
-    int32_t n;
-    if (!Objet_Existant(x, n)) return nullptr;
-    Tableau_Objets& e = Table_Objets[size_t(n)];
-    if (n == 0 ? form0 : Parmi(e.Type_Objet, genres)) return &e;
-    Erreur_Execution(50);
-    return nullptr;
-}
-
 } // namespace
 
 template <Evenement E> void Commande_ON() {
     TForm1& f = *Form1;
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
-    double x;
-    if (!Argument_Numero_Objet(f.Parametre[1], x)) return;
-    std::string& label = f.Parametre[2];
-    label = Majuscules(Sans_Blancs(label));
-    int32_t index;
-    if (!Is_Label(label, index)) {
-        Erreur_Execution(56);
+    int32_t n, index;
+    // The label is checked before the object exists.
+    if (!Objet_Puis(n, ev.on, ev.form0_on, [&] {
+            std::string& label = f.Parametre[2];
+            label = Majuscules(Sans_Blancs(label));
+            if (Is_Label(label, index)) return true;
+            Erreur_Execution(56);
+            return false;
+        }))
         return;
-    }
-    Tableau_Objets* e = Entree_Acceptee(x, ev.form0_on, ev.on);
-    if (!e) return;
-    e->*ev.champ = index;
+    Tableau_Objets& e = Table_Objets[size_t(n)];
+    e.*ev.champ = index;
     // FORM0's handlers are in place since the reset.
-    if (ev.branche && e != &Table_Objets[0])
-        if (auto* w = qobject_cast<QWidget*>(e->Composant)) Branche(w, ev.branche);
+    if (ev.branche && n != 0)
+        if (auto* w = qobject_cast<QWidget*>(e.Composant)) Branche(w, ev.branche);
 }
 
 template <Evenement E> void Commande_OFF() {
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
-    double x;
-    if (!Argument_Numero_Objet(Form1->Parametre[1], x)) return;
-    if (Tableau_Objets* e = Entree_Acceptee(x, ev.form0_off, ev.off)) e->*ev.champ = -1;
+    int32_t n;
+    if (Objet_Seul(n, ev.off, ev.form0_off)) Table_Objets[size_t(n)].*ev.champ = -1;
 }
 
 // Every event's ON_ command, and OFF_ but for TIMER and RECEIVE.

@@ -241,8 +241,7 @@ bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {
 
 QWidget* Conteneur(int32_t cible) {
     if (cible <= 0 || size_t(cible) >= Table_Objets.size() || Objet_Inexistant(cible)) return Form1;
-    const int32_t type = Table_Objets[size_t(cible)].Type_Objet;
-    if (type != FORM && type != CONTAINER && type != PANEL && type != TAB) return Form1;
+    if (!Parmi(Type_De(cible), Cibles_Commande)) return Form1;
     QWidget* w = Widget_Objet(cible);
     return w ? w : Form1;
 }

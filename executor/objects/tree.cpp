@@ -6,6 +6,7 @@
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/menus.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
@@ -34,7 +35,7 @@ Peres_Acceptes Peres(int32_t type) {
     case SAVE_DIALOG_PIC:
     case SERIAL:
     case IMAGE: return {false, 0, false};
-    default: return {true, Genres_De({FORM, CONTAINER, PANEL, TAB})};
+    default: return {true, Cibles_Commande};
     }
 }
 
@@ -68,12 +69,7 @@ void Deplace_Widget(int32_t n, int32_t m) {
 void Commande_COMMAND_TARGET_IS() {
     TForm1& f = *Form1;
     int32_t n;
-    if (!Argument_Objet(f.Parametre[1], n)) return;
-    if (n != 0 && !Parmi(Type_De(n), Genres_De({FORM, CONTAINER, PANEL, TAB}))) {
-        Erreur_Execution(50);
-        return;
-    }
-    f.Cible_COMMAND = n;
+    if (Objet_Seul(n, Cibles_Commande, true)) f.Cible_COMMAND = n;
 }
 
 void Commande_CREATE_SHOW() {

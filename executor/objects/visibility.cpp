@@ -74,12 +74,7 @@ void Change_Activation(bool actif) {
 // FORM0 or a FORM object; null after error 50.
 QWidget* Fenetre_Acceptee() {
     int32_t n;
-    if (!Argument_Objet(Form1->Parametre[1], n)) return nullptr;
-    if (n != 0 && Type_De(n) != FORM) {
-        Erreur_Execution(50);
-        return nullptr;
-    }
-    return Widget_Objet(n);
+    return Objet_Seul(n, Genres_De({FORM}), true) ? Widget_Objet(n) : nullptr;
 }
 
 } // namespace

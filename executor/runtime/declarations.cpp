@@ -14,8 +14,8 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
 #include "kernel/print.h"
@@ -80,18 +81,9 @@ void Commande_PRINT_Y_LOCATE() {
 void Commande_PRINT_TARGET_IS() {
     TForm1& f = *Form1;
     int32_t n;
-    if (!Argument_Objet(f.Parametre[1], n)) return;
-    if (n == 0) {
-        f.Cible_PRINT = 0;
-        f.Type_Cible_PRINT = 7;
-        return;
-    }
-    const int32_t type = Table_Objets[size_t(n)].Type_Objet;
-    if (type != 1 && type != 3 && type != 4 && type != 5 && type != 7 && type != 8 && type != 9) {
-        Erreur_Execution(50);
-        return;
-    }
+    if (!Objet_Seul(n, Genres_De({SCENE3D, EDIT, MEMO, COMBO, FORM, LIST, PICTURE}), true)) return;
     f.Cible_PRINT = n;
-    f.Type_Cible_PRINT = type;
-    f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0;
+    // FORM0 prints like a form; choosing it keeps the cursor.
+    f.Type_Cible_PRINT = n == 0 ? FORM : Type_De(n);
+    if (n != 0) f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0;
 }

@@ -19,19 +19,18 @@
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
+#include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/print.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
+#include "platform/strings.h"
 
 namespace {
-
-constexpr int32_t Type_EDIT = EDIT, Type_COMBO = COMBO, Type_FORM = FORM;
 
 bool Stocke(const Reference_Variable& v, std::string_view texte) {
     return Ecrit_Expression(v.Index, Est_Tableau(v.Type) ? v.Indices : nullptr, texte);
@@ -201,7 +200,7 @@ bool Focus_Source() {
         return true;
     }
     if (!Source_Existe()) return false;
-    if (f.Type_Source_INPUT != Type_FORM)
+    if (f.Type_Source_INPUT != FORM)
         if (QWidget* w = Widget_Objet(f.Source_INPUT)) w->setFocus();
     return true;
 }
@@ -235,7 +234,7 @@ Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
         f.Tampon_INKEY.clear();
         if (touches) {
             if (!Lit_Clavier(*touches, reponse)) return Lecture::Abandonnee;
-        } else if (f.Type_Source_INPUT != Type_FORM) {
+        } else if (f.Type_Source_INPUT != FORM) {
             Lit_Objet_Source(reponse);
         }
         if (!reponse.empty() || derniere) return Lecture::Faite;
@@ -284,12 +283,7 @@ void Commande_INPUT() {
 void Commande_INPUT_SOURCE_IS() {
     TForm1& f = *Form1;
     int32_t n;
-    if (!Argument_Objet(f.Parametre[1], n)) return;
-    const int32_t type = Table_Objets[size_t(n)].Type_Objet;
-    if (n != 0 && type != Type_EDIT && type != Type_COMBO && type != Type_FORM) {
-        Erreur_Execution(50);
-        return;
-    }
+    if (!Objet_Seul(n, Genres_De({EDIT, COMBO, FORM}), true)) return;
     f.Source_INPUT = n;
-    f.Type_Source_INPUT = n == 0 ? 0 : type;
+    f.Type_Source_INPUT = Type_De(n);
 }

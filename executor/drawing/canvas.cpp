@@ -35,19 +35,6 @@ template <size_t K> bool Nombres(std::array<int32_t, K>& v, size_t premier = 1) 
     return true;
 }
 
-// A colour of three components from Parametre[premier..]: each evaluated (29),
-// 0 to 255 before rounding (75).
-bool Couleur(QColor& couleur, size_t premier = 1) {
-    int32_t rgb[3];
-    for (size_t i = 0; i < 3; ++i)
-        if (!Nombre_Verifie(
-                Form1->Parametre[premier + i], rgb[i], [](double x) { return x >= 0 && x <= 255; },
-                75))
-            return false;
-    couleur = QColor(rgb[0], rgb[1], rgb[2]);
-    return true;
-}
-
 // Draws on the canvas with its pen and brush, then shows the result.
 template <typename F> void Dessine(Surface_Dessin& s, F&& figure) {
     {
@@ -210,7 +197,7 @@ void Commande_2D_ARC() {
 void Commande_2D_FLOOD() {
     std::array<int32_t, 2> xy;
     QColor couleur;
-    if (!Nombres(xy) || !Couleur(couleur, 3)) return;
+    if (!Nombres(xy) || !Couleur_Argument(couleur, 3)) return;
     Surface_Dessin* s = Cible();
     if (!s) return;
     Fixe_Pinceau(s->etat, couleur);
@@ -226,13 +213,13 @@ void Commande_2D_FLOOD() {
 
 void Commande_2D_PEN_COLOR() {
     QColor couleur;
-    if (!Couleur(couleur)) return;
+    if (!Couleur_Argument(couleur, 1)) return;
     if (Surface_Dessin* s = Cible()) s->etat.crayon = couleur;
 }
 
 void Commande_2D_FILL_COLOR() {
     QColor couleur;
-    if (!Couleur(couleur)) return;
+    if (!Couleur_Argument(couleur, 1)) return;
     if (Surface_Dessin* s = Cible()) Fixe_Pinceau(s->etat, couleur);
 }
 

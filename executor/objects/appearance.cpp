@@ -24,26 +24,14 @@ constexpr Genres Avec_Fenetre = Tous_Genres & ~Sans_Fenetre;
 
 const char* const Propriete_Bulle = "Bulle";
 
-// One colour component: evaluated (29), 0 to 255 before rounding (75).
-bool Composante(const std::string& texte, int32_t& valeur) {
-    return Nombre_Verifie(
-        texte, valeur, [](double x) { return x >= 0 && x <= 255; }, 75);
-}
-
 // Object N, then its colour R, G, B in Parametre[2..4].
 bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Genres genres, bool form0) {
-    const TForm1& f = *Form1;
-    int32_t r, g, b;
-    if (!Objet_Puis(n, Tous_Genres, true, [&] {
-            return Composante(f.Parametre[2], r) && Composante(f.Parametre[3], g) &&
-                   Composante(f.Parametre[4], b);
-        }))
+    if (!Objet_Puis(n, Tous_Genres, true, [&] { return Couleur_Argument(couleur, 2); }))
         return false;
     if (n == 0 ? !form0 : !Parmi(Type_De(n), genres)) {
         Erreur_Execution(50);
         return false;
     }
-    couleur = QColor(r, g, b);
     return true;
 }
 

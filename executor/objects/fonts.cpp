@@ -100,15 +100,10 @@ void Commande_FONT_COLOR() {
     const TForm1& f = *Form1;
     int32_t n;
     if (!Argument_Objet(f.Parametre[1], n)) return;
-    int32_t rgb[3];
-    for (int i = 0; i < 3; ++i)
-        if (!Nombre_Verifie(
-                f.Parametre[size_t(2 + i)], rgb[i], [](double x) { return x >= 0 && x <= 255; },
-                75))
-            return;
+    QColor couleur;
+    if (!Couleur_Argument(couleur, 2)) return;
     if (!Accepte(n)) return;
-    if (QWidget* w = Police_De(n, Changement::Couleur))
-        Fixe_Couleur(*w, QColor(rgb[0], rgb[1], rgb[2]));
+    if (QWidget* w = Police_De(n, Changement::Couleur)) Fixe_Couleur(*w, couleur);
 }
 
 template <bool Remplace> void Commande_FONT_NAMES() {

@@ -214,18 +214,11 @@ void Commande_GRID_LOAD() {
 }
 
 void Commande_GRID_FIXED_COLOR() {
-    const TForm1& f = *Form1;
-    int32_t n, rgb[3];
-    const auto composante = [](double x) { return x >= 0 && x <= 255; };
-    if (!Grille_Puis(n, [&] {
-            for (int i = 0; i < 3; ++i)
-                if (!Nombre_Verifie(f.Parametre[size_t(2 + i)], rgb[i], composante, 75))
-                    return false;
-            return true;
-        }))
-        return;
+    int32_t n;
+    QColor couleur;
+    if (!Grille_Puis(n, [&] { return Couleur_Argument(couleur, 2); })) return;
     Objet_GRID& g = Grille(n);
-    g.Couleur_Fixe = QColor(rgb[0], rgb[1], rgb[2]);
+    g.Couleur_Fixe = couleur;
     g.Rafraichit();
 }
 

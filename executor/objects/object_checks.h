@@ -4,6 +4,7 @@
 // reports its error and answers false.
 #pragma once
 
+#include <QColor>
 #include <string>
 
 #include "executor/dispatch/conventions.h"
@@ -44,4 +45,17 @@ bool Nombre_Verifie(const std::string& texte, int32_t& valeur, V&& valide, int e
 inline bool Nombre(const std::string& texte, int32_t& valeur, int erreur_expression = 29) {
     return Nombre_Verifie(
         texte, valeur, [](double) { return true; }, 0, erreur_expression);
+}
+
+// A colour of three components in Parametre[premier..premier + 2]: each
+// evaluated (29) and 0 to 255 before rounding (75), in order.
+inline bool Couleur_Argument(QColor& couleur, size_t premier) {
+    int32_t rgb[3];
+    for (size_t i = 0; i < 3; ++i)
+        if (!Nombre_Verifie(
+                Form1->Parametre[premier + i], rgb[i], [](double x) { return x >= 0 && x <= 255; },
+                75))
+            return false;
+    couleur = QColor(rgb[0], rgb[1], rgb[2]);
+    return true;
 }

@@ -24,10 +24,9 @@ constexpr Genres Avec_Fenetre = Tous_Genres & ~Sans_Fenetre;
 
 const char* const Propriete_Bulle = "Bulle";
 
-// Object N, then its colour R, G, B in Parametre[2..4].
+// Object N (46, 47, 51), then its colour R, G, B in Parametre[2..4], then its kind (50).
 bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Genres genres, bool form0) {
-    if (!Objet_Puis(n, Tous_Genres, true, [&] { return Couleur_Argument(couleur, 2); }))
-        return false;
+    if (!Argument_Objet(Form1->Parametre[1], n) || !Couleur_Argument(couleur, 2)) return false;
     if (n == 0 ? !form0 : !Parmi(Type_De(n), genres)) {
         Erreur_Execution(50);
         return false;

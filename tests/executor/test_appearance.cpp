@@ -58,7 +58,8 @@ TEST_F(Apparence, Couleurs) {
                     {"COLOR 3,0,0,255", 0},
                     {"COLOR 4,0,255,0", 0},
                     {"COLOR 0,255,0,0", 0},
-                    {"COLOR 1,0,X,0", 29}});
+                    {"COLOR 1,0,X,0", 29},
+                    {"COLOR 9,256,0,0", 51}});
     EXPECT_EQ(W(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(Surface_Objet(3)->Canevas().pixel(50, 50), QColor(0, 0, 255).rgb());
     EXPECT_EQ(static_cast<Objet_SHAPE*>(W(4))->pinceau, QColor(0, 255, 0));

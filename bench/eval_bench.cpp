@@ -6,13 +6,11 @@
 
 #include "evaluator/evaluator.h"
 #include "kernel/arrays.h"
-#include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 
-void Execute_Ligne() {}
 
 namespace {
 

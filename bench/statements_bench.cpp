@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "executor/dispatch/execute_ligne.h"
+#include "kernel/executor_entry.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
@@ -71,15 +73,16 @@ int main(int argc, char** argv) {
     std::filesystem::remove(journal);
     ::setenv("QUILLMARK_BOX_LOG", journal.c_str(), 1);
     QApplication application(argc, argv);
+    Pose_Executeur(Execute_Ligne);
     TForm1 fenetre;
     Form1 = &fenetre;
     Dimensionne_Tableaux_Dynamiques();
     Init_Objets();
-    fenetre.Mode_Autonome = true;
+    Contexte.Mode_Autonome = true;
 
     int code = 0;
     for (const Boucle& b : boucles) {
-        fenetre.Lignes_Source = b.programme;
+        Contexte.Lignes_Source = b.programme;
         const auto debut = std::chrono::steady_clock::now();
         Lance_Programme();
         const double secondes =

@@ -25,7 +25,7 @@ template <Genre_Boite Genre, bool Oui_Non> void Message(const Appel& a) {
 void Message_Input(const Appel& a) {
     std::string reponse = a.Texte(3);
     const bool confirme = boites::Boite_Saisie(a.Texte(1), a.Texte(2), reponse);
-    Form1->Texte_MESSAGE = confirme ? reponse : a.Texte(3);
+    Contexte.Texte_MESSAGE = confirme ? reponse : a.Texte(3);
     a.Resultat(Nombre(confirme ? 1 : 0));
 }
 

@@ -59,7 +59,7 @@ enum class Exige { Ouvert, Lecture, Ouvert_En_Lecture };
 
 // The stream of slot `n` once its number (1 to the capacity) and its mode pass.
 std::FILE* Flux_Slot(const Appel& a, const Slots& s, int64_t n, Exige e) {
-    if (n < 1 || n > (*Form1).*s.capacite || size_t(n) >= s.table.size() ||
+    if (n < 1 || n > Contexte.*s.capacite || size_t(n) >= s.table.size() ||
         size_t(n) >= s.flux.size())
         return Echoue(a, Hors_Limites);
     const std::string& mode = s.table[size_t(n)].Mode;
@@ -149,7 +149,7 @@ template <int Octets> void Peek(const Appel& a) {
     const auto* octets = reinterpret_cast<const unsigned char*>(uintptr_t(adresse));
     uint32_t valeur = 0;
     for (int i = 0; i < Octets; ++i)
-        valeur = valeur << 8 | octets[Form1->Ordre_PEEK_Normal ? i : Octets - 1 - i];
+        valeur = valeur << 8 | octets[Contexte.Ordre_PEEK_Normal ? i : Octets - 1 - i];
     a.Resultat(Octets == 4 ? Nombre(int32_t(valeur)) : Nombre(valeur));
 }
 

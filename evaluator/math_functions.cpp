@@ -14,7 +14,7 @@ using Reel = long double;
 constexpr Reel Facteur = 57.295779513082320873L; // degrees per radian
 
 bool Degres() {
-    return !Form1->Mode_Radians;
+    return !Contexte.Mode_Radians;
 }
 Reel Angle(double x) {
     return Degres() ? x / Facteur : x;

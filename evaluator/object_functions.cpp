@@ -43,7 +43,7 @@ bool Numero_Objet_Arrondi(const Appel& a, int k, int64_t& n) {
 }
 
 bool Dans_Registre(int64_t n) {
-    return n >= 0 && n <= Form1->Max_Objets && size_t(n) < Table_Objets.size();
+    return n >= 0 && n <= Contexte.Max_Objets && size_t(n) < Table_Objets.size();
 }
 
 Objet_Lu Objet_Numero(int32_t n) {

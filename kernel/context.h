@@ -1,6 +1,6 @@
-// The interpreter context: every field that the run, the passes, the evaluator and
-// the statements share through the host window FORM0 (Form1). Plain data; the
-// window itself (TForm1, host_window.h) derives from it.
+// The interpreter context: the kernel's state that the run, the passes, the
+// evaluator and the statements share. Plain data, one instance (Contexte); the
+// host window FORM0 (TForm1, host_window.h) holds a reference to it.
 #pragma once
 
 #include <QPointer>
@@ -113,6 +113,8 @@ struct Contexte_Interpreteur {
     bool Ordre_POKE_Normal = true, Ordre_PEEK_Normal = true;
     bool Programme_Termine = false;
 };
+
+extern Contexte_Interpreteur Contexte; // the one interpreter context
 
 class TForm1;
 extern TForm1* Form1; // the one host window, made by the program entry

@@ -30,19 +30,19 @@ int32_t Index_Label(const std::string& nom) {
 
 // Moves the next item of the current statement into Parametre[1].
 void Prend_Item() {
-    std::string& reste = Form1->DATA_Reste;
+    std::string& reste = Contexte.DATA_Reste;
     std::string item = Extrait_Gauche_READ(reste);
     if (item.size() == reste.size())
         reste.clear();
     else
         reste.erase(0, item.size() + 1);
-    Form1->Parametre[1] = std::move(item);
+    Contexte.Parametre[1] = std::move(item);
 }
 
 } // namespace
 
 void Restore_DATA(const std::string& label) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.DATA_Trouve = false;
     const int32_t debut = label.empty() ? 0 : std::max(Index_Label(label), 0);
     std::string items;
@@ -56,7 +56,7 @@ void Restore_DATA(const std::string& label) {
 }
 
 bool Lit_DATA_Suivant() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (!f.DATA_Reste.empty()) {
         Prend_Item();
         return true;

@@ -9,11 +9,11 @@ void OnWmCopyData(uint32_t dwData, const std::string& octets) {
     Form1->move(0, 0);
     Form1->resize(320, 240);
     Source_Recu = true;
-    Form1->Programme_Prepare.clear();
-    Form1->Numeros_Lignes_Source.clear();
-    Form1->Lignes_Source = Decoupe_Lignes(octets);
+    Contexte.Programme_Prepare.clear();
+    Contexte.Numeros_Lignes_Source.clear();
+    Contexte.Lignes_Source = Decoupe_Lignes(octets);
     Form1->show();
-    Form1->Demande_Execution = true;
+    Contexte.Demande_Execution = true;
 }
 
 void Send_To_Editor(const std::string& texte) {

@@ -22,7 +22,7 @@ std::string Type_Erreur;
 namespace {
 
 std::string Ligne_Source(int32_t index) {
-    const auto& numeros = Form1->Numeros_Lignes_Source;
+    const auto& numeros = Contexte.Numeros_Lignes_Source;
     return (index >= 0 && size_t(index) < numeros.size()) ? numeros[index] : std::string();
 }
 
@@ -34,7 +34,7 @@ void Choisit_Texte(int numero, bool structure) {
         return;
     }
     Type_Erreur = textes::Erreur_Structure(numero, Langue);
-    if (numero == 61) Type_Erreur += std::to_string(Form1->Numero_Ligne);
+    if (numero == 61) Type_Erreur += std::to_string(Contexte.Numero_Ligne);
 }
 
 std::string Compose(int numero) {
@@ -48,12 +48,12 @@ bool Erreur_Execution(int numero) {
     if (Trace_Active) Ecrit_Trace("*** ERROR n\xB0" + std::to_string(numero) + ": " + Type_Erreur);
     if (On_Error_Actif) {
         Numero_Erreur = numero;
-        Ligne_Erreur = Ligne_Source(Form1->Numero_Ligne);
-        Form1->Numero_Ligne = Ligne_On_Error;
+        Ligne_Erreur = Ligne_Source(Contexte.Numero_Ligne);
+        Contexte.Numero_Ligne = Ligne_On_Error;
         return true;
     }
     if (Trace_Active) Ferme_Trace("*** ERROR TRACE OFF ***");
-    Message_Erreur(Compose(numero), Ligne_Source(Form1->Numero_Ligne));
+    Message_Erreur(Compose(numero), Ligne_Source(Contexte.Numero_Ligne));
     Programme_Arrete = true;
     return true;
 }
@@ -63,7 +63,7 @@ bool Erreur_Structure(int numero) {
     if (On_Error_Actif) {
         Numero_Erreur = numero;
         Ligne_Erreur = "-1";
-        Form1->Numero_Ligne = Ligne_On_Error;
+        Contexte.Numero_Ligne = Ligne_On_Error;
         return true;
     }
     Message_Erreur(Compose(numero), "-1");
@@ -80,7 +80,7 @@ std::string Texte_Editeur(const std::string& message, const std::string& ligne) 
 }
 
 void Message_Erreur(const std::string& message, const std::string& ligne) {
-    if (Form1->Mode_Autonome)
+    if (Contexte.Mode_Autonome)
         boites::Affiche_Message(Texte_Boite(message, ligne));
     else
         Send_To_Editor(Texte_Editeur(message, ligne));

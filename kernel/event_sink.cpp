@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "platform/virtual_keys.h"
 

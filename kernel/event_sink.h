@@ -1,5 +1,5 @@
 // The event sink: how the events of a component reach the handlers of
-// kernel/events.h. A component carries its object number (its Tag) and the set
+// kernel/event_handlers.h. A component carries its object number (its Tag) and the set
 // of its events that are wired; one event filter serves every component, and
 // the widgets' own signals serve clicks of buttons and changes.
 #pragma once

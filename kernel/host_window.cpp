@@ -14,7 +14,7 @@
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
 #include "kernel/tables.h"
@@ -25,6 +25,7 @@
 #include "platform/strings.h"
 #include "platform/virtual_keys.h"
 
+Contexte_Interpreteur Contexte;
 TForm1* Form1 = nullptr;
 bool Source_Recu = false;
 std::string Reste_Instruction;
@@ -47,7 +48,7 @@ bool Touche_De_FORM0(const QWidget& form0) {
 
 } // namespace
 
-TForm1::TForm1() : serveur_(this) {
+TForm1::TForm1(Contexte_Interpreteur& contexte) : contexte(contexte), serveur_(this) {
     setMouseTracking(true);
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Protege([this] { Timer1Timer(); }); });
@@ -58,7 +59,7 @@ void TForm1::FormCreate() {
     move(0, 0);
     resize(370, 90);
     Source_Recu = false;
-    Demande_Execution = false;
+    contexte.Demande_Execution = false;
     Dimensionne_Tableaux_Dynamiques();
     Init_Objets();
     Pose_Numero(this, 0);
@@ -70,7 +71,7 @@ void TForm1::FormCreate() {
                              Protege([&] { resultat = Recoit_Message(trame); });
                              return resultat;
                          });
-    Mode_Autonome = false;
+    contexte.Mode_Autonome = false;
     Teste_Separateur_Decimal();
     std::srand(unsigned(std::time(nullptr)));
     Langue = textes::Anglais;
@@ -78,18 +79,18 @@ void TForm1::FormCreate() {
     std::string source;
     if (ressources::Trouve_Ressource(ressources::Identifiant::Texte("RCDATA"),
                                      ressources::Identifiant::Texte("SOURCE_6BQ7A_TXT"), source)) {
-        Lignes_Source = Decoupe_Lignes(source);
+        contexte.Lignes_Source = Decoupe_Lignes(source);
         Timer1.setInterval(300);
-        Demande_Execution = true;
-        Mode_Autonome = true;
+        contexte.Demande_Execution = true;
+        contexte.Mode_Autonome = true;
     }
     QCoreApplication::processEvents();
     Timer1.start();
 }
 
 void TForm1::Timer1Timer() {
-    if (!Demande_Execution) return;
-    Demande_Execution = false;
+    if (!contexte.Demande_Execution) return;
+    contexte.Demande_Execution = false;
     Lance_Programme();
 }
 
@@ -117,7 +118,7 @@ void TForm1::OnUserEvent(int32_t wParam, int32_t lParam) {
 
 void TForm1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (Programme_Prepare.empty()) return;
+    if (contexte.Programme_Prepare.empty()) return;
     Protege([] { Recoit_Evenement(0, &Tableau_Objets::Label_ON_MOVE, &Dernier_Move); });
 }
 
@@ -137,7 +138,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (!Touche_De_FORM0(*this)) return QWidget::keyPressEvent(event);
     const std::string caractere = cp1252::Depuis_QString(event->text());
-    if (!caractere.empty()) Tampon_INKEY = caractere.substr(0, 1);
+    if (!caractere.empty()) contexte.Tampon_INKEY = caractere.substr(0, 1);
     if (evenements_attaches_) {
         const auto [code, special] =
             Touche_Virtuelle(*event, QApplication::mouseButtons() & Qt::LeftButton);
@@ -208,15 +209,15 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::Gestion_Erreurs_Externes(const std::string& message) {
     auto entree = [this](const Liste_Textes& liste) {
-        return (Numero_Ligne >= 0 && size_t(Numero_Ligne) < liste.size())
-                   ? liste[size_t(Numero_Ligne)]
+        return (contexte.Numero_Ligne >= 0 && size_t(contexte.Numero_Ligne) < liste.size())
+                   ? liste[size_t(contexte.Numero_Ligne)]
                    : std::string();
     };
-    const std::string numero = entree(Numeros_Lignes_Source);
+    const std::string numero = entree(contexte.Numeros_Lignes_Source);
     const std::string ligne = numero.empty() ? std::string() : "Ligne = " + numero;
     boites::Affiche_Message("Erreur Externe \r\n" + ligne + "\r\n" + message);
     boites::Affiche_Message("Gestion_Erreurs_Externes.\r\n N\xB0 de ligne " + numero + "\r\n" +
-                            " Ligne source " + entree(Programme_Prepare));
+                            " Ligne source " + entree(contexte.Programme_Prepare));
     // The run that raised it is abandoned: the next program is accepted.
     Source_Recu = false;
     Programme_Arrete = true;

@@ -1,6 +1,6 @@
-// The host window FORM0, which is also the interpreter context: it receives the
-// program (embedded, from the editor, or by CHAIN), starts its run on a tick of
-// Timer1 and receives the messages of other programs.
+// The host window FORM0: it receives the program (embedded, from the editor, or
+// by CHAIN), starts its run on a tick of Timer1 and receives the messages of
+// other programs. The interpreter context it serves is the kernel's (context.h).
 #pragma once
 
 #include <QImage>
@@ -13,10 +13,12 @@
 #include "kernel/context.h"
 #include "platform/message_server.h"
 
-class TForm1 : public QWidget, public Contexte_Interpreteur, public Surface_Dessin {
+class TForm1 : public QWidget, public Surface_Dessin {
     Q_OBJECT
   public:
-    TForm1();
+    explicit TForm1(Contexte_Interpreteur& contexte = Contexte);
+
+    Contexte_Interpreteur& contexte; // the interpreter context this window serves
 
     // The window's creation: limits and tables, FORM0 in the registry, English
     // messages, the embedded program if the executable carries one, and the

@@ -24,7 +24,7 @@ bool Controle_Label(std::string_view nom) {
 }
 
 bool Insere_Label(std::string_view nom, int32_t index) {
-    Agrandit_Si_Plein(Table_Labels, Prochain_Label, Form1->Capacite_Labels);
+    Agrandit_Si_Plein(Table_Labels, Prochain_Label, Contexte.Capacite_Labels);
     Table_Labels[size_t(Prochain_Label)] = {std::string(nom), index};
     ++Prochain_Label;
     return true;
@@ -41,7 +41,7 @@ bool Syntaxe_Label(std::string_view nom) {
 }
 
 int32_t Cherche_Label_Dans_Source(std::string_view nom) {
-    const auto& programme = Form1->Programme_Prepare;
+    const auto& programme = Contexte.Programme_Prepare;
     int32_t resultat = -1, trouves = 0;
     for (size_t j = 0; j < programme.size(); ++j) {
         const std::string& s = programme[j];

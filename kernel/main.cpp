@@ -1,6 +1,8 @@
 // The interpreter: one host window and its message loop. The exit code is always 0.
 #include <QApplication>
 
+#include "executor/dispatch/execute_ligne.h"
+#include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/tables.h"
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    Pose_Executeur(Execute_Ligne);
     TForm1 fenetre;
     Form1 = &fenetre;
     fenetre.FormCreate();

@@ -34,7 +34,7 @@ void Init_Objets() {
     Comptes_Objets.fill(0);
     Nombre_Objets = 0;
     Creation_Visible = true;
-    Form1->Cible_COMMAND = Form1->Cible_2D = Form1->Cible_3D = Form1->Cible_SPRITE = 0;
+    Contexte.Cible_COMMAND = Contexte.Cible_2D = Contexte.Cible_3D = Contexte.Cible_SPRITE = 0;
 }
 
 bool Objet_Inexistant(int32_t n) {
@@ -42,7 +42,7 @@ bool Objet_Inexistant(int32_t n) {
 }
 
 void Agrandit_Pour_Objet(int32_t n, int32_t k) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     auto& capacite = f.Capacites_Objets[size_t(k)];
     if (capacite < n) {
         capacite = n;
@@ -55,7 +55,7 @@ void Agrandit_Pour_Objet(int32_t n, int32_t k) {
 }
 
 void Nouvel_Objet(int32_t n, int32_t k) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (++Nombre_Objets > f.Max_Objets) {
         const bool anglais = Langue == textes::Anglais;
         Message_Erreur(anglais ? "(1) More OBJECTS than Allowed Number"
@@ -80,7 +80,7 @@ namespace {
 // Deletes (or, for the items of a SUB_MENU, detaches) the objects whose parent
 // is n, in increasing number order.
 void Supprime_Enfants(int32_t n, bool menus_seulement, bool detacher) {
-    const int32_t max = Form1->Max_Objets;
+    const int32_t max = Contexte.Max_Objets;
     for (int32_t i = 1; i <= max && size_t(i) < Table_Objets.size(); ++i) {
         Tableau_Objets& e = Table_Objets[size_t(i)];
         if (i == n || e.Numero != i || e.Parent != n) continue;
@@ -102,7 +102,7 @@ void Libere_Composant(QObject* composant) {
 }
 
 void Retire_Des_Cibles(int32_t n) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     for (int32_t* cible : {&f.Cible_COMMAND, &f.Cible_2D, &f.Cible_3D, &f.Cible_SPRITE})
         if (*cible == n) *cible = 0;
     if (f.Cible_PRINT == n) {
@@ -140,7 +140,7 @@ void Supprime_Objet(int32_t n) {
 }
 
 void Supprime_Tous_Objets() {
-    const int32_t max = Form1->Max_Objets;
+    const int32_t max = Contexte.Max_Objets;
     for (int32_t n = 1; n <= max && size_t(n) < Table_Objets.size(); ++n)
         if (Table_Objets[size_t(n)].Numero == n) Supprime_Objet(n);
 }

@@ -26,7 +26,7 @@ void Masque_Chaines(std::string& u) {
 // outside quotes with only blanks between: `mot` is "REM" or "'".
 void Supprime_Commentaires(const std::string& mot) {
     const std::string mot_blanc = mot + " ";
-    for (std::string& ligne : Form1->Lignes_Source) {
+    for (std::string& ligne : Contexte.Lignes_Source) {
         if (ligne.empty()) continue;
         const std::string t = Sans_Blancs_Gauche(ligne);
         std::string u = Majuscules(t);
@@ -52,7 +52,7 @@ void Supprime_Commentaires(const std::string& mot) {
 // The unclosed string: the stand-alone box, or the same text to the editor, and
 // the end of the application.
 void Arrete_Chaine_Non_Fermee(const std::string& instruction) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Programme_Arrete = true;
     const std::string ligne = std::to_string(f.Numero_Ligne + 1);
     const std::string texte =
@@ -80,7 +80,7 @@ void Supprime_Apostrophe() {
 }
 
 void Decoupe_Instruction(std::string& s) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Instruction_Coupee = false;
     if (s.empty()) return;
     std::string u = Majuscules(s);
@@ -134,7 +134,7 @@ void Decoupe_Instruction(std::string& s) {
 }
 
 void Prepare_Lignes() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const auto& source = f.Lignes_Source;
     f.Numero_Ligne = 0;
     f.Derniere_Ligne = int32_t(source.size()) - 1;

@@ -1,10 +1,10 @@
 #include "kernel/reset.h"
 
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
-#include "kernel/print.h"
+#include "kernel/print_output.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
 #include "kernel/variables.h"
@@ -28,7 +28,7 @@ void Vide_Etat_Erreurs() {
 uint64_t Numero_Reinitialisation = 0;
 
 void Init_Analyseur_De_Ligne() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     ++Numero_Reinitialisation;
 
     // What the previous program left: objects, open files, loaded libraries.
@@ -69,7 +69,7 @@ void Init_Analyseur_De_Ligne() {
     for (auto* table : {&Table_COMMAND, &Table_Fonctions_DLL})
         for (auto& declaration : *table) declaration = Tableau_Declaration_DLL{};
 
-    f.Attache_Evenements();
+    Form1->Attache_Evenements();
     f.Code_KEY_UP = f.Code_KEY_DOWN = 0;
     f.Special_KEY_UP = f.Special_KEY_DOWN = 0;
     f.Tampon_INKEY.clear();
@@ -81,7 +81,7 @@ void Init_Analyseur_De_Ligne() {
     f.Partie_SYNEDIT = 6;
     f.Cible_BUTTON_PICTURE = 1;
 
-    f.Aspect_Initial();
+    Form1->Aspect_Initial();
 
     Vide_Etat_Erreurs();
     f.Texte_MESSAGE.clear();

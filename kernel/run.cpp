@@ -2,17 +2,18 @@
 
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/prepass.h"
-#include "kernel/procedures.h"
+#include "kernel/procedure_tables.h"
 #include "kernel/reset.h"
-#include "kernel/structures.h"
+#include "kernel/structure_tables.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
 
 namespace {
+void Sans_Executeur() {}
 
 // The passes after the reset, in the order they run; a pass that fails has
 // reported its error and set Programme_Arrete, and the run does not start.
@@ -33,8 +34,8 @@ bool Passe_Reussie(Passe passe) {
 }
 
 void Prepare_Et_Execute() {
-    TForm1& f = *Form1;
-    f.show();
+    Contexte_Interpreteur& f = Contexte;
+    Form1->show();
     f.Numeros_Lignes_Source.clear();
     f.Programme_Prepare.clear();
     Supprime_REM();
@@ -64,8 +65,10 @@ void Lance_Programme() {
     Source_Recu = false;
 }
 
+Executeur Execute_Instruction = Sans_Executeur;
+
 void Execute_Programme() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     struct En_Cours {
         En_Cours() { ++Boucles_En_Cours; }
         ~En_Cours() { --Boucles_En_Cours; }
@@ -75,10 +78,10 @@ void Execute_Programme() {
             f.Reexecute_Ligne = false;
             if (Trace_Active)
                 Ecrit_Trace("->line=" + f.Numeros_Lignes_Source[size_t(f.Numero_Ligne)]);
-            Execute_Ligne();
+            Execute_Instruction();
             if (Programme_Arrete) break;
             if (f.Reexecute_Ligne) {
-                Execute_Ligne();
+                Execute_Instruction();
                 if (Programme_Arrete) break;
             }
         }

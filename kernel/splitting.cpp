@@ -19,7 +19,7 @@ size_t Virgule_Profondeur_Zero(std::string_view t) {
 }
 
 void Separe_Expression(int n, std::string_view texte) {
-    auto& p = Form1->Parametre;
+    auto& p = Contexte.Parametre;
     for (int i = 1; i < n; ++i) {
         const size_t virgule = Virgule_Profondeur_Zero(texte);
         if (virgule == npos) {

@@ -15,7 +15,7 @@
 
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
@@ -89,8 +89,8 @@ void Fichier_Suivant(std::string& texte) {
 void Touche(std::string& texte) {
     // Pending key presses reach the key handler, which fills the buffer.
     QCoreApplication::processEvents();
-    texte = Form1->Tampon_INKEY.substr(0, 1);
-    Form1->Tampon_INKEY.clear();
+    texte = Contexte.Tampon_INKEY.substr(0, 1);
+    Contexte.Tampon_INKEY.clear();
 }
 
 void Presse_Papiers(std::string& texte) {
@@ -116,8 +116,8 @@ double Ecran(int (QSize::*cote)() const) {
 }
 
 double Ligne_Courante() {
-    const auto& numeros = Form1->Numeros_Lignes_Source;
-    const int32_t ligne = Form1->Numero_Ligne;
+    const auto& numeros = Contexte.Numeros_Lignes_Source;
+    const int32_t ligne = Contexte.Numero_Ligne;
     return (ligne >= 0 && size_t(ligne) < numeros.size()) ? Entier_Texte(numeros[size_t(ligne)])
                                                           : 0.0;
 }
@@ -147,7 +147,7 @@ const Systeme_Chaine chaines[] = {
     {"FILE_FIND_NEXT$", Fichier_Suivant},
     {"INKEY$", Touche},
     {"ERROR_TYPE$", [](std::string& t) { t = Type_Erreur; }},
-    {"MESSAGE_TEXT$", [](std::string& t) { t = Form1->Texte_MESSAGE; }},
+    {"MESSAGE_TEXT$", [](std::string& t) { t = Contexte.Texte_MESSAGE; }},
     {"CLIPBOARD_STRING_PASTE$", Presse_Papiers},
     {"VERSION$", [](std::string& t) { t = "1B1"; }},
     {"ENVIRONMENT$", [](std::string& t) { t = "CLASSIC"; }},
@@ -164,10 +164,10 @@ const Systeme_Nombre nombres[] = {
     {"ERROR_NUMBER", [] { return double(Numero_Erreur); }},
     {"ERROR_LINE", [] { return Entier_Texte(Ligne_Erreur); }},
     {"HANDLE_APPLICATION", [] { return double(Form1->winId()); }},
-    {"KEY_UP_CODE", [] { return double(Form1->Code_KEY_UP); }},
-    {"KEY_UP_SPECIAL", [] { return double(Form1->Special_KEY_UP); }},
-    {"KEY_DOWN_CODE", [] { return double(Form1->Code_KEY_DOWN); }},
-    {"KEY_DOWN_SPECIAL", [] { return double(Form1->Special_KEY_DOWN); }},
+    {"KEY_UP_CODE", [] { return double(Contexte.Code_KEY_UP); }},
+    {"KEY_UP_SPECIAL", [] { return double(Contexte.Special_KEY_UP); }},
+    {"KEY_DOWN_CODE", [] { return double(Contexte.Code_KEY_DOWN); }},
+    {"KEY_DOWN_SPECIAL", [] { return double(Contexte.Special_KEY_DOWN); }},
     {"NUMBER_TICKS", Ticks},
     // The entries after the registered system variables.
     {"NUMBER_VARIABLES",
@@ -185,27 +185,27 @@ const Systeme_Nombre nombres[] = {
     {"ADR_VARTAB", [] { return 0.0; }}, // the address functions do not exist yet
     {"USER_EVENT_LPARAM", [] { return Evenement_Utilisateur(User_Event_LParam); }},
     {"USER_EVENT_WPARAM", [] { return Evenement_Utilisateur(User_Event_WParam); }},
-    {"NUMBER_2D_TARGET", [] { return double(Form1->Cible_2D); }},
+    {"NUMBER_2D_TARGET", [] { return double(Contexte.Cible_2D); }},
     {"NUMBER_ACTIVATE", [] { return double(Dernier_Activate); }},
     {"NUMBER_CHANGE", [] { return double(Dernier_Change); }},
     {"NUMBER_CLICK", [] { return double(Dernier_Click); }},
-    {"NUMBER_COMMAND_TARGET", [] { return double(Form1->Cible_COMMAND); }},
+    {"NUMBER_COMMAND_TARGET", [] { return double(Contexte.Cible_COMMAND); }},
     {"NUMBER_CURRENT_LINE", Ligne_Courante},
     {"NUMBER_DOUBLE_CLICK", [] { return double(Dernier_Double_Click); }},
     {"NUMBER_EVENTS", [] { return double(Nombre_Evenements); }},
-    {"NUMBER_INPUT_SOURCE", [] { return double(Form1->Source_INPUT); }},
+    {"NUMBER_INPUT_SOURCE", [] { return double(Contexte.Source_INPUT); }},
     {"NUMBER_KEY_DOWN", [] { return double(Dernier_Key_Down); }},
     {"NUMBER_KEY_UP", [] { return double(Dernier_Key_Up); }},
     {"NUMBER_MOUSE_DOWN", [] { return double(Dernier_Mouse_Down); }},
     {"NUMBER_MOUSE_MOVE", [] { return double(Dernier_Mouse_Move); }},
     {"NUMBER_MOUSE_UP", [] { return double(Dernier_Mouse_Up); }},
     {"NUMBER_OBJECTS", [] { return double(Nombre_Objets); }},
-    {"NUMBER_PRINT_TARGET", [] { return double(Form1->Cible_PRINT); }},
+    {"NUMBER_PRINT_TARGET", [] { return double(Contexte.Cible_PRINT); }},
     {"NUMBER_SHOW", [] { return double(Dernier_Show); }},
     {"NUMBER_SPRITES", [] { return 0.0; }}, // the sprite registry does not exist yet
-    {"NUMBER_SPRITE_TARGET", [] { return double(Form1->Cible_SPRITE); }},
+    {"NUMBER_SPRITE_TARGET", [] { return double(Contexte.Cible_SPRITE); }},
     {"NUMBER_3D_OBJECTS", [] { return 0.0; }}, // the 3D-object registry does not exist yet
-    {"NUMBER_3D_TARGET", [] { return double(Form1->Cible_3D); }},
+    {"NUMBER_3D_TARGET", [] { return double(Contexte.Cible_3D); }},
 };
 
 // The entry whose name equals `nom` with a to z folded, or -1.

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/variables.h"
@@ -35,7 +35,7 @@ std::vector<std::FILE*> Fichiers_Texte, Flux_Fichiers_Binaires;
 namespace {
 
 // The first value of every limit.
-void Limites_Initiales(TForm1& f) {
+void Limites_Initiales(Contexte_Interpreteur& f) {
     f.Capacites_Objets.fill(35);
     f.Max_Objets = 35;
     f.Capacite_Variables = 68;
@@ -63,7 +63,7 @@ template <typename Table> void Taille(Table& table, int32_t limite) {
 } // namespace
 
 void Dimensionne_Tableaux_Dynamiques() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Limites_Initiales(f);
 
     Taille(Table_Labels, f.Capacite_Labels);
@@ -110,9 +110,9 @@ void Libere_Libraries() {
         library.Module = nullptr;
         library.Chargee = false;
     }
-    if (Form1 && Form1->Handle_DLL) dlclose(Form1->Handle_DLL);
+    if (Form1 && Contexte.Handle_DLL) dlclose(Contexte.Handle_DLL);
     if (Form1) {
-        Form1->Handle_DLL = nullptr;
-        Form1->DLL_Chargee = false;
+        Contexte.Handle_DLL = nullptr;
+        Contexte.DLL_Chargee = false;
     }
 }

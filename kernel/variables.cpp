@@ -105,7 +105,7 @@ int32_t Entree_Locale(const std::string& prefixe, std::string_view nom, bool maj
 // The scoped lookup: the running SUB's locals, the running FNC's, then globals; 0
 // when the name is nowhere.
 int32_t Entree(std::string_view nom) {
-    const Contexte_Interpreteur& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     if (f.Dans_SUB)
         if (const int32_t i = Entree_Locale(f.Nom_SUB, nom, true)) return i;
     if (f.Dans_FNC)
@@ -156,7 +156,7 @@ void Portee_Changee() {
 }
 
 void Init_Variables() {
-    Table_Variables.assign(size_t(Form1->Capacite_Variables) + 1, Tableau_Variables{});
+    Table_Variables.assign(size_t(Contexte.Capacite_Variables) + 1, Tableau_Variables{});
     Prochaine_Variable = 1;
     index_noms.clear();
     ++Generation_Variables;
@@ -167,7 +167,7 @@ bool Nom_Variable_Correct(std::string_view nom) {
     const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
     if (nom.empty()) return false;
     if (nom.size() == 1) return lettre(nom[0]);
-    if (nom.size() > size_t(Form1->Longueur_Max_Nom) || !lettre(nom[0])) return false;
+    if (nom.size() > size_t(Contexte.Longueur_Max_Nom) || !lettre(nom[0])) return false;
     for (size_t i = 1; i + 1 < nom.size(); ++i)
         if (!lettre(nom[i]) && !chiffre(nom[i]) && nom[i] != '_') return false;
     const char fin = nom.back();
@@ -210,13 +210,13 @@ double* Lit_Variable_Reelle(std::string_view nom) {
 }
 
 bool Cherche_Variable_SUB(std::string_view nom, int32_t& index) {
-    const int32_t i = Entree_Locale(Form1->Nom_SUB, nom, false);
+    const int32_t i = Entree_Locale(Contexte.Nom_SUB, nom, false);
     if (i) index = i;
     return i != 0;
 }
 
 bool Cherche_Variable_FNC(std::string_view nom, int32_t& index) {
-    const int32_t i = Entree_Locale(Form1->Nom_FNC, nom, false);
+    const int32_t i = Entree_Locale(Contexte.Nom_FNC, nom, false);
     if (i) index = i;
     return i != 0;
 }
@@ -231,7 +231,7 @@ bool Est_Parametre_FNC(std::string_view nom, int32_t index_fnc) {
 
 // Once the capacity is reached the table holds the next entry and one more.
 bool Agrandit_Table_Variables() {
-    int32_t& capacite = Form1->Capacite_Variables;
+    int32_t& capacite = Contexte.Capacite_Variables;
     if (Prochaine_Variable >= capacite || size_t(Prochaine_Variable) >= Table_Variables.size()) {
         capacite = std::max(capacite, Prochaine_Variable);
         Table_Variables.resize(size_t(Prochaine_Variable) + 2);

@@ -5,7 +5,7 @@
 
 #include "packager/interpreter_copy.h"
 #include "packager/media.h"
-#include "packager/messages.h"
+#include "packager/message_texts.h"
 #include "packager/naming.h"
 #include "packager/notices.h"
 #include "packager/resource_writer.h"

@@ -12,7 +12,7 @@
 #include "packager/build.h"
 #include "packager/command_line.h"
 #include "packager/help_actions.h"
-#include "packager/messages.h"
+#include "packager/message_texts.h"
 #include "packager/naming.h"
 #include "packager/notices.h"
 #include "platform/codepage.h"

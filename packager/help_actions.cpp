@@ -3,7 +3,7 @@
 #include "packager/clipboard.h"
 #include "packager/help_page.h"
 #include "packager/keyword_order.h"
-#include "packager/messages.h"
+#include "packager/message_texts.h"
 #include "packager/notices.h"
 #include "packager/reference.h"
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "packager/files.h"
-#include "packager/messages.h"
+#include "packager/message_texts.h"
 #include "packager/notices.h"
 #include "platform/codepage.h"
 #include "platform/resources.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "packager/files.h"
-#include "packager/messages.h"
+#include "packager/message_texts.h"
 #include "packager/notices.h"
 #include "packager/resource_writer.h"
 #include "packager/texts.h"

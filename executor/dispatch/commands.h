@@ -6,15 +6,15 @@
 
 // The commands that set one flag of the context (INPUT_MARK_ON, RADIANS...).
 template <bool Contexte_Interpreteur::*Drapeau, bool Valeur> void Commande_Drapeau() {
-    Form1->*Drapeau = Valeur;
+    Contexte.*Drapeau = Valeur;
 }
 
 // The commands that set one integer field of the context.
 template <int32_t Contexte_Interpreteur::*Champ, int32_t Valeur> void Commande_Valeur() {
-    Form1->*Champ = Valeur;
+    Contexte.*Champ = Valeur;
 }
 
-// Control structures (dispatch/structures.cpp).
+// Control structures (control/structures.cpp).
 void Commande_IF();
 void Commande_ELSE();
 void Commande_FOR();
@@ -28,7 +28,7 @@ void Commande_EXIT_REPEAT();
 void Commande_SELECT();
 void Commande_CASE();
 
-// Jumps, labels and the end of a run (dispatch/jumps.cpp).
+// Jumps, labels and the end of a run (control/jumps.cpp).
 void Commande_GOTO();
 void Commande_GOSUB();
 void Commande_RETURN();
@@ -41,12 +41,12 @@ void Commande_STOP();
 void Commande_TERMINATE();
 void Commande_CHAIN();
 
-// The ends of procedures and RESULT (dispatch/procedures.cpp).
+// The ends of procedures and RESULT (control/procedures.cpp).
 void Commande_END_SUB();
 void Commande_END_FNC();
 void Commande_RESULT();
 
-// Event attachment (drawing/events.cpp): ON_x N,L and OFF_x N for the events of
+// Event attachment (objects/event_attachment.cpp): ON_x N,L and OFF_x N for the events of
 // objects, in the order of their label fields; ON_USER_EVENT L and OFF_USER_EVENT.
 enum class Evenement {
     CLICK,
@@ -70,7 +70,7 @@ template <Evenement E> void Commande_OFF();
 void Commande_ON_USER_EVENT();
 void Commande_OFF_USER_EVENT();
 
-// PRINT and its cursor (runtime/print.cpp).
+// PRINT and its cursor (runtime/print_statements.cpp).
 void Commande_PRINT();
 void Commande_PRINT_SEUL();
 void Commande_PRINT_CLEAR();
@@ -90,7 +90,7 @@ void Commande_RESTORE();
 void Commande_INPUT();
 void Commande_INPUT_SOURCE_IS();
 
-// Text files (objects/text_files.cpp).
+// Text files (files/text_files.cpp).
 void Commande_FILE_OPEN_READ();
 void Commande_FILE_OPEN_WRITE();
 void Commande_FILE_OPEN_APPEND();
@@ -102,7 +102,7 @@ void Commande_FILE_READ();
 void Commande_FILE_READLN();
 void Commande_FILE_READBUF();
 
-// Binary files (objects/binary_files.cpp).
+// Binary files (files/binary_files.cpp).
 void Commande_FILEBIN_OPEN_READ();
 void Commande_FILEBIN_OPEN_WRITE();
 void Commande_FILEBIN_CLOSE();
@@ -114,7 +114,7 @@ void Commande_FILEBIN_HEXA_WRITE();
 void Commande_FILEBIN_BLOCK_READ();
 void Commande_FILEBIN_BLOCK_WRITE();
 
-// Whole files and folders by name (objects/file_operations.cpp).
+// Whole files and folders by name (files/file_operations.cpp).
 void Commande_FILE_COPY();
 void Commande_FILE_MOVE();
 void Commande_FILE_RENAME();
@@ -286,7 +286,7 @@ template <Qt::BrushStyle Style> void Commande_2D_FILL_STYLE();
 void Commande_2D_IMAGE_COPY();
 void Commande_2D_IMAGE_PASTE();
 
-// The clipboard and objects (objects/clipboard.cpp).
+// The clipboard and objects (objects/clipboard_objects.cpp).
 void Commande_CLIPBOARD_CUT();
 void Commande_CLIPBOARD_COPY();
 void Commande_CLIPBOARD_PASTE();

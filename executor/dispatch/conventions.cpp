@@ -55,7 +55,7 @@ bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero)
 
 bool Argument_Numero_Objet(std::string_view texte, double& valeur) {
     if (!Argument_Nombre(texte, valeur, 46)) return false;
-    if (valeur >= 0 && valeur <= Form1->Max_Objets) return true;
+    if (valeur >= 0 && valeur <= Contexte.Max_Objets) return true;
     Erreur_Execution(47);
     return false;
 }

@@ -7,7 +7,7 @@
 #include "executor/dispatch/keywords.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
-#include "kernel/executor_entry.h"
+#include "executor/dispatch/execute_ligne.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
 #include "platform/strings.h"
@@ -110,7 +110,7 @@ void Prepare_Arguments(Analyse_Instruction& a, std::string_view ecrite) {
     case Forme::Quatre: n = 4; break;
     case Forme::Cinq: n = 5; break;
     }
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Erreur_Nombre_Parametres = false;
     Separe_Expression(n, reste);
     if (Erreur_Nombre_Parametres) a.erreur = 24;
@@ -160,7 +160,7 @@ Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
 } // namespace
 
 void Execute_Ligne() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante);
     Instruction_Courante = &a;
     Ligne_Ecrite = f.Ligne_Courante;

@@ -20,7 +20,7 @@ constexpr Genres Dessinables = Genres_De({FORM, PICTURE, BUTTON_PICTURE});
 // The canvas of the 2D target; null after error 50 (a target deleted since has
 // no kind any more).
 Surface_Dessin* Cible() {
-    const int32_t n = Form1->Cible_2D;
+    const int32_t n = Contexte.Cible_2D;
     if (n == 0) return Form1;
     if (size_t(n) < Table_Objets.size() && !Objet_Inexistant(n) && Parmi(Type_De(n), Dessinables))
         if (Surface_Dessin* s = Surface_Objet(n)) return s;
@@ -31,7 +31,7 @@ Surface_Dessin* Cible() {
 // The numbers of Parametre[1..k], evaluated in order (29) and rounded.
 template <size_t K> bool Nombres(std::array<int32_t, K>& v, size_t premier = 1) {
     for (size_t i = 0; i < K; ++i)
-        if (!Nombre(Form1->Parametre[premier + i], v[i])) return false;
+        if (!Nombre(Contexte.Parametre[premier + i], v[i])) return false;
     return true;
 }
 
@@ -90,13 +90,13 @@ QRegion Zone(const QImage& image, QPoint depart) {
 void Commande_2D_TARGET_IS() {
     int32_t n;
     if (!Objet_Seul(n, Dessinables, true)) return;
-    Form1->Cible_2D = n;
+    Contexte.Cible_2D = n;
 }
 
 void Commande_CLS() {
     Surface_Dessin* s = Cible();
     if (!s) return;
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0;
     QImage& image = s->Canevas();
     const bool glyphe = dynamic_cast<Objet_BUTTON_PICTURE*>(s);
@@ -175,12 +175,12 @@ void Commande_2D_CIRCLE() {
 void Commande_2D_ARC() {
     double v[5];
     for (size_t i = 0; i < 5; ++i)
-        if (!Argument_Nombre(Form1->Parametre[1 + i], v[i])) return;
+        if (!Argument_Nombre(Contexte.Parametre[1 + i], v[i])) return;
     Surface_Dessin* s = Cible();
     if (!s) return;
     const double degres = 180.0 / M_PI;
     double debut = v[3], fin = v[4];
-    if (Form1->Mode_Radians) {
+    if (Contexte.Mode_Radians) {
         debut *= degres;
         fin *= degres;
     }
@@ -226,7 +226,7 @@ void Commande_2D_FILL_COLOR() {
 void Commande_2D_PEN_WIDTH() {
     int32_t largeur;
     if (!Nombre_Verifie(
-            Form1->Parametre[1], largeur, [](double x) { return x >= 1 && x <= 20; }, 74))
+            Contexte.Parametre[1], largeur, [](double x) { return x >= 1 && x <= 20; }, 74))
         return;
     if (Surface_Dessin* s = Cible()) s->etat.largeur = largeur;
 }
@@ -263,8 +263,8 @@ template <size_t K>
 bool Image_Et(Objet_IMAGE*& image, std::array<int32_t, K>& v, bool existence_avant) {
     double x;
     int32_t n;
-    if (!Argument_Nombre(Form1->Parametre[1], x)) return false;
-    if (!(x >= 0 && x <= Form1->Max_Objets)) {
+    if (!Argument_Nombre(Contexte.Parametre[1], x)) return false;
+    if (!(x >= 0 && x <= Contexte.Max_Objets)) {
         Erreur_Execution(47);
         return false;
     }

@@ -26,7 +26,7 @@ const char* const Propriete_Bulle = "Bulle";
 
 // Object N (46, 47, 51), then its colour R, G, B in Parametre[2..4], then its kind (50).
 bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Genres genres, bool form0) {
-    if (!Argument_Objet(Form1->Parametre[1], n) || !Couleur_Argument(couleur, 2)) return false;
+    if (!Argument_Objet(Contexte.Parametre[1], n) || !Couleur_Argument(couleur, 2)) return false;
     if (n == 0 ? !form0 : !Parmi(Type_De(n), genres)) {
         Erreur_Execution(50);
         return false;
@@ -76,7 +76,7 @@ void Commande_HINT() {
     std::string texte;
     int32_t n;
     if (!Objet_Puis(n, Avec_Fenetre, true,
-                    [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+                    [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     QWidget* w = Widget_Objet(n);
     if (!w) return;
@@ -169,7 +169,7 @@ void Commande_BORDER_WIDTH() {
     int32_t n, largeur;
     if (!Objet_Puis(n, Genres_De({SHAPE}), false, [&] {
             return Nombre_Verifie(
-                Form1->Parametre[2], largeur, [](double x) { return x >= 0; }, 125);
+                Contexte.Parametre[2], largeur, [](double x) { return x >= 0; }, 125);
         }))
         return;
     auto* forme = static_cast<Objet_SHAPE*>(Widget_Objet(n));

@@ -54,7 +54,7 @@ void Applique_Minuteur(QTimer& minuteur, bool actif) {
 template <int Quoi> void Commande_Borne() {
     int32_t n, v;
     if (!Objet_Puis(n, Barres | Genres_De({SPIN}), false,
-                    [&] { return Nombre(Form1->Parametre[2], v); }))
+                    [&] { return Nombre(Contexte.Parametre[2], v); }))
         return;
     QObject* c = Composant(n);
     if (auto* spin = qobject_cast<QSpinBox*>(c)) {
@@ -128,7 +128,7 @@ void Commande_TIMER_INTERVAL() {
     int32_t n, intervalle;
     if (!Objet_Puis(n, Genres_De({TIMER}), false, [&] {
             return Nombre_Verifie(
-                Form1->Parametre[2], intervalle, [](double x) { return x > 0; }, 79);
+                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; }, 79);
         }))
         return;
     auto* minuteur = static_cast<QTimer*>(Composant(n));
@@ -138,7 +138,7 @@ void Commande_TIMER_INTERVAL() {
 }
 
 void Commande_TIMER_OFF_ALL() {
-    for (int32_t n = 0; n <= Form1->Max_Objets && size_t(n) < Table_Objets.size(); ++n)
+    for (int32_t n = 0; n <= Contexte.Max_Objets && size_t(n) < Table_Objets.size(); ++n)
         if (!Objet_Inexistant(n) && Type_De(n) == TIMER)
             Applique_Minuteur(*static_cast<QTimer*>(Composant(n)), false);
 }
@@ -165,7 +165,7 @@ template <int Reglage> void Commande_Reglage_Dialogue() {
     std::string texte;
     int32_t n;
     if (!Objet_Puis(n, Dialogues, false,
-                    [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+                    [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     auto* dialogue = static_cast<QFileDialog*>(Composant(n));
     const QString t = cp1252::Vers_QString(texte);

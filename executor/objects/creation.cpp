@@ -31,7 +31,7 @@
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 
 namespace {
@@ -163,7 +163,7 @@ const Genre_Cree& Genre_Cree_De(int32_t type) {
 }
 
 void Cree_Objet(const Genre_Cree& g) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Numero_Nouvel_Objet(g.type, n)) return;
     const int32_t cible = f.Cible_COMMAND;
@@ -224,7 +224,7 @@ void Cree_Objet(const Genre_Cree& g) {
 
 bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {
     double x;
-    if (!Argument_Nombre(Form1->Parametre[1], x, 46)) return false;
+    if (!Argument_Nombre(Contexte.Parametre[1], x, 46)) return false;
     const double arrondi = std::nearbyint(x);
     if (!(arrondi > 0 && arrondi <= 9999)) {
         Erreur_Execution(47);

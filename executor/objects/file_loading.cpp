@@ -149,7 +149,7 @@ bool Charge(int32_t n, const std::string& nom) {
 
 // Object N and file F of the statement: N (46, 47), F (52), N existing (51), of `genres` (50).
 bool Objet_Et_Fichier(int32_t& n, std::string& nom, Genres genres) {
-    return Objet_Puis(n, genres, false, [&] { return Argument_Texte(Form1->Parametre[2], nom); });
+    return Objet_Puis(n, genres, false, [&] { return Argument_Texte(Contexte.Parametre[2], nom); });
 }
 
 } // namespace

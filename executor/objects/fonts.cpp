@@ -79,7 +79,7 @@ void Commande_FONT_SIZE() {
     int32_t n, taille;
     if (!Objet_Puis(n, Avec_Police | Sans_Effet, true, [&] {
             return Nombre_Verifie(
-                Form1->Parametre[2], taille, [](double x) { return x >= 1; }, 73);
+                Contexte.Parametre[2], taille, [](double x) { return x >= 1; }, 73);
         }))
         return;
     Change_Police(Police_De(n, Changement::Taille),
@@ -90,14 +90,14 @@ void Commande_FONT_NAME() {
     std::string nom;
     int32_t n;
     if (!Objet_Puis(n, Avec_Police | Sans_Effet, true,
-                    [&] { return Argument_Texte(Form1->Parametre[2], nom); }))
+                    [&] { return Argument_Texte(Contexte.Parametre[2], nom); }))
         return;
     Change_Police(Police_De(n, Changement::Taille),
                   [&](QFont& police) { police.setFamily(cp1252::Vers_QString(nom)); });
 }
 
 void Commande_FONT_COLOR() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Argument_Objet(f.Parametre[1], n)) return;
     QColor couleur;

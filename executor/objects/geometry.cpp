@@ -79,7 +79,7 @@ void Ajuste_Image(QWidget& w) {
 
 template <Mesure mesure> void Commande_Mesure() {
     int32_t n, v;
-    if (!Objet_Puis(n, Tous_Genres, true, [&] { return Nombre(Form1->Parametre[2], v); })) return;
+    if (!Objet_Puis(n, Tous_Genres, true, [&] { return Nombre(Contexte.Parametre[2], v); })) return;
     QWidget* w = Widget_Objet(n);
     const int32_t type = Type_De(n);
     if (n != 0 && (Parmi(type, Sans_Geometrie) || type == TAB)) {
@@ -90,14 +90,14 @@ template <Mesure mesure> void Commande_Mesure() {
     const bool dimension = mesure == Mesure::Largeur || mesure == Mesure::Hauteur;
     if (type == BUTTON_PICTURE && dimension) {
         auto* bouton = static_cast<QPushButton*>(w);
-        if (Form1->Cible_BUTTON_PICTURE == 2) {
+        if (Contexte.Cible_BUTTON_PICTURE == 2) {
             QSize glyphe = bouton->iconSize();
             (mesure == Mesure::Largeur ? glyphe.rwidth() : glyphe.rheight()) = v;
             Fin_Remplissage(*w);
             bouton->setIconSize(glyphe);
             return;
         }
-        if (Form1->Cible_BUTTON_PICTURE != 1) return;
+        if (Contexte.Cible_BUTTON_PICTURE != 1) return;
     }
     Fin_Remplissage(*w);
     Pose(*w, mesure, v);

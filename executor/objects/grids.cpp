@@ -25,12 +25,12 @@ const auto Au_Moins_Un = [](double x) { return x >= 1; };
 // Object N (46, 47), value V of Parametre[2] (29, above 0: 79), N existing (51), a GRID (50).
 bool Grille_Et_Valeur(int32_t& n, int32_t& v) {
     return Objet_Puis(n, Grilles, false,
-                      [&] { return Nombre_Verifie(Form1->Parametre[2], v, Positif, 79); });
+                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, 79); });
 }
 
 // A GRID N checked first (46, 47, 51), then `arguments`, then its kind (50).
 template <typename F> bool Grille_Puis(int32_t& n, F&& arguments) {
-    if (!Argument_Objet(Form1->Parametre[1], n) || !arguments()) return false;
+    if (!Argument_Objet(Contexte.Parametre[1], n) || !arguments()) return false;
     if (n != 0 && Type_De(n) == GRID) return true;
     Erreur_Execution(50);
     return false;
@@ -69,7 +69,7 @@ template <bool Lignes> void Commande_GRID_FIXED() {
     int32_t n, f;
     if (!Objet_Puis(n, Grilles, false, [&] {
             return Nombre_Verifie(
-                Form1->Parametre[2], f, [](double x) { return x >= 0; }, 176);
+                Contexte.Parametre[2], f, [](double x) { return x >= 0; }, 176);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -87,8 +87,8 @@ template void Commande_GRID_FIXED<false>();
 template <bool Lignes> void Commande_GRID_ONE_SIZE() {
     int32_t n, i, v;
     if (!Objet_Puis(n, Grilles, false, [&] {
-            return Nombre_Verifie(Form1->Parametre[2], i, Positif, 79) &&
-                   Nombre_Verifie(Form1->Parametre[3], v, Positif, 79);
+            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, 79) &&
+                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, 79);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -141,7 +141,7 @@ template void Commande_GRID_INSERT<true>();
 template void Commande_GRID_INSERT<false>();
 
 void Commande_GRID_WRITE() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     int32_t n, r, c;
     std::string texte;
     if (!Grille_Puis(n, [&] {
@@ -156,7 +156,7 @@ void Commande_GRID_WRITE() {
 }
 
 void Commande_GRID_CLEAR() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     int32_t n, r, c;
     if (!Grille_Puis(n, [&] {
             return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
@@ -170,7 +170,7 @@ void Commande_GRID_CLEAR() {
 }
 
 void Commande_GRID_SAVE() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     int32_t n, r, c;
     std::string fichier;
     if (!Grille_Puis(n, [&] {
@@ -191,7 +191,7 @@ void Commande_GRID_LOAD() {
     std::string fichier;
     int32_t n;
     if (!Objet_Puis(n, Grilles, false,
-                    [&] { return Argument_Texte(Form1->Parametre[2], fichier); }))
+                    [&] { return Argument_Texte(Contexte.Parametre[2], fichier); }))
         return;
     std::ifstream entree(cp1252::Chemin(fichier), std::ios::binary);
     if (!entree) return;

@@ -17,7 +17,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
@@ -120,7 +120,7 @@ void Commande_ITEM_ADD() {
     std::string texte;
     int32_t n;
     if (!Objet_Puis(n, Genres_Ajout, false,
-                    [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+                    [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     QObject* c = Composant(n);
     if (Type_De(n) == HVIEWER || !c) return;
@@ -136,7 +136,7 @@ void Commande_ITEM_ADD() {
 
 void Commande_ITEM_INSERT() {
     constexpr Genres Genres_Insertion = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT});
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n, i;
     std::string texte;
     if (!Objet_Puis(n, Genres_Insertion, false, [&] {
@@ -149,14 +149,14 @@ void Commande_ITEM_INSERT() {
 void Commande_ITEM_DELETE() {
     constexpr Genres Genres_Suppression = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT});
     int32_t n, i;
-    if (!Objet_Puis(n, Genres_Suppression, false, [&] { return Nombre(Form1->Parametre[2], i); }))
+    if (!Objet_Puis(n, Genres_Suppression, false, [&] { return Nombre(Contexte.Parametre[2], i); }))
         return;
     Elements_Objet(Composant(n)).Supprime(i - 1);
 }
 
 void Commande_ITEM_SELECT() {
     constexpr Genres Selectionnables = Genres_De({MEMO, SYNEDIT, COMBO, LIST, MEMO_RICH});
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     double x;
     int32_t n, i;
     if (!Argument_Numero_Objet(f.Parametre[1], x) || !Nombre(f.Parametre[2], i, 48) ||
@@ -232,7 +232,7 @@ void Commande_MARK_OFF() {
 }
 
 void Commande_CHECKED_MENU() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     double xm, xd;
     int32_t m, d;
     if (!Argument_Numero_Objet(f.Parametre[1], xm) || !Argument_Numero_Objet(f.Parametre[2], xd) ||

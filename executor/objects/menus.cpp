@@ -14,7 +14,7 @@
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // The form a menu is made for: FORM0 or the FORM that is the command target;
 // null after error `erreur`.
 QWidget* Forme_Cible(int erreur) {
-    const int32_t t = Form1->Cible_COMMAND;
+    const int32_t t = Contexte.Cible_COMMAND;
     if (t == 0) return Form1;
     if (Objet_Inexistant(t) || Type_De(t) != FORM) {
         Erreur_Execution(erreur);
@@ -33,7 +33,7 @@ QWidget* Forme_Cible(int erreur) {
 
 // A form holds one menu bar and one pop-up menu.
 bool Menu_Deja_La(int32_t type, int32_t pere) {
-    for (int32_t i = 0; i <= Form1->Max_Objets && size_t(i) < Table_Objets.size(); ++i) {
+    for (int32_t i = 0; i <= Contexte.Max_Objets && size_t(i) < Table_Objets.size(); ++i) {
         const Tableau_Objets& e = Table_Objets[size_t(i)];
         if (e.Numero == i && e.Type_Objet == type && e.Parent == pere) return true;
     }
@@ -59,7 +59,7 @@ template <int32_t Type> void Cree_Menu() {
     if (!Numero_Nouvel_Objet(Type, n)) return;
     QWidget* forme = Forme_Cible(207);
     if (!forme) return;
-    const int32_t t = Form1->Cible_COMMAND;
+    const int32_t t = Contexte.Cible_COMMAND;
     if (Menu_Deja_La(Type, t)) {
         Erreur_Execution(187);
         return;
@@ -122,7 +122,7 @@ void Commande_SUB_MENU() {
     QWidget* forme = Forme_Cible(50);
     if (!forme) return;
     auto* item = new QAction(forme);
-    Lie_Composant(n, SUB_MENU, item, Form1->Cible_COMMAND);
+    Lie_Composant(n, SUB_MENU, item, Contexte.Cible_COMMAND);
     QObject::connect(item, &QAction::triggered, item, [item] {
         Form1->Protege([item] {
             const int32_t numero = Numero_Objet(item);

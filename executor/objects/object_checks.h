@@ -16,7 +16,7 @@
 // the existence checks. FORM0 is accepted when `form0`.
 template <typename F> bool Objet_Puis(int32_t& n, Genres genres, bool form0, F&& arguments) {
     double x;
-    if (!Argument_Numero_Objet(Form1->Parametre[1], x) || !arguments() || !Objet_Existant(x, n))
+    if (!Argument_Numero_Objet(Contexte.Parametre[1], x) || !arguments() || !Objet_Existant(x, n))
         return false;
     if (n == 0 ? form0 : Parmi(Type_De(n), genres)) return true;
     Erreur_Execution(50);
@@ -53,7 +53,7 @@ inline bool Couleur_Argument(QColor& couleur, size_t premier) {
     int32_t rgb[3];
     for (size_t i = 0; i < 3; ++i)
         if (!Nombre_Verifie(
-                Form1->Parametre[premier + i], rgb[i], [](double x) { return x >= 0 && x <= 255; },
+                Contexte.Parametre[premier + i], rgb[i], [](double x) { return x >= 0 && x <= 255; },
                 75))
             return false;
     couleur = QColor(rgb[0], rgb[1], rgb[2]);

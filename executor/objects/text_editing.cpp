@@ -25,7 +25,7 @@
 #include "kernel/components.h"
 #include "kernel/editor_link.h"
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -192,7 +192,7 @@ constexpr Genres Touches_Declenchees =
                BUTTON_PICTURE, SCENE2D, SYNEDIT});
 
 template <bool Bas> void Declenche_Touche() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n, code, special;
     if (!Objet_Puis(n, Touches_Declenchees, false, [&] {
             return Nombre(f.Parametre[2], code) && Nombre(f.Parametre[3], special);
@@ -216,7 +216,7 @@ void Commande_TEXT() {
     std::string texte;
     int32_t n;
     if (!Objet_Puis(n, Editables, false,
-                    [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+                    [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     QWidget* w = Composant_Widget(n);
     if (QLineEdit* ligne = Ligne_Edition(w))
@@ -233,12 +233,12 @@ void Commande_CAPTION() {
                    CONTAINER_OPTION, TAB, SUB_MENU, DIGIT1, SWITCH1});
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Legendes, true, [&] { return Argument_Texte(Form1->Parametre[2], texte); }))
+    if (!Objet_Puis(n, Legendes, true, [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     const QString t = Qt_De(texte);
     if (n == 0) {
         Form1->setWindowTitle(t);
-        if (!Form1->Mode_Autonome) Send_To_Editor("-3/" + texte);
+        if (!Contexte.Mode_Autonome) Send_To_Editor("-3/" + texte);
         return;
     }
     QObject* c = Table_Objets[size_t(n)].Composant;
@@ -260,7 +260,7 @@ void Commande_CAPTION() {
 }
 
 void Commande_SELECT_TEXT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n, position, longueur;
     const auto positif = [](double x) { return x > 0; };
     if (!Objet_Puis(n, Editables, false, [&] {
@@ -272,7 +272,7 @@ void Commande_SELECT_TEXT() {
 }
 
 void Commande_TEXT_INSERT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n, position;
     std::string texte;
     if (!Objet_Puis(n, Editables, false, [&] {
@@ -285,7 +285,7 @@ void Commande_TEXT_INSERT() {
 }
 
 void Commande_TEXT_DELETE() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n, position, nombre;
     if (!Objet_Puis(n, Editables, false, [&] {
             return Nombre(f.Parametre[2], position) && Nombre(f.Parametre[3], nombre);
@@ -305,7 +305,7 @@ void Commande_CARET_POSITION() {
     int32_t n, position;
     if (!Objet_Puis(n, Editables, false, [&] {
             return Nombre_Verifie(
-                Form1->Parametre[2], position, [](double x) { return x >= 0; }, 125);
+                Contexte.Parametre[2], position, [](double x) { return x >= 0; }, 125);
         }))
         return;
     Edition{Composant_Widget(n)}.Place_Curseur(position);
@@ -328,7 +328,7 @@ void Commande_CONTENT_COPY() {
         Genres_De({EDIT, MEMO, COMBO, LIST, MEMO_RICH, DLIST, HVIEWER, SYNEDIT});
     int32_t n, m;
     if (!Objet_Seul(n, Sources)) return;
-    if (!Argument_Objet(Form1->Parametre[2], m)) return;
+    if (!Argument_Objet(Contexte.Parametre[2], m)) return;
     if (m == n) {
         Erreur_Execution(223);
         return;

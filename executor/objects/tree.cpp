@@ -41,7 +41,7 @@ Peres_Acceptes Peres(int32_t type) {
 
 // True when `m` is `n` or lies inside it.
 bool Dans(int32_t m, int32_t n) {
-    for (int guet = 0; m > 0 && guet <= Form1->Max_Objets + 1; ++guet) {
+    for (int guet = 0; m > 0 && guet <= Contexte.Max_Objets + 1; ++guet) {
         if (m == n) return true;
         m = Table_Objets[size_t(m)].Parent;
     }
@@ -67,7 +67,7 @@ void Deplace_Widget(int32_t n, int32_t m) {
 } // namespace
 
 void Commande_COMMAND_TARGET_IS() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (Objet_Seul(n, Cibles_Commande, true)) f.Cible_COMMAND = n;
 }
@@ -81,7 +81,7 @@ void Commande_CREATE_HIDE() {
 }
 
 void Commande_PARENT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n, m;
     if (!Argument_Objet(f.Parametre[1], n)) return;
     const int32_t type = Type_De(n);
@@ -109,7 +109,7 @@ void Commande_PARENT() {
 }
 
 void Commande_DELETE() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     double x;
     if (!Argument_Numero_Objet(f.Parametre[1], x)) return;
     const int32_t n = Arrondi_Commande(x);

@@ -56,7 +56,7 @@ void Change_Visibilite(bool visible) {
 }
 
 void Change_Visibilite_Tous(bool visible) {
-    const int32_t max = Form1->Max_Objets;
+    const int32_t max = Contexte.Max_Objets;
     for (int32_t n = 1; n <= max && size_t(n) < Table_Objets.size(); ++n)
         if (!Objet_Inexistant(n) && !Parmi(Type_De(n), Sans_Visibilite)) Rend_Visible(n, visible);
 }

@@ -132,7 +132,7 @@ struct Portee_Locale {
 };
 
 Portee_Locale Portee() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     const bool sub = f.Portees_Appels.empty() ? f.Dans_SUB : f.Portees_Appels.back() == "SUB";
     return {sub, sub ? f.Nom_SUB : f.Nom_FNC};
 }
@@ -142,7 +142,7 @@ Portee_Locale Portee() {
 // scalars. False after its error.
 bool Declare(Declaration& d, bool locale) {
     if (d.erreur_nom) return Refuse(d.erreur_nom);
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     const Portee_Locale p = Portee();
     int32_t index = 0;
     const bool existe = !locale ? Cherche_Variable(d.nom, index)
@@ -162,7 +162,7 @@ bool Declare(Declaration& d, bool locale) {
 }
 
 void Declare_Liste(bool locale) {
-    for (Declaration& d : Items(Form1->Parametre[1]))
+    for (Declaration& d : Items(Contexte.Parametre[1]))
         if (!Declare(d, locale)) return;
 }
 
@@ -173,7 +173,7 @@ void Commande_DIM() {
 }
 
 void Commande_DIM_LOCAL() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     if (!f.Dans_SUB && !f.Dans_FNC) {
         Erreur_Execution(153);
         return;
@@ -185,7 +185,7 @@ void Commande_DIM_LOCAL() {
 // variables are no program's to remove (their places are fixed).
 void Commande_FREE() {
     static Reference_Variable v;
-    if (!Analyse_Variable(Form1->Parametre[1], v) || v.Index <= Nombre_Variables_Systeme) {
+    if (!Analyse_Variable(Contexte.Parametre[1], v) || v.Index <= Nombre_Variables_Systeme) {
         Erreur_Execution(28);
         return;
     }

@@ -72,7 +72,7 @@ bool Valeur_Inscriptible(uint64_t adresse, size_t n) {
 // unrounded; then both rounded, and the bytes of V written at A, most significant
 // first in the normal order.
 void Ecrit_Memoire(const Ecriture& e) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     double a, v;
     if (!Argument_Nombre(f.Parametre[1], a)) return;
     if (!(a > 0.0)) {
@@ -124,7 +124,7 @@ bool Lit_Texte(std::string_view argument, std::string& texte) {
 void Boite_Test(const char* mot, Lecture lecture) {
     std::string texte = mot, valeur;
     for (int i = 1; i <= 3; ++i) {
-        if (!lecture(Form1->Parametre[size_t(i)], valeur)) return;
+        if (!lecture(Contexte.Parametre[size_t(i)], valeur)) return;
         texte += "\n\rP" + std::to_string(i) + "=" + valeur;
     }
     boites::Affiche_Message(texte);
@@ -145,7 +145,7 @@ void Commande_POKE32() {
 // A file that cannot be created leaves the trace off, with no error.
 void Commande_TRACE_ON() {
     std::string nom;
-    if (!Argument_Texte(Form1->Parametre[1], nom)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], nom)) return;
     if (Trace_Active) {
         Erreur_Execution(146);
         return;
@@ -176,7 +176,7 @@ void Commande_TESTSSS() {
 // are left out. A file that cannot be written is no error.
 void Commande_FILE_VARIABLES() {
     std::string nom;
-    if (!Argument_Texte(Form1->Parametre[1], nom)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], nom)) return;
     std::string contenu;
     const size_t fin = std::min(size_t(Prochaine_Variable), Table_Variables.size());
     for (size_t i = Nombre_Variables_Systeme + 1; i < fin; ++i) {

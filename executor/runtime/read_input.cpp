@@ -25,7 +25,7 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
-#include "kernel/print.h"
+#include "kernel/print_output.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 #include "platform/strings.h"
@@ -38,7 +38,7 @@ bool Stocke(const Reference_Variable& v, std::string_view texte) {
 
 // READ and RESTORE need a DATA statement (error 59).
 bool DATA_Present() {
-    if (Form1->DATA_Trouve) return true;
+    if (Contexte.DATA_Trouve) return true;
     Erreur_Execution(59);
     return false;
 }
@@ -108,7 +108,7 @@ class Touches_FORM0 : public QObject {
 
     // The next key; false when the wait was ended.
     bool Suivante(char& c) {
-        TForm1& f = *Form1;
+        Contexte_Interpreteur& f = Contexte;
         while (touches_.empty() && f.Tampon_INKEY.empty()) {
             if (Attente_Finie()) return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -143,7 +143,7 @@ class Touches_FORM0 : public QObject {
 
 // The echo again from its start, a blank covering the character taken back.
 void Redessine_Echo(double x, double y, const std::string& reponse) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Curseur_PRINT_X = x;
     f.Curseur_PRINT_Y = y;
     Imprime(reponse + ' ', true);
@@ -156,7 +156,7 @@ void Redessine_Echo(double x, double y, const std::string& reponse) {
 // the last character. Enter moves the print cursor to the next line. False when
 // the wait was ended.
 bool Lit_Clavier(Touches_FORM0& touches, std::string& reponse) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const double x = f.Curseur_PRINT_X, y = f.Curseur_PRINT_Y;
     for (char c; touches.Suivante(c);) {
         if (c == '\r') {
@@ -176,12 +176,12 @@ bool Lit_Clavier(Touches_FORM0& touches, std::string& reponse) {
 }
 
 bool Source_Clavier() {
-    return Form1->Source_INPUT == 0;
+    return Contexte.Source_INPUT == 0;
 }
 
 // The source object still holds the kind INPUT_SOURCE_IS found (else error 51).
 bool Source_Existe() {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     const int32_t n = f.Source_INPUT;
     if (n <= f.Max_Objets && !Objet_Inexistant(n) &&
         Table_Objets[size_t(n)].Type_Objet == f.Type_Source_INPUT)
@@ -193,10 +193,10 @@ bool Source_Existe() {
 // FORM0 takes the focus for the keyboard; an EDIT or a COMBO source takes it
 // itself; a FORM source gets nothing. False after error 51.
 bool Focus_Source() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (Source_Clavier()) {
-        if (f.isVisible()) f.activateWindow();
-        f.setFocus();
+        if (Form1->isVisible()) Form1->activateWindow();
+        Form1->setFocus();
         return true;
     }
     if (!Source_Existe()) return false;
@@ -207,7 +207,7 @@ bool Focus_Source() {
 
 // The current text of an EDIT or COMBO source, taken without waiting.
 void Lit_Objet_Source(std::string& reponse) {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     QWidget* w = Widget_Objet(f.Source_INPUT);
     QString texte;
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -222,7 +222,7 @@ enum class Lecture { Faite, Abandonnee };
 // Asks until the answer is not empty, or once: without INPUT_REDO_ON, and from an
 // object (EDIT, COMBO, or a FORM, which gives nothing to read).
 Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     std::optional<Touches_FORM0> touches;
     if (Source_Clavier()) touches.emplace();
     for (;;) {
@@ -245,20 +245,20 @@ Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
 
 void Commande_READ() {
     if (!DATA_Present()) return;
-    const Reference_Variable* v = Argument_Variable(Form1->Parametre[1]);
+    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[1]);
     if (!v || !Lit_DATA_Suivant()) return;
-    Stocke(*v, Form1->Parametre[1]);
+    Stocke(*v, Contexte.Parametre[1]);
 }
 
 void Commande_RESTORE() {
     if (!DATA_Present()) return;
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.DATA_Index_Courant = f.DATA_Index_Trouve;
     f.DATA_Reste = f.DATA_Texte_Trouve;
 }
 
 void Commande_INPUT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.INPUT_Termine = false;
     const Forme_INPUT& forme = Forme_De(Ligne_Ecrite);
     if (forme.erreur) {
@@ -281,7 +281,7 @@ void Commande_INPUT() {
 }
 
 void Commande_INPUT_SOURCE_IS() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Objet_Seul(n, Genres_De({EDIT, COMBO, FORM}), true)) return;
     f.Source_INPUT = n;

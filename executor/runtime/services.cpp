@@ -43,7 +43,7 @@ constexpr int Erreur_Lancement = 97; // "Impossible to execute"
 bool Duree_Attente(int32_t& millisecondes) {
     Pompe_Messages();
     double valeur;
-    if (!Argument_Nombre(Form1->Parametre[1], valeur)) return false;
+    if (!Argument_Nombre(Contexte.Parametre[1], valeur)) return false;
     // The range test on the double first keeps the single-precision conversion defined.
     const float simple = float(valeur > -2.0 && valeur < 40000.0 ? valeur : 0.0);
     if (!(simple >= 1.0f && simple < 30001.0f)) {
@@ -145,7 +145,7 @@ void Commande_BEEP() {
 
 void Commande_EXECUTE() {
     std::string texte;
-    if (!Argument_Texte(Form1->Parametre[1], texte)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], texte)) return;
     Pompe_Messages();
     // Whether the program or document could be started is not examined.
     if (Lancement lancement; Prepare_Lancement(texte, lancement)) {
@@ -163,7 +163,7 @@ void Commande_EXECUTE() {
 // A document is handed to the desktop's opener, whose program cannot be waited for.
 void Commande_EXECUTE_WAIT() {
     std::string texte;
-    if (!Argument_Texte(Form1->Parametre[1], texte)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], texte)) return;
     Lancement lancement;
     if (!Prepare_Lancement(texte, lancement)) {
         Erreur_Execution(Erreur_Lancement);
@@ -185,20 +185,20 @@ void Commande_EXECUTE_WAIT() {
 
 void Commande_CLIPBOARD_STRING_COPY() {
     std::string texte;
-    if (!Argument_Texte(Form1->Parametre[1], texte)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], texte)) return;
     QGuiApplication::clipboard()->setText(cp1252::Vers_QString(texte));
 }
 
 void Commande_MESSAGE() {
     std::string texte;
-    if (!Argument_Texte(Form1->Parametre[1], texte)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], texte)) return;
     boites::Affiche_Message(texte);
 }
 
 // The caption of message boxes.
 void Commande_APPLICATION_TITLE() {
     std::string texte;
-    if (!Argument_Texte(Form1->Parametre[1], texte)) return;
+    if (!Argument_Texte(Contexte.Parametre[1], texte)) return;
     QCoreApplication::setApplicationName(cp1252::Vers_QString(texte));
 }
 

@@ -85,7 +85,7 @@ TEST_F(FonctionsFichiers, FinDeFichierTexte) {
         {"FILE_EOF(3)", "1"},
     });
     // A larger number once an open command raised the capacity.
-    Form1->Capacite_Fichiers_Texte = 7;
+    Contexte.Capacite_Fichiers_Texte = 7;
     Table_Fichiers_Texte.resize(9);
     Fichiers_Texte.resize(9);
     Texte(7, "y");
@@ -182,7 +182,7 @@ TEST_F(FonctionsFichiers, MemoireDesVariables) {
         {"PEEK", a, "0.5", nullptr, nullptr},
     };
     for (bool normal : {true, false}) {
-        Form1->Ordre_PEEK_Normal = normal;
+        Contexte.Ordre_PEEK_Normal = normal;
         for (const Lecture& l : lectures) {
             const std::string x =
                 std::string(l.fonction) + "(" + l.adresse + "+" + l.decalage + ")";

@@ -107,7 +107,7 @@ TEST_F(Fonctions_Numeriques, EnRadians) {
 }
 
 TEST_F(Fonctions_Numeriques, EnDegres) {
-    Form1->Mode_Radians = false;
+    Contexte.Mode_Radians = false;
     const Cas cas[] = {
         {"SIN(30)", "0.5"},  {"ASIN(1)", "90"},
         {"ACOS(-1)", "180"}, {"DEGREE_TO_RADIAN(180)", "3.14159265358979"},

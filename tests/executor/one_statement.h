@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/errors.h"
-#include "kernel/executor_entry.h"
+#include "executor/dispatch/execute_ligne.h"
 #include "kernel/host_window.h"
 #include "kernel/run.h"
 
@@ -19,7 +19,7 @@ struct Etape {
 
 // Runs `instruction` as statement 1 of line "1"; answers its error (0: none).
 inline int Execute_Instruction(const std::string& instruction) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Programme_Prepare = {instruction};
     f.Numeros_Lignes_Source = {"1"};
     f.Numero_Ligne = f.Derniere_Ligne = 0;
@@ -42,7 +42,7 @@ inline void Execute_Etapes(std::initializer_list<Etape> etapes) {
 // Runs prepared statements from `debut` as the run loop does; statement i is
 // source line i + 1.
 inline void Execute_Instructions(const std::vector<std::string>& programme, int32_t debut = 0) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Programme_Prepare = programme;
     f.Numeros_Lignes_Source.clear();
     for (size_t i = 0; i < programme.size(); ++i)

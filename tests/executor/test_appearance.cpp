@@ -89,7 +89,7 @@ TEST_F(Apparence, BorduresEtContours) {
     Execute_Etapes({{"BORDER_NORMAL 1", 0}});
     EXPECT_FALSE(W(1)->windowFlags() & Qt::FramelessWindowHint);
     Execute_Etapes({{"SYNEDIT_TARGET_IS_GUTTER", 0}});
-    EXPECT_EQ(Form1->Partie_SYNEDIT, 5);
+    EXPECT_EQ(Contexte.Partie_SYNEDIT, 5);
 }
 
 } // namespace

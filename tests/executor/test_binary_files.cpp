@@ -74,7 +74,7 @@ TEST_F(FichiersBinaires, OuverturesEtNumeros) {
         {"FILEBIN_CLOSE 8", 0},
         {"FILEBIN_CLOSE 8", 108},
     });
-    EXPECT_EQ(Form1->Capacite_Fichiers_Binaires, 8);
+    EXPECT_EQ(Contexte.Capacite_Fichiers_Binaires, 8);
     EXPECT_EQ(Table_Fichiers_Binaires.size(), 10u);
     EXPECT_EQ(Flux_Fichiers_Binaires.size(), 10u);
     EXPECT_EQ(Table_Fichiers_Binaires[1].Mode, "R");

@@ -44,7 +44,7 @@ TEST_F(Dessin, CiblesEtReglages) {
                     {"COMMAND_TARGET_IS 0", 0},
                     {"2D_TARGET_IS 5", 0},
                     {"DELETE 4", 0}});
-    EXPECT_EQ(Form1->Cible_2D, 0);
+    EXPECT_EQ(Contexte.Cible_2D, 0);
     EXPECT_EQ(Execute_Instruction("2D_LINE 0,0,5,5"), 0);
 }
 
@@ -90,10 +90,10 @@ TEST_F(Dessin, RemplissageEtImages) {
                     {"2D_IMAGE_PASTE 9,0,0", 51},
                     {"2D_IMAGE_PASTE 99,0,0", 47}});
     EXPECT_EQ(Pixel(140, 140), QColor(255, 0, 0));
-    Form1->Curseur_PRINT_Y = 28;
+    Contexte.Curseur_PRINT_Y = 28;
     Execute_Etapes({{"CLS", 0}});
     EXPECT_EQ(Pixel(30, 30), QColor(Qt::white));
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 0);
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 0);
 }
 
 } // namespace

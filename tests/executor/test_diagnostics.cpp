@@ -14,7 +14,7 @@
 #include "kernel/trace.h"
 #include "kernel/variables.h"
 #include "tests/executor/command_test.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace fs = std::filesystem;
 

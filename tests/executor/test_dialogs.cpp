@@ -64,10 +64,10 @@ TEST_F(Dialogues, LaBoiteDeSaisie) {
         saisie->accept();
     });
     EXPECT_EQ(Evalue_Expression_Chaine("MESSAGE_INPUT(\"T\",\"P\",\"v\")"), "1");
-    EXPECT_EQ(Form1->Texte_MESSAGE, "abc");
+    EXPECT_EQ(Contexte.Texte_MESSAGE, "abc");
     Quand_Ouverte([](QWidget* boite) { static_cast<QDialog*>(boite)->reject(); });
     EXPECT_EQ(Evalue_Expression_Chaine("MESSAGE_INPUT(\"T\",\"P\",\"v\")"), "0");
-    EXPECT_EQ(Form1->Texte_MESSAGE, "v");
+    EXPECT_EQ(Contexte.Texte_MESSAGE, "v");
     Quand_Ouverte([](QWidget* boite) { static_cast<QDialog*>(boite)->reject(); });
     EXPECT_EQ(Evalue_Expression_Chaine("MESSAGE_INPUT$(\"T\",\"P\",\"v\")"), "v");
 }

@@ -9,7 +9,7 @@
 #include <QShowEvent>
 
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
@@ -22,7 +22,7 @@ namespace {
 class Attachement : public NoyauTest {};
 
 TEST_F(Attachement, VerificationsDansLeurOrdre) {
-    Form1->Programme_Prepare = {"DONE:"};
+    Contexte.Programme_Prepare = {"DONE:"};
     Insere_Label("DONE", 0);
     Execute_Etapes({
         {"ON_CLICK 0, done", 0},
@@ -50,7 +50,7 @@ TEST_F(Attachement, VerificationsDansLeurOrdre) {
 }
 
 TEST_F(Attachement, UnClicSurFORM0LanceSonLabel) {
-    Form1->Lignes_Source = {"DIM N%", "LABEL C",     "ON_CLICK 0,C", "END",
+    Contexte.Lignes_Source = {"DIM N%", "LABEL C",     "ON_CLICK 0,C", "END",
                             "C:",     "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
@@ -73,7 +73,7 @@ TEST_F(Attachement, UnClicSurFORM0LanceSonLabel) {
 namespace {
 
 TEST_F(Attachement, LesTouchesDeFORM0) {
-    Form1->Lignes_Source = {"DIM C%, S%", "LABEL K",          "ON_KEY_UP 0,K",       "END",
+    Contexte.Lignes_Source = {"DIM C%, S%", "LABEL K",          "ON_KEY_UP 0,K",       "END",
                             "K:",         "C% = KEY_UP_CODE", "S% = KEY_UP_SPECIAL", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
@@ -104,7 +104,7 @@ TEST_F(Attachement, LesTouchesDeFORM0) {
 namespace {
 
 TEST_F(Attachement, FORM0RedimensionneEtMontre) {
-    Form1->Lignes_Source = {"DIM R%", "LABEL R",     "ON_RESIZE 0,R", "END",
+    Contexte.Lignes_Source = {"DIM R%", "LABEL R",     "ON_RESIZE 0,R", "END",
                             "R:",     "R% = R% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());

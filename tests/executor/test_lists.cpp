@@ -100,7 +100,7 @@ TEST_F(Listes, VidageEtComboBox) {
 }
 
 TEST_F(Listes, MarquesEtClics) {
-    Form1->Lignes_Source = {"DIM N%",       "CHECK 1",   "OPTION 2",  "OPTION 3",    "LABEL C",
+    Contexte.Lignes_Source = {"DIM N%",       "CHECK 1",   "OPTION 2",  "OPTION 3",    "LABEL C",
                             "ON_CLICK 1,C", "MARK_ON 1", "MARK_ON 1", "MARK_OFF 1",  "MARK_ON 2",
                             "MARK_ON 3",    "END",       "C:",        "N% = N% + 1", "RETURN"};
     Lance_Programme();

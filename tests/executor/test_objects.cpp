@@ -20,7 +20,7 @@
 
 #include "kernel/components.h"
 #include "kernel/event_sink.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
@@ -110,11 +110,11 @@ TEST_F(Objets, NumerosDeCreation) {
     EXPECT_EQ(Table_Objets[1].Type_Objet, BUTTON);
     EXPECT_EQ(Table_Objets[2].Type_Objet, BUTTON);
     ASSERT_EQ(Execute_Instruction("BUTTON 100"), 0);
-    EXPECT_EQ(Form1->Max_Objets, 100);
-    EXPECT_EQ(Form1->Capacites_Objets[BUTTON], 100);
+    EXPECT_EQ(Contexte.Max_Objets, 100);
+    EXPECT_EQ(Contexte.Capacites_Objets[BUTTON], 100);
     ASSERT_EQ(Execute_Instruction("EDIT 50"), 0);
-    EXPECT_EQ(Form1->Max_Objets, 100);
-    EXPECT_EQ(Form1->Capacites_Objets[EDIT], 50);
+    EXPECT_EQ(Contexte.Max_Objets, 100);
+    EXPECT_EQ(Contexte.Capacites_Objets[EDIT], 50);
     Execute_Etapes({{"DELETE 2", 0}, {"EDIT 2", 0}});
     EXPECT_EQ(Table_Objets[2].Type_Objet, EDIT);
     EXPECT_EQ(Table_Objets[2].Label_ON_CLICK, -1);
@@ -190,10 +190,10 @@ TEST_F(Objets, SupprimerUneCibleLaRameneSurFORM0) {
                     {"INPUT_SOURCE_IS 3", 0},
                     {"COMMAND_TARGET_IS 1", 0},
                     {"DELETE 2", 0}});
-    EXPECT_EQ(Form1->Cible_PRINT, 0);
-    EXPECT_EQ(Form1->Source_INPUT, 0);
+    EXPECT_EQ(Contexte.Cible_PRINT, 0);
+    EXPECT_EQ(Contexte.Source_INPUT, 0);
     ASSERT_EQ(Execute_Instruction("DELETE_ALL"), 0);
-    EXPECT_EQ(Form1->Cible_COMMAND, 0);
+    EXPECT_EQ(Contexte.Cible_COMMAND, 0);
     EXPECT_EQ(Nombre_Objets, 0);
     ASSERT_EQ(Execute_Instruction("BUTTON 4"), 0);
     EXPECT_EQ(W(4)->parentWidget(), Form1);
@@ -253,7 +253,7 @@ TEST_F(Objets, PRINTSurLesObjetsTexte) {
     EXPECT_EQ(static_cast<QLineEdit*>(W(1))->text(), "B1");
     EXPECT_EQ(static_cast<QPlainTextEdit*>(W(2))->toPlainText(), "A\nB1");
     EXPECT_EQ(static_cast<QListWidget*>(W(3))->count(), 2);
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 0); // the text targets do not move the cursor
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 0); // the text targets do not move the cursor
 }
 
 TEST_F(Objets, PRINTDessineSurUneImage) {
@@ -264,11 +264,11 @@ TEST_F(Objets, PRINTDessineSurUneImage) {
         for (int x = 0; x < 30; ++x) sombres += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(sombres, 10);
     EXPECT_EQ(image.pixel(100, 100), QColor(Qt::white).rgb());
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 14);
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 14);
 }
 
 TEST_F(Objets, UnClicLanceSonLabelApresEND) {
-    Form1->Lignes_Source = {"DIM N%",  "BUTTON 1",     "EDIT 2",
+    Contexte.Lignes_Source = {"DIM N%",  "BUTTON 1",     "EDIT 2",
                             "LABEL C", "ON_CLICK 1,C", "ON_CLICK 2,C",
                             "END",     "C:",           "N% = N% + NUMBER_CLICK",
                             "RETURN"};
@@ -284,7 +284,7 @@ TEST_F(Objets, UnClicLanceSonLabelApresEND) {
 }
 
 TEST_F(Objets, UnBoutonQuiSeSupprimeDansSonClic) {
-    Form1->Lignes_Source = {"BUTTON 1", "LABEL C",  "ON_CLICK 1,C", "END",
+    Contexte.Lignes_Source = {"BUTTON 1", "LABEL C",  "ON_CLICK 1,C", "END",
                             "C:",       "DELETE 1", "RETURN"};
     Lance_Programme();
     QPointer<QWidget> bouton = W(1);
@@ -297,7 +297,7 @@ TEST_F(Objets, UnBoutonQuiSeSupprimeDansSonClic) {
 }
 
 TEST_F(Objets, LesChangementsEtLesTouchesSontBranchesParON) {
-    Form1->Lignes_Source = {"DIM N%, K%",     "EDIT 1",          "LABEL CH", "LABEL K",
+    Contexte.Lignes_Source = {"DIM N%, K%",     "EDIT 1",          "LABEL CH", "LABEL K",
                             "ON_CHANGE 1,CH", "ON_KEY_DOWN 1,K", "END",      "CH:",
                             "N% = N% + 1",    "RETURN",          "K:",       "K% = KEY_DOWN_CODE",
                             "RETURN"};
@@ -337,7 +337,7 @@ TEST_F(Objets, LesObjetsSansFenetreNOntPasDePere) {
 }
 
 TEST_F(Objets, UnMinuteurBatChaqueSeconde) {
-    Form1->Lignes_Source = {"DIM N%", "TIMER 1", "LABEL T",     "ON_TIMER 1,T",
+    Contexte.Lignes_Source = {"DIM N%", "TIMER 1", "LABEL T",     "ON_TIMER 1,T",
                             "END",    "T:",      "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
@@ -349,7 +349,7 @@ TEST_F(Objets, UnMinuteurBatChaqueSeconde) {
 }
 
 TEST_F(Objets, LesEvenementsDUneFenetre) {
-    Form1->Lignes_Source = {
+    Contexte.Lignes_Source = {
         "DIM C%, R%", "FORM 1",      "LABEL F", "LABEL R", "ON_CLOSE 1,F", "ON_RESIZE 1,R", "END",
         "F:",         "C% = C% + 1", "RETURN",  "R:",      "R% = R% + 1",  "RETURN"};
     Lance_Programme();
@@ -374,7 +374,7 @@ TEST_F(Objets, LesEvenementsDUneFenetre) {
 namespace {
 
 TEST_F(Objets, PendantLeRunUnClicEstPrisCommeUnGOSUB) {
-    Form1->Lignes_Source = {"DIM N%",       "BUTTON 1", "LABEL C", "ON_CLICK 1,C", "PAUSE 400",
+    Contexte.Lignes_Source = {"DIM N%",       "BUTTON 1", "LABEL C", "ON_CLICK 1,C", "PAUSE 400",
                             "N% = N% * 10", "END",      "C:",      "N% = N% + 1",  "RETURN"};
     QTimer::singleShot(100, [] { Clic(W(1)); });
     Lance_Programme();
@@ -384,7 +384,7 @@ TEST_F(Objets, PendantLeRunUnClicEstPrisCommeUnGOSUB) {
 }
 
 TEST_F(Objets, LaSourisSurUneZoneDefilante) {
-    Form1->Lignes_Source = {"DIM X%, D%",
+    Contexte.Lignes_Source = {"DIM X%, D%",
                             "MEMO 1",
                             "LABEL M",
                             "LABEL D",
@@ -457,7 +457,7 @@ TEST_F(Objets, MenusEtItems) {
 }
 
 TEST_F(Objets, UnItemDeMenuCliqueLanceSonLabel) {
-    Form1->Lignes_Source = {"DIM N%",       "MAIN_MENU 1", "SUB_MENU 2", "PARENT 2,1",  "LABEL C",
+    Contexte.Lignes_Source = {"DIM N%",       "MAIN_MENU 1", "SUB_MENU 2", "PARENT 2,1",  "LABEL C",
                             "ON_CLICK 2,C", "END",         "C:",         "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
@@ -496,7 +496,7 @@ TEST_F(Objets, INPUTDepuisUnEDITOuUnCOMBO) {
     Execute_Etapes({{"INPUT_SOURCE_IS 2", 0}, {"INPUT T$", 0}});
     EXPECT_STREQ(Lit_Variable_Chaine("T$"), "ab");
     ASSERT_EQ(Execute_Instruction("DELETE 2"), 0);
-    EXPECT_EQ(Form1->Source_INPUT, 0); // back to FORM0's keyboard
+    EXPECT_EQ(Contexte.Source_INPUT, 0); // back to FORM0's keyboard
 }
 
 } // namespace

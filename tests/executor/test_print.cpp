@@ -33,19 +33,19 @@ TEST_F(Impression, LesValeursDUneLigneEtLeCurseur) {
     Cree_Variable_Entiere("A%");
     Ecrit_Variable_Entiere(Prochaine_Variable - 1, 7);
     Execute_Etapes({{"PRINT \"ab\";A%;1.50", 0}});
-    EXPECT_EQ(Form1->Curseur_PRINT_X, 0);
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 14);
+    EXPECT_EQ(Contexte.Curseur_PRINT_X, 0);
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 14);
     const int largeur = Form1->fontMetrics().horizontalAdvance("ab71.50");
     EXPECT_GT(Pixels_Sombres(0, 0, largeur, 14), 10);
     EXPECT_EQ(Pixels_Sombres(largeur + 2, 0, 60, 14), 0);
 
     Execute_Etapes({{"PRINT 1/3;", 0}});
-    EXPECT_EQ(Form1->Curseur_PRINT_X, Form1->fontMetrics().horizontalAdvance("0.333333333333333"));
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 14);
+    EXPECT_EQ(Contexte.Curseur_PRINT_X, Form1->fontMetrics().horizontalAdvance("0.333333333333333"));
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 14);
     EXPECT_GT(Pixels_Sombres(0, 14, 40, 14), 10);
     Execute_Etapes({{"PRINT", 0}});
-    EXPECT_EQ(Form1->Curseur_PRINT_X, 0);
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 28);
+    EXPECT_EQ(Contexte.Curseur_PRINT_X, 0);
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 28);
 }
 
 TEST_F(Impression, CurseurEtCible) {
@@ -56,8 +56,8 @@ TEST_F(Impression, CurseurEtCible) {
         {"PRINT_TARGET_IS 36", 47},
         {"PRINT_X_LOCATE 1/0", 29},
     });
-    EXPECT_EQ(Form1->Curseur_PRINT_X, 10.4);
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 20.6);
+    EXPECT_EQ(Contexte.Curseur_PRINT_X, 10.4);
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 20.6);
     Execute_Etapes({{"PRINT \"W\"", 0}});
     EXPECT_GT(Pixels_Sombres(10, 21, 12, 12), 5); // drawn at the rounded cursor
     EXPECT_EQ(Pixels_Sombres(0, 0, 9, 20), 0);
@@ -81,13 +81,13 @@ namespace {
 TEST_F(Impression, PRINT_CLEARNeLibereQueCeQuiExiste) {
     auto* libere_par_la_scene = new QObject;
     QPointer<QObject> encore_la = new QObject;
-    Form1->Textes_HUD_PRINT = {libere_par_la_scene, encore_la};
+    Contexte.Textes_HUD_PRINT = {libere_par_la_scene, encore_la};
     delete libere_par_la_scene;
-    Form1->Curseur_PRINT_Y = 28;
+    Contexte.Curseur_PRINT_Y = 28;
     ASSERT_EQ(Execute_Instruction("PRINT_CLEAR"), 0);
     EXPECT_TRUE(encore_la.isNull());
-    EXPECT_TRUE(Form1->Textes_HUD_PRINT.empty());
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 0);
+    EXPECT_TRUE(Contexte.Textes_HUD_PRINT.empty());
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 0);
 }
 
 } // namespace

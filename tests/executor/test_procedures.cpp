@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/labels.h"
 #include "kernel/reset.h"
 #include "kernel/run.h"
@@ -112,8 +112,8 @@ TEST_F(Procedures, AppelDeSUB) {
     EXPECT_EQ(Entier("T%"), 6);
     EXPECT_EQ(Entier("R%"), 10);
     EXPECT_EQ(Entier("P!A%"), 2); // parameters keep the latest call's values
-    EXPECT_FALSE(Form1->Dans_SUB);
-    EXPECT_TRUE(Form1->Portees_Appels.empty());
+    EXPECT_FALSE(Contexte.Dans_SUB);
+    EXPECT_TRUE(Contexte.Portees_Appels.empty());
     EXPECT_EQ(Profondeur_Appels_SUB, 0);
     EXPECT_TRUE(Boites().empty());
 }
@@ -204,7 +204,7 @@ TEST_F(Procedures, MilleAppelsImbriquesAuPlus) {
                fnc ? "END_FNC" : "END_SUB"});
         EXPECT_EQ(Entier("N%"), 1000) << fnc;
         EXPECT_EQ(fnc ? Profondeur_Appels_FNC : Profondeur_Appels_SUB, 1000) << fnc;
-        EXPECT_EQ((fnc ? Form1->Appels_FNC : Form1->Appels_SUB).size(), 1000u) << fnc;
+        EXPECT_EQ((fnc ? Contexte.Appels_FNC : Contexte.Appels_SUB).size(), 1000u) << fnc;
         EXPECT_EQ(Boites(), Lignes{"(27) Too much nested GOSUB or EVENTS (more than 1000)"}) << fnc;
     }
 }
@@ -233,7 +233,7 @@ TEST_F(Procedures, FNCEtRESULT) {
             EXPECT_EQ(Entier(h), c.attendu) << c.resultat;
         else
             EXPECT_EQ(Reel(h), c.attendu) << c.resultat;
-        EXPECT_EQ(Form1->Dans_FNC, false);
+        EXPECT_EQ(Contexte.Dans_FNC, false);
     }
 }
 
@@ -284,20 +284,20 @@ TEST_F(Procedures, PorteesImbriquees) {
     FNC("F", 6, 9);
     Lance({"F()", "END", "END", "SUB P()", "EXIT_SUB", "END_SUB", "FNC F()", "P()", "END",
            "END_FNC"});
-    EXPECT_TRUE(Form1->Dans_FNC);
-    EXPECT_FALSE(Form1->Dans_SUB);
-    EXPECT_EQ(Form1->Portees_Appels, Lignes{"FNC"});
-    EXPECT_EQ(Form1->Nom_FNC, "F");
+    EXPECT_TRUE(Contexte.Dans_FNC);
+    EXPECT_FALSE(Contexte.Dans_SUB);
+    EXPECT_EQ(Contexte.Portees_Appels, Lignes{"FNC"});
+    EXPECT_EQ(Contexte.Nom_FNC, "F");
 
     // A SUB called from a SUB: back in the outer one, its name and entry return.
     Nouveau_Cas();
     SUB("P", 2, 5);
     SUB("Q", 6, 7);
     Lance({"P()", "END", "SUB P()", "Q()", "END", "END_SUB", "SUB Q()", "END_SUB"});
-    EXPECT_TRUE(Form1->Dans_SUB);
-    EXPECT_EQ(Form1->Nom_SUB, "P");
-    EXPECT_EQ(Form1->Index_SUB, 1);
-    EXPECT_EQ(Form1->Appels_SUB, Lignes{"P"});
+    EXPECT_TRUE(Contexte.Dans_SUB);
+    EXPECT_EQ(Contexte.Nom_SUB, "P");
+    EXPECT_EQ(Contexte.Index_SUB, 1);
+    EXPECT_EQ(Contexte.Appels_SUB, Lignes{"P"});
 }
 
 TEST_F(Procedures, FinsSansAppel) {
@@ -392,7 +392,7 @@ TEST_F(Procedures, RETURNDUnEvenementEnFile) {
     Prend_Label_Evenement(2);
     Prend_Label_Evenement(2);
     EXPECT_EQ(Entier("N%"), 2);
-    EXPECT_FALSE(Form1->Evenement_En_Cours);
+    EXPECT_FALSE(Contexte.Evenement_En_Cours);
     EXPECT_TRUE(Programme_Arrete);
     EXPECT_TRUE(Boites().empty());
 }
@@ -410,13 +410,13 @@ TEST_F(Procedures, ON_ERROR_GOTOEtOFF_ERROR_GOTO) {
 
 TEST_F(Procedures, RESTORE_LABEL) {
     Lance({"LABEL L, M", "RESTORE_LABEL L", "END", "DATA 1, 2", "L:", "DATA \"Ab\", 3", "M:"});
-    EXPECT_TRUE(Form1->DATA_Trouve);
-    EXPECT_EQ(Form1->DATA_Index_Courant, 5);
-    EXPECT_EQ(Form1->DATA_Reste, "\"Ab\", 3");
+    EXPECT_TRUE(Contexte.DATA_Trouve);
+    EXPECT_EQ(Contexte.DATA_Index_Courant, 5);
+    EXPECT_EQ(Contexte.DATA_Reste, "\"Ab\", 3");
     // No DATA after the label: READ and RESTORE will find none.
     Nouveau_Cas();
     Lance({"LABEL L, M", "RESTORE_LABEL M", "END", "DATA 1, 2", "L:", "DATA \"Ab\", 3", "M:"});
-    EXPECT_FALSE(Form1->DATA_Trouve);
+    EXPECT_FALSE(Contexte.DATA_Trouve);
 }
 
 TEST_F(Procedures, ENDEtTERMINATE) {
@@ -425,15 +425,15 @@ TEST_F(Procedures, ENDEtTERMINATE) {
     EXPECT_TRUE(Programme_Arrete);
 
     Nouveau_Cas();
-    Form1->Mode_Autonome = false;
-    Form1->Demande_Execution = true;
+    Contexte.Mode_Autonome = false;
+    Contexte.Demande_Execution = true;
     Lance({"N% = 1", "TERMINATE", "N% = 2"});
     EXPECT_EQ(Entier("N%"), 1);
-    EXPECT_TRUE(Form1->Programme_Termine);
-    EXPECT_TRUE(Form1->Mode_Autonome);
-    EXPECT_FALSE(Form1->Demande_Execution); // a waiting run is dropped
-    EXPECT_EQ(Form1->Derniere_Ligne, 0);
-    Form1->Programme_Termine = false;
+    EXPECT_TRUE(Contexte.Programme_Termine);
+    EXPECT_TRUE(Contexte.Mode_Autonome);
+    EXPECT_FALSE(Contexte.Demande_Execution); // a waiting run is dropped
+    EXPECT_EQ(Contexte.Derniere_Ligne, 0);
+    Contexte.Programme_Termine = false;
 }
 
 TEST_F(Procedures, STOP) {
@@ -474,22 +474,22 @@ TEST_F(Procedures, CHAIN) {
     };
     for (const auto& c : cas) {
         Nouveau_Cas();
-        Form1->Mode_Autonome = c.lignes.empty(); // so that the error shows in a box
-        Form1->Lignes_Source = {"old"};
+        Contexte.Mode_Autonome = c.lignes.empty(); // so that the error shows in a box
+        Contexte.Lignes_Source = {"old"};
         Lance({"S$ = \"" + c.nom + "\"", "CHAIN S$", "N% = 2"});
         EXPECT_EQ(Entier("N%"), 0) << c.nom;
         if (c.lignes.empty()) {
             Boite_Unique("(99) Impossible to load the FILE. Line : 2", c.nom);
-            EXPECT_EQ(Form1->Lignes_Source, Lignes{"old"});
+            EXPECT_EQ(Contexte.Lignes_Source, Lignes{"old"});
             continue;
         }
         EXPECT_TRUE(Boites().empty()) << c.nom;
-        EXPECT_EQ(Form1->Lignes_Source, c.lignes) << c.nom;
-        EXPECT_TRUE(Form1->Demande_Execution);
-        EXPECT_TRUE(Form1->Mode_Autonome);
+        EXPECT_EQ(Contexte.Lignes_Source, c.lignes) << c.nom;
+        EXPECT_TRUE(Contexte.Demande_Execution);
+        EXPECT_TRUE(Contexte.Mode_Autonome);
         EXPECT_FALSE(Programme_Arrete);
     }
-    Form1->Demande_Execution = false;
+    Contexte.Demande_Execution = false;
 }
 
 // CHAIN writes out and closes the open files and frees every library: nothing the
@@ -522,7 +522,7 @@ TEST_F(Procedures, CHAINFermeLesFichiersEtLibereLesLibraries) {
         EXPECT_FALSE(Table_LIBRARY[size_t(n)].Chargee) << n;
         EXPECT_EQ(Table_LIBRARY[size_t(n)].Module, nullptr) << n;
     }
-    Form1->Demande_Execution = false;
+    Contexte.Demande_Execution = false;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
-#include "kernel/executor_entry.h"
+#include "executor/dispatch/execute_ligne.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
 #include "kernel/system_variables.h"
@@ -43,7 +43,7 @@ class LectureEntree : public NoyauTest {
     }
     // One statement of the program that ran last, as its first line.
     void Instruction(const std::string& texte) {
-        TForm1& f = *Form1;
+        Contexte_Interpreteur& f = Contexte;
         f.Numero_Ligne = 0;
         f.Ligne_Courante = texte;
         Programme_Arrete = false;
@@ -162,8 +162,8 @@ TEST_F(LectureEntree, INPUTAuClavier) {
         ASSERT_EQ(Lance({"DIM S$", "INPUT \"Text\";S$"}), Boites_Attendues{});
         EXPECT_EQ(Chaine("S$"), c.s);
         // The answer ends its line.
-        EXPECT_EQ(Form1->Curseur_PRINT_X, 0.0);
-        EXPECT_EQ(Form1->Curseur_PRINT_Y, Form1->Taille_PRINT + Form1->Interligne_PRINT);
+        EXPECT_EQ(Contexte.Curseur_PRINT_X, 0.0);
+        EXPECT_EQ(Contexte.Curseur_PRINT_Y, Contexte.Taille_PRINT + Contexte.Interligne_PRINT);
     }
 }
 
@@ -201,11 +201,11 @@ TEST_F(LectureEntree, INPUTInviteMarqueEtEcho) {
         Mesure& m = mesures.emplace_back();
         // After the prompt: printing it lets pending messages be served first.
         Pendant(30, [&m] {
-            m.invite = Form1->Curseur_PRINT_X;
+            m.invite = Contexte.Curseur_PRINT_X;
             Touches("42");
         });
         Pendant(100, [&m] {
-            m.echo = Form1->Curseur_PRINT_X;
+            m.echo = Contexte.Curseur_PRINT_X;
             Touches("\r");
         });
         EXPECT_EQ(Lance(programme), Boites_Attendues{});
@@ -229,11 +229,11 @@ TEST_F(LectureEntree, INPUTRetireLEchoDuCaractereEfface) {
     double avant = -1, apres = -1;
     Pendant(0, [] { Touches("4"); });
     Pendant(100, [&] {
-        avant = Form1->Curseur_PRINT_X;
+        avant = Contexte.Curseur_PRINT_X;
         Touches("2\b");
     });
     Pendant(200, [&] {
-        apres = Form1->Curseur_PRINT_X;
+        apres = Contexte.Curseur_PRINT_X;
         Touches("\r");
     });
     ASSERT_EQ(Lance({"DIM N", "INPUT N"}), Boites_Attendues{});
@@ -245,7 +245,7 @@ TEST_F(LectureEntree, INPUT_REDO_ONRedemandeUneReponseVide) {
     Touches("\r\r5\r");
     ASSERT_EQ(Lance({"DIM N", "INPUT_REDO_ON", "INPUT \"N\";N"}), Boites_Attendues{});
     EXPECT_EQ(Reel("N"), 5.0);
-    EXPECT_EQ(Form1->Curseur_PRINT_Y, 3 * (Form1->Taille_PRINT + Form1->Interligne_PRINT));
+    EXPECT_EQ(Contexte.Curseur_PRINT_Y, 3 * (Contexte.Taille_PRINT + Contexte.Interligne_PRINT));
     // The settings are the reset's again at the next run.
     Touches("\r");
     ASSERT_EQ(Lance({"DIM N", "N = 1", "INPUT N"}), Boites_Attendues{});
@@ -275,11 +275,11 @@ TEST_F(LectureEntree, ErreursDeLaFormeDINPUT) {
 TEST_F(LectureEntree, LeDrapeauDInvite) {
     Touches("1\r");
     ASSERT_EQ(Lance({"DIM N", "INPUT \"A; B\";N"}), Boites_Attendues{});
-    EXPECT_TRUE(Form1->INPUT_Termine);
+    EXPECT_TRUE(Contexte.INPUT_Termine);
     EXPECT_EQ(Reel("N"), 1.0);
     Touches("1\r");
     ASSERT_EQ(Lance({"DIM N", "INPUT N"}), Boites_Attendues{});
-    EXPECT_FALSE(Form1->INPUT_Termine);
+    EXPECT_FALSE(Contexte.INPUT_Termine);
 }
 
 // FORM0 closed while INPUT waits: the wait ends and nothing more runs. The wait
@@ -326,8 +326,8 @@ TEST_F(LectureEntree, INPUT_SOURCE_IS) {
         EXPECT_EQ(boites[0].rfind(c.boite, 0), 0u) << boites[0];
     }
     // A refused source leaves the previous one in force.
-    EXPECT_EQ(Form1->Source_INPUT, 3);
-    EXPECT_EQ(Form1->Type_Source_INPUT, 3);
+    EXPECT_EQ(Contexte.Source_INPUT, 3);
+    EXPECT_EQ(Contexte.Type_Source_INPUT, 3);
     EXPECT_EQ(Reel("NUMBER_INPUT_SOURCE"), 3.0);
 }
 

@@ -5,7 +5,7 @@
 #include "executor/dispatch/keywords.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
-#include "kernel/executor_entry.h"
+#include "executor/dispatch/execute_ligne.h"
 #include "kernel/labels.h"
 #include "kernel/variables.h"
 #include "tests/kernel/kernel_fixture.h"
@@ -18,11 +18,11 @@ class Instructions : public NoyauTest {
   protected:
     // Runs one statement as the run loop would, at source line 3.
     void Execute(const std::string& instruction) {
-        Form1->Programme_Prepare = {instruction};
-        Form1->Numeros_Lignes_Source = {"3"};
-        Form1->Numero_Ligne = 0;
-        Form1->Derniere_Ligne = 0;
-        Form1->Ligne_Courante = instruction;
+        Contexte.Programme_Prepare = {instruction};
+        Contexte.Numeros_Lignes_Source = {"3"};
+        Contexte.Numero_Ligne = 0;
+        Contexte.Derniere_Ligne = 0;
+        Contexte.Ligne_Courante = instruction;
         Programme_Arrete = false;
         Execute_Ligne();
     }
@@ -60,16 +60,16 @@ TEST_F(Instructions, ReconnaissanceEtFormesDArguments) {
         Execute(c.instruction);
         EXPECT_EQ(Numero_Erreur, c.erreur) << c.instruction;
         for (size_t i = 0; i < c.parametres.size(); ++i)
-            EXPECT_EQ(Form1->Parametre[i + 1], c.parametres[i]) << c.instruction << " " << i + 1;
+            EXPECT_EQ(Contexte.Parametre[i + 1], c.parametres[i]) << c.instruction << " " << i + 1;
         On_Error_Actif = false;
     }
 }
 
 TEST_F(Instructions, LeStatementEstMisEnMajuscules) {
     Execute("message_send \"a\",b,c,d");
-    EXPECT_EQ(Form1->Ligne_Courante, "MESSAGE_SEND \"A\",B,C,D");
-    EXPECT_EQ(Form1->Parametre[1], "\"a\"");
-    EXPECT_EQ(Form1->Longueur_Ligne, 22);
+    EXPECT_EQ(Contexte.Ligne_Courante, "MESSAGE_SEND \"A\",B,C,D");
+    EXPECT_EQ(Contexte.Parametre[1], "\"a\"");
+    EXPECT_EQ(Contexte.Longueur_Ligne, 22);
 }
 
 TEST_F(Instructions, Affectations) {
@@ -132,7 +132,7 @@ TEST_F(Instructions, ErreursDAffectation) {
 TEST_F(Instructions, LignesDeLabel) {
     Execute("START:");
     EXPECT_EQ(Boites(), Lignes{"(32) Illegal statement. Line : 3"});
-    Form1->Programme_Prepare = {"START:"};
+    Contexte.Programme_Prepare = {"START:"};
     Insere_Label("START", 0);
     Execute("start:");
     EXPECT_EQ(Boites().size(), 1u); // a declared label's line does nothing

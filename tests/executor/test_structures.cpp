@@ -7,7 +7,7 @@
 
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/labels.h"
 #include "kernel/reset.h"
 #include "kernel/run.h"
@@ -195,7 +195,7 @@ TEST_F(Structures, EvenementPendantLaConditionDUneBoucle) {
         Nouveau_Cas();
         c.tables();
         Insere_Label("H", 6);
-        Form1->Programme_Prepare = c.programme; // the queued event reads the label's line
+        Contexte.Programme_Prepare = c.programme; // the queued event reads the label's line
         QMetaObject::invokeMethod(
             qApp, [] { Prend_Label_Evenement(6); }, Qt::QueuedConnection);
         Lance(c.programme);

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "kernel/components.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
 #include "kernel/variables.h"
@@ -57,7 +57,7 @@ TEST_F(Edition, UnMEMOSuitLesFinsDeLigne) {
 TEST_F(Edition, LesLegendes) {
     editeur::Substitut editeur;
     ASSERT_TRUE(editeur.Ecoute());
-    Form1->Mode_Autonome = false;
+    Contexte.Mode_Autonome = false;
     Execute_Etapes({{"BUTTON 1", 0},
                     {"CONTAINER 2", 0},
                     {"PANEL 3", 0},
@@ -107,7 +107,7 @@ TEST_F(Edition, CopiesDeContenu) {
 }
 
 TEST_F(Edition, LesEvenementsDeclenches) {
-    Form1->Lignes_Source = {"DIM N%, C%, S%",
+    Contexte.Lignes_Source = {"DIM N%, C%, S%",
                             "BUTTON 1",
                             "EDIT 2",
                             "LABEL CL",

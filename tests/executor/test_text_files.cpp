@@ -65,7 +65,7 @@ TEST_F(FichiersTexte, NumerosDesCommandesDOuverture) {
         {"FILE_OPEN_WRITE 2,\"ONE.TXT\"", 0},   // another name
         {"FILE_OPEN_WRITE 3,\"\"", 122},        // closed slots hold the empty name
     });
-    EXPECT_EQ(Form1->Capacite_Fichiers_Texte, 5);
+    EXPECT_EQ(Contexte.Capacite_Fichiers_Texte, 5);
     EXPECT_EQ(Table_Fichiers_Texte.size(), 6u);
     EXPECT_EQ(Table_Fichiers_Texte[1].Mode, "W");
     EXPECT_EQ(Table_Fichiers_Texte[1].Nom, "one.txt");
@@ -83,7 +83,7 @@ TEST_F(FichiersTexte, UnNumeroPlusGrandAgranditLesTables) {
         {"FILE_CLOSE 1", 0},
         {"FILE_CLOSE 8", 0},
     });
-    EXPECT_EQ(Form1->Capacite_Fichiers_Texte, 300);
+    EXPECT_EQ(Contexte.Capacite_Fichiers_Texte, 300);
     EXPECT_EQ(Table_Fichiers_Texte.size(), 302u);
     EXPECT_EQ(Fichiers_Texte.size(), 302u);
     EXPECT_EQ(Lit_Fichier("one.txt"), "still open\r\n");
@@ -102,7 +102,7 @@ TEST_F(FichiersTexte, UneOuvertureRefuseeLaisseLeNumeroLibre) {
     };
     for (const Etape& e : refus) {
         EXPECT_EQ(Execute_Instruction(e.instruction), e.erreur) << e.instruction;
-        EXPECT_EQ(Form1->Capacite_Fichiers_Texte, 5) << e.instruction;
+        EXPECT_EQ(Contexte.Capacite_Fichiers_Texte, 5) << e.instruction;
         EXPECT_EQ(Execute_Instruction("FILE_CLOSE 7"), 78) << e.instruction;
     }
     Execute_Etapes({

@@ -5,9 +5,12 @@
 #include "tests/kernel/kernel_fixture.h"
 
 
-void Execute_Ligne() {
-    for (char& c : Form1->Ligne_Courante) c = Majuscule(c);
-    Instructions_Executees.push_back(Form1->Ligne_Courante);
-    if (Action_Instruction) Action_Instruction(Form1->Ligne_Courante);
+namespace {
+void Execute_Double() {
+    for (char& c : Contexte.Ligne_Courante) c = Majuscule(c);
+    Instructions_Executees.push_back(Contexte.Ligne_Courante);
+    if (Action_Instruction) Action_Instruction(Contexte.Ligne_Courante);
 }
-
+// Set before any test runs.
+const bool Double_Pose = (Pose_Executeur(Execute_Double), true);
+} // namespace

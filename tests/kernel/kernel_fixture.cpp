@@ -10,7 +10,7 @@
 #include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 std::function<void(const std::string&)> Action_Instruction;
 std::vector<std::string> Instructions_Executees;
@@ -44,7 +44,7 @@ void NoyauTest::SetUp() {
     ::setenv("QUILLMARK_RUNTIME_DIR", messages.c_str(), 1);
     ::setenv("QUILLMARK_BOX_LOG", journal_boites_.c_str(), 1);
     Fenetre();
-    Form1->Mode_Autonome = true;
+    Contexte.Mode_Autonome = true;
     Langue = 1;
     Action_Instruction = nullptr;
     Instructions_Executees.clear();
@@ -58,7 +58,7 @@ void NoyauTest::TearDown() {
 }
 
 void NoyauTest::Programme(const std::vector<std::string>& lignes) {
-    Form1->Lignes_Source = lignes;
+    Contexte.Lignes_Source = lignes;
 }
 
 std::string NoyauTest::Lit_Fichier(const std::string& chemin) { return ::Lit_Fichier(chemin); }

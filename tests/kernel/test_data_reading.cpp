@@ -18,13 +18,13 @@ class Donnees : public NoyauTest {
   protected:
     // A prepared program, the cursor placed as before a run.
     void Prepare(const Lignes& instructions) {
-        Form1->Programme_Prepare = instructions;
+        Contexte.Programme_Prepare = instructions;
         Restore_DATA("");
     }
     // Every item until the DATA run out (at most 20).
     static Lignes Tout_Lire() {
         Lignes items;
-        while (items.size() < 20 && Lit_DATA_Suivant()) items.push_back(Form1->Parametre[1]);
+        while (items.size() < 20 && Lit_DATA_Suivant()) items.push_back(Contexte.Parametre[1]);
         return items;
     }
     void Declare_Label(const std::string& nom, int32_t index) {
@@ -53,29 +53,29 @@ TEST_F(Donnees, ItemsDesInstructionsDATA) {
     };
     for (const Cas& c : cas) {
         Prepare(c.programme);
-        EXPECT_TRUE(Form1->DATA_Trouve);
+        EXPECT_TRUE(Contexte.DATA_Trouve);
         EXPECT_EQ(Tout_Lire(), c.items) << c.programme.front();
     }
 }
 
 TEST_F(Donnees, SansDATALeCurseurNEstPasPlace) {
     Prepare({"READ A", "DATA", "PRINT A"});
-    EXPECT_FALSE(Form1->DATA_Trouve);
+    EXPECT_FALSE(Contexte.DATA_Trouve);
 }
 
 TEST_F(Donnees, Erreur60PuisRestoreRendLesItems) {
     Prepare({"DATA 1", "PRINT", "READ A"});
-    Form1->Numeros_Lignes_Source = {"3", "5", "7"};
-    Form1->Numero_Ligne = 2;
+    Contexte.Numeros_Lignes_Source = {"3", "5", "7"};
+    Contexte.Numero_Ligne = 2;
     ASSERT_TRUE(Lit_DATA_Suivant());
-    EXPECT_EQ(Form1->Parametre[1], "1");
+    EXPECT_EQ(Contexte.Parametre[1], "1");
     Programme_Arrete = false;
     EXPECT_FALSE(Lit_DATA_Suivant());
     EXPECT_TRUE(Programme_Arrete);
-    EXPECT_EQ(Form1->Parametre[1], "1");
+    EXPECT_EQ(Contexte.Parametre[1], "1");
     EXPECT_EQ(Boites(), Lignes{"(60) Out of data. Line : 7"});
-    EXPECT_EQ(Form1->DATA_Index_Courant, 0);
-    EXPECT_EQ(Form1->DATA_Reste, "");
+    EXPECT_EQ(Contexte.DATA_Index_Courant, 0);
+    EXPECT_EQ(Contexte.DATA_Reste, "");
     EXPECT_FALSE(Lit_DATA_Suivant()); // still nothing until the cursor moves back
 
     Restore_DATA("");
@@ -90,8 +90,8 @@ TEST_F(Donnees, RestoreDepuisUnLabel) {
     Declare_Label("L", 0); // a second declaration of L is not the one used
 
     Restore_DATA("L");
-    EXPECT_EQ(Form1->DATA_Index_Trouve, 3);
-    EXPECT_EQ(Form1->DATA_Texte_Trouve, "2");
+    EXPECT_EQ(Contexte.DATA_Index_Trouve, 3);
+    EXPECT_EQ(Contexte.DATA_Texte_Trouve, "2");
     EXPECT_EQ(Tout_Lire(), Lignes{"2"});
 
     Restore_DATA("NONE"); // not declared: from the first statement
@@ -100,9 +100,9 @@ TEST_F(Donnees, RestoreDepuisUnLabel) {
     // After the last DATA: nothing found, the rest of the cursor as it was.
     Restore_DATA("L");
     Restore_DATA("M");
-    EXPECT_FALSE(Form1->DATA_Trouve);
-    EXPECT_EQ(Form1->DATA_Index_Trouve, 3);
-    EXPECT_EQ(Form1->DATA_Texte_Trouve, "2");
+    EXPECT_FALSE(Contexte.DATA_Trouve);
+    EXPECT_EQ(Contexte.DATA_Index_Trouve, 3);
+    EXPECT_EQ(Contexte.DATA_Texte_Trouve, "2");
 }
 
 TEST_F(Donnees, ExtraitGaucheREAD) {

@@ -6,7 +6,7 @@
 #include "kernel/trace.h"
 #include "tests/editor/standin.h"
 #include "tests/kernel/kernel_fixture.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ class Erreurs : public NoyauTest {
     // The failing statement is on source line 12 (statement index 3).
     void SetUp() override {
         NoyauTest::SetUp();
-        Form1->Programme_Prepare = {"A", "B", "C", "D"};
-        Form1->Numeros_Lignes_Source = {"1", "2", "9", "12"};
-        Form1->Numero_Ligne = 3;
+        Contexte.Programme_Prepare = {"A", "B", "C", "D"};
+        Contexte.Numeros_Lignes_Source = {"1", "2", "9", "12"};
+        Contexte.Numero_Ligne = 3;
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(Erreurs, TexteDeLaBoiteEnModeAutonome) {
 TEST_F(Erreurs, TexteEnvoyeALEditeur) {
     editeur::Substitut editeur;
     ASSERT_TRUE(editeur.Ecoute());
-    Form1->Mode_Autonome = false;
+    Contexte.Mode_Autonome = false;
     Lignes attendues;
     for (const auto& c : cas_messages) {
         Signale(c);
@@ -77,7 +77,7 @@ TEST_F(Erreurs, TexteEnvoyeALEditeur) {
 }
 
 TEST_F(Erreurs, SansEditeurRienNEstEnvoyeEtLeProgrammeSArrete) {
-    Form1->Mode_Autonome = false;
+    Contexte.Mode_Autonome = false;
     EXPECT_TRUE(Erreur_Execution(47));
     EXPECT_TRUE(Programme_Arrete);
     EXPECT_EQ(Type_Erreur, "OBJECT number out of range");
@@ -88,7 +88,7 @@ TEST_F(Erreurs, OnErrorGotoDetourne) {
     Ligne_On_Error = 1;
     EXPECT_TRUE(Erreur_Execution(47));
     EXPECT_FALSE(Programme_Arrete);
-    EXPECT_EQ(Form1->Numero_Ligne, 1);
+    EXPECT_EQ(Contexte.Numero_Ligne, 1);
     EXPECT_EQ(Numero_Erreur, 47);
     EXPECT_EQ(Ligne_Erreur, "12");
     EXPECT_EQ(Type_Erreur, "OBJECT number out of range");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 #include "kernel/prepass.h"
 #include "kernel/run.h"
@@ -18,11 +18,11 @@ class Evenements : public NoyauTest {
   protected:
     // A prepared program: statements are their own texts.
     void Prepare(const Lignes& instructions) {
-        Form1->Programme_Prepare = instructions;
-        Form1->Numeros_Lignes_Source.clear();
+        Contexte.Programme_Prepare = instructions;
+        Contexte.Numeros_Lignes_Source.clear();
         for (size_t i = 0; i < instructions.size(); ++i)
-            Form1->Numeros_Lignes_Source.push_back(std::to_string(i + 1));
-        Form1->Derniere_Ligne = int32_t(instructions.size()) - 1;
+            Contexte.Numeros_Lignes_Source.push_back(std::to_string(i + 1));
+        Contexte.Derniere_Ligne = int32_t(instructions.size()) - 1;
     }
 };
 
@@ -48,14 +48,14 @@ TEST_F(Evenements, UserEventSansLabelNeChangeRien) {
 TEST_F(Evenements, PendantLeRunLeLabelEstPrisCommeUnGOSUB) {
     Prepare({"A", "H:", "B"});
     Programme_Arrete = false;
-    Form1->Numero_Ligne = 0;
+    Contexte.Numero_Ligne = 0;
     Label_User_Event = 1;
     ++Boucles_En_Cours; // the run loop is running statement 0
     Form1->OnUserEvent(3, -4);
     --Boucles_En_Cours;
     EXPECT_EQ(User_Event_WParam, 3);
     EXPECT_EQ(User_Event_LParam, -4);
-    EXPECT_EQ(Form1->Numero_Ligne, 1);
+    EXPECT_EQ(Contexte.Numero_Ligne, 1);
     EXPECT_EQ(Profondeur_Retours, 1);
     EXPECT_EQ(Pile_Retours[1], 0);
 }
@@ -101,19 +101,19 @@ TEST_F(Evenements, MilliemeEvenementEnAttenteErreur27) {
 TEST_F(Evenements, FermetureDeFORM0) {
     editeur::Substitut editeur;
     ASSERT_TRUE(editeur.Ecoute());
-    Form1->Mode_Autonome = false;
+    Contexte.Mode_Autonome = false;
     Prepare({"END", "C:", "RETURN"});
     Programme_Arrete = true;
     Action_Instruction = [](const std::string&) { Programme_Arrete = true; };
 
     // Without ON_CLOSE, CLOSE_INACTIVE does not keep the window.
-    Form1->Fermeture_Inactive = true;
+    Contexte.Fermeture_Inactive = true;
     EXPECT_TRUE(Fermeture_FORM0());
     // With ON_CLOSE the handler runs and the close is refused.
     Table_Objets[0].Label_ON_CLOSE = 1;
     EXPECT_FALSE(Fermeture_FORM0());
     EXPECT_EQ(Instructions_Executees, Lignes{"RETURN"});
-    Form1->Fermeture_Inactive = false;
+    Contexte.Fermeture_Inactive = false;
     EXPECT_TRUE(Fermeture_FORM0());
     EXPECT_EQ(editeur.Notifications(), (Lignes{"-2/Close", "-2/Close", "-2/Close"}));
 }

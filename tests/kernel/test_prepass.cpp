@@ -22,8 +22,8 @@ class PrePasse : public NoyauTest {
   protected:
     void Prepare(const Lignes& source) {
         Programme(source);
-        Form1->Programme_Prepare.clear();
-        Form1->Numeros_Lignes_Source.clear();
+        Contexte.Programme_Prepare.clear();
+        Contexte.Numeros_Lignes_Source.clear();
         Supprime_REM();
         Supprime_Apostrophe();
         Programme_Arrete = false;
@@ -62,8 +62,8 @@ TEST_F(PrePasse, DecoupeLesInstructions) {
     for (const Cas& c : cas_decoupe) {
         Prepare(c.source);
         EXPECT_FALSE(Programme_Arrete) << c.nom;
-        EXPECT_EQ(Form1->Programme_Prepare, c.instructions) << c.nom;
-        EXPECT_EQ(Form1->Numeros_Lignes_Source, c.numeros) << c.nom;
+        EXPECT_EQ(Contexte.Programme_Prepare, c.instructions) << c.nom;
+        EXPECT_EQ(Contexte.Numeros_Lignes_Source, c.numeros) << c.nom;
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(PrePasse, ChaineNonFermeeArreteEnModeAutonome) {
         Langue = langue;
         Prepare({"A=1", "", "", "", "PRINT \"a:b", "B=2"});
         EXPECT_TRUE(Programme_Arrete);
-        EXPECT_EQ(Form1->Programme_Prepare, Lignes{"A=1"});
+        EXPECT_EQ(Contexte.Programme_Prepare, Lignes{"A=1"});
     }
     const Lignes attendues = {
         "Not correct string expression. Line : 5\n\rPRINT \"a:b",
@@ -84,7 +84,7 @@ TEST_F(PrePasse, ChaineNonFermeeArreteEnModeAutonome) {
 TEST_F(PrePasse, ChaineNonFermeePreventLEditeur) {
     editeur::Substitut editeur;
     ASSERT_TRUE(editeur.Ecoute());
-    Form1->Mode_Autonome = false;
+    Contexte.Mode_Autonome = false;
     Prepare({"X=1 : PRINT \"ouverte: fin"});
     EXPECT_TRUE(Programme_Arrete);
     EXPECT_EQ(editeur.Notifications(),

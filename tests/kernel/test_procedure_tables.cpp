@@ -214,20 +214,20 @@ TEST_F(TablesProcedures, LesAppelsSortentDesExpressions) {
         ASSERT_TRUE(Boites().empty());
         Lignes attendu = c.programme;
         attendu.insert(attendu.end(), fonctions.begin(), fonctions.end());
-        EXPECT_EQ(Form1->Programme_Prepare, attendu);
+        EXPECT_EQ(Contexte.Programme_Prepare, attendu);
         // Every statement keeps the line of the statement it came from.
         Lignes numeros;
         for (size_t i = 0; i < attendu.size(); ++i)
             numeros.push_back(
                 std::to_string(i < c.programme.size() ? 1 : i - c.programme.size() + 2));
         if (c.source.size() == 1) {
-            EXPECT_EQ(Form1->Numeros_Lignes_Source, numeros);
+            EXPECT_EQ(Contexte.Numeros_Lignes_Source, numeros);
         }
         // The FNC entries follow their headers.
         for (int32_t n = 1; n <= Nombre_FNC; ++n) {
-            EXPECT_EQ(Form1->Programme_Prepare[size_t(Table_FNC[n].Ligne_Debut)].substr(0, 4),
+            EXPECT_EQ(Contexte.Programme_Prepare[size_t(Table_FNC[n].Ligne_Debut)].substr(0, 4),
                       "FNC ");
-            EXPECT_EQ(Form1->Programme_Prepare[size_t(Table_FNC[n].Ligne_Fin)], "END_FNC");
+            EXPECT_EQ(Contexte.Programme_Prepare[size_t(Table_FNC[n].Ligne_Fin)], "END_FNC");
         }
     }
 }
@@ -235,7 +235,7 @@ TEST_F(TablesProcedures, LesAppelsSortentDesExpressions) {
 TEST_F(TablesProcedures, UnAppelJusteAvantUnEnteteDecaleLaTableFNC) {
     Lance({"FNC F(X)", "END_FNC", "A = F(1)", "FNC G(X)", "B = F(2)", "END_FNC"});
     ASSERT_TRUE(Boites().empty());
-    EXPECT_EQ(Form1->Programme_Prepare, (Lignes{"FNC F(X)", "END_FNC",
+    EXPECT_EQ(Contexte.Programme_Prepare, (Lignes{"FNC F(X)", "END_FNC",
                                                 "F(1,F\xA7"
                                                 "0)",
                                                 "A = F\xA7"
@@ -246,7 +246,7 @@ TEST_F(TablesProcedures, UnAppelJusteAvantUnEnteteDecaleLaTableFNC) {
                                                 "B = F\xA7"
                                                 "1",
                                                 "END_FNC"}));
-    EXPECT_EQ(Form1->Numeros_Lignes_Source, (Lignes{"1", "2", "3", "3", "4", "5", "5", "6"}));
+    EXPECT_EQ(Contexte.Numeros_Lignes_Source, (Lignes{"1", "2", "3", "3", "4", "5", "5", "6"}));
     EXPECT_EQ(Table_FNC[1].Ligne_Debut, 0);
     EXPECT_EQ(Table_FNC[1].Ligne_Fin, 1);
     EXPECT_EQ(Table_FNC[2].Ligne_Debut, 4);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
 #include "kernel/tables.h"
@@ -17,21 +17,21 @@ namespace {
 class Reinitialisation : public NoyauTest {};
 
 TEST_F(Reinitialisation, LesTablesReprennentLeursPremieresTailles) {
-    Form1->Max_Objets = 50;
+    Contexte.Max_Objets = 50;
     Table_Objets.resize(51);
     Table_Objets[40].Type_Objet = 2;
     Table_Objets[1].Type_Objet = 3;
     Table_Labels.resize(60);
-    Form1->Taille_Pile_Retours = 12;
+    Contexte.Taille_Pile_Retours = 12;
     Init_Analyseur_De_Ligne();
-    EXPECT_EQ(Form1->Max_Objets, 35);
+    EXPECT_EQ(Contexte.Max_Objets, 35);
     EXPECT_EQ(Table_Objets.size(), 36u);
     EXPECT_EQ(Table_Objets[1].Type_Objet, 0);
     EXPECT_EQ(Table_Objets[1].Parent, -1);
     EXPECT_EQ(Table_Objets[0].Composant, Form1);
     EXPECT_EQ(Table_Labels.size(), 41u);
     EXPECT_EQ(Pile_Retours.size(), 6u);
-    EXPECT_EQ(Form1->Taille_Pile_Retours, 5);
+    EXPECT_EQ(Contexte.Taille_Pile_Retours, 5);
 }
 
 TEST_F(Reinitialisation, LesVariablesSystemeOccupentLesEntrees1A52) {

@@ -8,7 +8,7 @@
 #include "kernel/run.h"
 #include "kernel/trace.h"
 #include "tests/kernel/kernel_fixture.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_F(Execution, ProgrammeSansInstructionNeLanceRien) {
     Source_Recu = true;
     Lance_Programme();
     EXPECT_TRUE(Instructions_Executees.empty());
-    EXPECT_TRUE(Form1->Programme_Prepare.empty());
+    EXPECT_TRUE(Contexte.Programme_Prepare.empty());
     EXPECT_FALSE(Source_Recu);
     EXPECT_TRUE(Boites().empty());
 }
@@ -29,7 +29,7 @@ TEST_F(Execution, ProgrammeSansInstructionNeLanceRien) {
 TEST_F(Execution, LesInstructionsSuiventLeCompteurDeProgramme) {
     Programme({"A", "GOTO", "B", "L:", "C", "END", "D"});
     Action_Instruction = [](const std::string& s) {
-        if (s == "GOTO") Form1->Numero_Ligne = 3; // the label line's index
+        if (s == "GOTO") Contexte.Numero_Ligne = 3; // the label line's index
         if (s == "END") Programme_Arrete = true;
     };
     Lance_Programme();
@@ -40,13 +40,13 @@ TEST_F(Execution, LaPartieTHENNEstExecuteeQuUneFois) {
     Programme({"IF1", "Z"});
     Action_Instruction = [](const std::string& s) {
         if (s == "IF1" || s == "IF2") {
-            Form1->Reexecute_Ligne = true;
-            Form1->Ligne_Courante = s == "IF1" ? "IF2" : "X";
+            Contexte.Reexecute_Ligne = true;
+            Contexte.Ligne_Courante = s == "IF1" ? "IF2" : "X";
         }
     };
     Lance_Programme();
     EXPECT_EQ(Instructions_Executees, (Lignes{"IF1", "IF2", "Z"}));
-    EXPECT_EQ(Form1->Programme_Prepare, (Lignes{"IF1", "Z"}));
+    EXPECT_EQ(Contexte.Programme_Prepare, (Lignes{"IF1", "Z"}));
 }
 
 TEST_F(Execution, TraceDUneLigneParInstruction) {
@@ -71,7 +71,7 @@ TEST_F(Execution, FinSansENDLaissePasserLaFinDuProgramme) {
     Lance_Programme();
     EXPECT_EQ(Instructions_Executees, (Lignes{"A", "B"}));
     EXPECT_FALSE(Programme_Arrete);
-    EXPECT_EQ(Form1->Derniere_Ligne, 1);
+    EXPECT_EQ(Contexte.Derniere_Ligne, 1);
 }
 
 TEST_F(Execution, UneExceptionAbandonneLeRunProprement) {
@@ -90,8 +90,8 @@ TEST_F(Execution, UneExceptionAbandonneLeRunProprement) {
 }
 
 TEST_F(Execution, ExceptionSansInstructionPrepareeLaisseLesEntreesVides) {
-    Form1->Programme_Prepare.clear();
-    Form1->Numeros_Lignes_Source.clear();
+    Contexte.Programme_Prepare.clear();
+    Contexte.Numeros_Lignes_Source.clear();
     Form1->Gestion_Erreurs_Externes("oops");
     EXPECT_EQ(Boites(), (Lignes{"Erreur Externe \r\n\r\noops",
                                 "Gestion_Erreurs_Externes.\r\n N\xB0 de ligne \r\n Ligne source "}));

@@ -218,7 +218,7 @@ TEST_F(TablesStructures, LesTablesGrandissent) {
     ASSERT_TRUE(Boites().empty());
 
     ASSERT_EQ(Nombre_SELECT, 46);
-    EXPECT_GE(Form1->Capacite_SELECT, 46);
+    EXPECT_GE(Contexte.Capacite_SELECT, 46);
     for (int32_t s = 1; s <= 45; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(Table_SELECT[s].Ligne_SELECT, 3 * (s - 1));
@@ -227,7 +227,7 @@ TEST_F(TablesStructures, LesTablesGrandissent) {
     }
     const Tableau_SELECT& grand = Table_SELECT[46];
     EXPECT_EQ(grand.Nombre_CASE, 45);
-    EXPECT_GE(Form1->Capacite_CASE, 45);
+    EXPECT_GE(Contexte.Capacite_CASE, 45);
     EXPECT_EQ(Valeurs_CASE[46][45], 144);
     EXPECT_EQ(Lignes_CASE[46][45], grand.Ligne_END_SELECT - 1);
     EXPECT_EQ(Nombre_REPEAT, 10);
@@ -275,7 +275,7 @@ TEST_F(TablesStructures, LaReentreeDuWHILERefaitSesAppels) {
         ASSERT_TRUE(Boites().empty());
         ASSERT_EQ(Nombre_WHILE, 1);
         const Tableau_WHILE& w = Table_WHILE[1];
-        EXPECT_EQ(Form1->Programme_Prepare[size_t(w.Ligne_WHILE)].substr(0, 6), "WHILE ");
+        EXPECT_EQ(Contexte.Programme_Prepare[size_t(w.Ligne_WHILE)].substr(0, 6), "WHILE ");
         EXPECT_EQ(w.Ligne_WHILE - w.Ligne_Reentree, c.appels);
     }
 }

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
 #include "kernel/system_variables.h"
@@ -114,34 +114,34 @@ TEST_F(VariablesSysteme, ChaqueNomLitSaPropreSource) {
         {"NUMBER_MOUSE_UP", [] { Dernier_Mouse_Up = 20; }, 20},
         {"NUMBER_EVENTS", [] { Nombre_Evenements = 21; }, 21},
         {"NUMBER_OBJECTS", [] { Nombre_Objets = 22; }, 22},
-        {"KEY_UP_CODE", [] { Form1->Code_KEY_UP = 65535; }, 65535},
-        {"KEY_DOWN_CODE", [] { Form1->Code_KEY_DOWN = 40000; }, 40000},
-        {"KEY_UP_SPECIAL", [] { Form1->Special_KEY_UP = 23; }, 23},
-        {"KEY_DOWN_SPECIAL", [] { Form1->Special_KEY_DOWN = 24; }, 24},
-        {"NUMBER_COMMAND_TARGET", [] { Form1->Cible_COMMAND = 25; }, 25},
-        {"NUMBER_2D_TARGET", [] { Form1->Cible_2D = 26; }, 26},
-        {"NUMBER_3D_TARGET", [] { Form1->Cible_3D = 27; }, 27},
-        {"NUMBER_SPRITE_TARGET", [] { Form1->Cible_SPRITE = 28; }, 28},
-        {"NUMBER_PRINT_TARGET", [] { Form1->Cible_PRINT = 29; }, 29},
-        {"NUMBER_INPUT_SOURCE", [] { Form1->Source_INPUT = 30; }, 30},
+        {"KEY_UP_CODE", [] { Contexte.Code_KEY_UP = 65535; }, 65535},
+        {"KEY_DOWN_CODE", [] { Contexte.Code_KEY_DOWN = 40000; }, 40000},
+        {"KEY_UP_SPECIAL", [] { Contexte.Special_KEY_UP = 23; }, 23},
+        {"KEY_DOWN_SPECIAL", [] { Contexte.Special_KEY_DOWN = 24; }, 24},
+        {"NUMBER_COMMAND_TARGET", [] { Contexte.Cible_COMMAND = 25; }, 25},
+        {"NUMBER_2D_TARGET", [] { Contexte.Cible_2D = 26; }, 26},
+        {"NUMBER_3D_TARGET", [] { Contexte.Cible_3D = 27; }, 27},
+        {"NUMBER_SPRITE_TARGET", [] { Contexte.Cible_SPRITE = 28; }, 28},
+        {"NUMBER_PRINT_TARGET", [] { Contexte.Cible_PRINT = 29; }, 29},
+        {"NUMBER_INPUT_SOURCE", [] { Contexte.Source_INPUT = 30; }, 30},
         {"ERROR_NUMBER", [] { Numero_Erreur = 31; }, 31},
         {"ERROR_LINE", [] { Ligne_Erreur = "32"; }, 32},
         {"ERROR_LINE", [] { Ligne_Erreur = "-1"; }, -1},
         {"ERROR_LINE", [] { Ligne_Erreur.clear(); }, 0},
         {"NUMBER_CURRENT_LINE",
          [] {
-             Form1->Numeros_Lignes_Source = {"1", "4", "33"};
-             Form1->Numero_Ligne = 2;
+             Contexte.Numeros_Lignes_Source = {"1", "4", "33"};
+             Contexte.Numero_Ligne = 2;
          },
          33},
-        {"NUMBER_CURRENT_LINE", [] { Form1->Numero_Ligne = 3; }, 0},
+        {"NUMBER_CURRENT_LINE", [] { Contexte.Numero_Ligne = 3; }, 0},
     };
     for (const Cas& c : cas) {
         c.pose();
         EXPECT_EQ(Nombre(c.nom), c.valeur) << c.nom;
     }
     Type_Erreur = "(29) x";
-    Form1->Texte_MESSAGE = "r\xE9ponse";
+    Contexte.Texte_MESSAGE = "r\xE9ponse";
     EXPECT_EQ(Chaine("ERROR_TYPE$"), "(29) x");
     EXPECT_EQ(Chaine("MESSAGE_TEXT$"), "r\xE9ponse");
 }
@@ -174,7 +174,7 @@ TEST_F(VariablesSysteme, UserEventSansTraitementEstUneErreur) {
 
 TEST_F(VariablesSysteme, InkeyPrendUnCaractereEtVideLeTampon) {
     EXPECT_EQ(Chaine("INKEY$"), "");
-    Form1->Tampon_INKEY = "ab";
+    Contexte.Tampon_INKEY = "ab";
     EXPECT_EQ(Chaine("INKEY$"), "a");
     EXPECT_EQ(Chaine("INKEY$"), "");
 }

@@ -31,10 +31,10 @@ int32_t Index(const std::string& nom) {
 }
 
 void Portee(const char* sub, const char* fnc) {
-    Form1->Dans_SUB = sub != nullptr;
-    Form1->Nom_SUB = sub ? sub : "";
-    Form1->Dans_FNC = fnc != nullptr;
-    Form1->Nom_FNC = fnc ? fnc : "";
+    Contexte.Dans_SUB = sub != nullptr;
+    Contexte.Nom_SUB = sub ? sub : "";
+    Contexte.Dans_FNC = fnc != nullptr;
+    Contexte.Nom_FNC = fnc ? fnc : "";
     Portee_Changee();
 }
 
@@ -100,8 +100,8 @@ TEST_F(Variables, LesLocauxCachentLesGlobauxLeTempsDeLeurProcedure) {
 TEST_F(Variables, LesRecherchesLocalesNeRegardentQueLeurPrefixe) {
     Cree_Variable_Reelle("X");
     Cree_Variable_Reelle("CALCUL!X");
-    Form1->Nom_SUB = "CALCUL";
-    Form1->Nom_FNC = "FN";
+    Contexte.Nom_SUB = "CALCUL";
+    Contexte.Nom_FNC = "FN";
     int32_t index = 7;
     EXPECT_TRUE(Cherche_Variable_SUB("X", index)); // whatever the scope flags say
     EXPECT_EQ(index, 54);
@@ -127,10 +127,10 @@ TEST_F(Variables, LaTableGranditAuSeiziemeNom) {
     EXPECT_EQ(Table_Variables.size(), 69u);
     Cree_Variable_Reelle("V68");
     EXPECT_EQ(Table_Variables.size(), 70u);
-    EXPECT_EQ(Form1->Capacite_Variables, 68);
+    EXPECT_EQ(Contexte.Capacite_Variables, 68);
     Cree_Variable_Reelle("V69");
     EXPECT_EQ(Table_Variables.size(), 71u);
-    EXPECT_EQ(Form1->Capacite_Variables, 69);
+    EXPECT_EQ(Contexte.Capacite_Variables, 69);
     for (int i = 53; i <= 69; ++i) EXPECT_EQ(Index("V" + std::to_string(i)), i);
 }
 

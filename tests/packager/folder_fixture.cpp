@@ -5,7 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace fs = std::filesystem;
 

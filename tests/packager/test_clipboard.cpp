@@ -13,7 +13,7 @@
 #include "packager/reference.h"
 #include "platform/codepage.h"
 #include "tests/packager/run_program.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace fs = std::filesystem;
 using packager::Lignes;

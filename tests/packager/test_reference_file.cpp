@@ -8,7 +8,7 @@
 #include "packager/keyword_order.h"
 #include "packager/reference.h"
 #include "platform/codepage.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 using packager::Lignes;
 

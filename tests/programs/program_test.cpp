@@ -1,6 +1,6 @@
 #include "tests/programs/program_test.h"
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <fstream>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

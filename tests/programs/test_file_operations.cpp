@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sys/xattr.h>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // each result written as its number text, failures as the editor receives them.
 #include "tests/programs/program_test.h"
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/resources.h"
 #include "tests/packager/picture_bytes.h"
 #include "tests/packager/run_program.h"
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 // expressions give the values of the calls.
 #include "tests/programs/program_test.h"
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

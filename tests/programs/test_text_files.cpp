@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

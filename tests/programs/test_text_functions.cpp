@@ -2,7 +2,7 @@
 // written to a file, and failures as the editor receives them.
 #include "tests/programs/program_test.h"
 
-#include "tests/support/files.h"
+#include "tests/support/program_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kernel/structures.h"
+#include "kernel/structure_tables.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,7 +61,7 @@ bool Est_IF_Bloc(std::string_view cle) {
 // The role of every statement, by a function of its key; Numero_Ligne follows
 // the statement looked at.
 template <typename Role_De> std::vector<Role> Roles(Role_De role_de) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     std::vector<Role> roles(f.Programme_Prepare.size(), Role::Autre);
     std::string cle;
     for (size_t i = 0; i < roles.size(); ++i) {
@@ -142,7 +142,7 @@ void Remplit_Table(std::vector<T>& table, int32_t& nombre, int32_t& limite,
 // the application; error 6 follows.
 void Signale_IF_Ouvert(const std::string& ligne, const std::string& texte) {
     const std::string& message = textes::Texte_Fixe(textes::Fixe::IF_Sans_END_IF, Langue);
-    if (Form1->Mode_Autonome) {
+    if (Contexte.Mode_Autonome) {
         const char* mot_ligne = Langue == textes::Francais ? ". Ligne : " : ". Line : ";
         boites::Affiche_Message(message + mot_ligne + ligne + "\n\r" + texte);
     }
@@ -153,7 +153,7 @@ void Signale_IF_Ouvert(const std::string& ligne, const std::string& texte) {
 // ELSEs and END_IFs never outnumber the IFs before them (errors 210, 211 on the
 // statement); an IF left open is reported, then the balance (errors 6, 8).
 bool Compte_IF(const std::vector<Role>& roles) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t nombre_else = 0, nombre_end_if = 0;
     int32_t if_ouvert = -1;
     Nombre_IF = 0;
@@ -218,7 +218,7 @@ std::string Resultat_Appel(std::string_view instruction) {
 // statement hoisted for it: the calls stand just before the WHILE, each feeding
 // the WHILE or a later call (a call inside another call's arguments).
 int32_t Reentree_WHILE(int32_t ligne_while) {
-    const auto& programme = Form1->Programme_Prepare;
+    const auto& programme = Contexte.Programme_Prepare;
     std::vector<std::string> lus;
     Noms_Caches(programme[size_t(ligne_while)], lus);
     int32_t reentree = ligne_while;
@@ -251,7 +251,7 @@ bool Valeur_CASE(std::string_view texte, int32_t& valeur) {
 
 // The CASEs of SELECT entry `s`, numbered from 1 (errors 22 and 23).
 bool Enregistre_CASE(int32_t s, const std::vector<int32_t>& lignes_case) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t numero = 0;
     for (const int32_t ligne : lignes_case) {
         f.Numero_Ligne = ligne;
@@ -278,7 +278,7 @@ bool Enregistre_CASE(int32_t s, const std::vector<int32_t>& lignes_case) {
 } // namespace
 
 void Controle_Structure_IF() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Vide(Table_IF, f.Capacite_IF);
     Nombre_IF = 0;
     const auto roles = Roles([](std::string_view cle) {
@@ -296,7 +296,7 @@ void Controle_Structure_IF() {
 }
 
 void Controle_Structure_FOR() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Vide(Table_FOR, f.Capacite_FOR);
     Nombre_FOR = 0;
     const auto roles = Roles([](std::string_view cle) { return Role_Par(cle, Mot_FOR, Mot_NEXT); });
@@ -310,7 +310,7 @@ void Controle_Structure_FOR() {
 }
 
 void Controle_Structure_WHILE() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Vide(Table_WHILE, f.Capacite_WHILE);
     Nombre_WHILE = 0;
     const auto roles =
@@ -328,7 +328,7 @@ void Controle_Structure_WHILE() {
 }
 
 void Controle_Structure_REPEAT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Vide(Table_REPEAT, f.Capacite_REPEAT);
     Nombre_REPEAT = 0;
     const auto roles =
@@ -342,7 +342,7 @@ void Controle_Structure_REPEAT() {
 }
 
 void Controle_Structure_SELECT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Vide(Table_SELECT, f.Capacite_SELECT);
     Dimensionne_CASE(Table_SELECT.size(), size_t(f.Capacite_CASE) + 1);
     for (auto* cases : {&Lignes_CASE, &Valeurs_CASE})

@@ -1,6 +1,6 @@
 // Event attachment: the label an object's event runs (ON_x N,L and OFF_x N), and
 // the user event that any program sends to FORM0 (ON_USER_EVENT L). The handlers
-// that take the labels are the kernel's (kernel/events.h); the components' own
+// that take the labels are the kernel's (kernel/event_handlers.h); the components' own
 // event wiring comes with the objects.
 #include <QWidget>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "platform/strings.h"
@@ -69,7 +69,7 @@ const Evenement_Objet Evenements_Objets[] = {
 } // namespace
 
 template <Evenement E> void Commande_ON() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
     int32_t n, index;
     // The label is checked before the object exists.
@@ -125,7 +125,7 @@ template void Commande_ON<Evenement::MOVE>();
 template void Commande_OFF<Evenement::MOVE>();
 
 void Commande_ON_USER_EVENT() {
-    std::string& label = Form1->Parametre[1];
+    std::string& label = Contexte.Parametre[1];
     label = Majuscules(Sans_Blancs(label));
     int32_t index;
     if (!Is_Label(label, index)) {

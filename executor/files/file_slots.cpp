@@ -1,4 +1,4 @@
-#include "executor/objects/file_slots.h"
+#include "executor/files/file_slots.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ bool Slot_Ouvert(const Slots_Fichiers& fichiers, int32_t n) {
 }
 
 void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur& ouvre) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Argument_Entier(f.Parametre[1], n, 55)) return;
     if (n < 1 || n > Numero_Maximal_Table) {

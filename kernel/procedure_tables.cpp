@@ -1,4 +1,4 @@
-#include "kernel/procedures.h"
+#include "kernel/procedure_tables.h"
 
 #include <algorithm>
 #include <string>
@@ -86,7 +86,7 @@ bool Lit_Entete(const Genre_Procedure& g, Tableau_Procedure& e, std::string_view
 
 // Every header of the kind, with its parameters and its closing statement.
 void Controle_Structure(const Genre_Procedure& g) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const auto& programme = f.Programme_Prepare;
     g.table.assign(std::max(g.table.size(), size_t(g.capacite) + 1), Tableau_Procedure{});
     g.nombre = 0;
@@ -149,7 +149,7 @@ struct Hissage {
 // The call of `fnc` at p..fin of the current statement becomes the statement
 // NAME(arguments, H) before it, and the statement reads H in its place.
 void Hisse_Appel(Hissage& h, const Tableau_Fnc& fnc, size_t p, size_t fin) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const std::string cache = fnc.Nom + "\xA7" + std::to_string(h.numero++);
     if (!Variable_Existe(cache)) Cree_Scalaire(cache, fnc.Type_Resultat);
     std::string& ligne = f.Ligne_Courante;
@@ -175,7 +175,7 @@ void Hisse_Appel(Hissage& h, const Tableau_Fnc& fnc, size_t p, size_t fin) {
 // Hoists the calls of the current statement, function by function; true when it
 // hoisted one.
 bool Hisse_Appels_Instruction(Hissage& h) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Ligne_Courante = Sans_Blancs(f.Ligne_Courante);
     if (Majuscules(f.Ligne_Courante).starts_with("FNC ")) return false;
     bool hisse = false;
@@ -212,19 +212,19 @@ char Marque(const std::string& instruction) {
 } // namespace
 
 void Controle_Structure_SUB() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Controle_Structure(
         {"SUB ", "END_SUB", Table_SUB, Nombre_SUB, f.Capacite_SUB, 155, 150, 151, 31, 255, false});
 }
 
 void Controle_Structure_FNC() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Controle_Structure(
         {"FNC ", "END_FNC", Table_FNC, Nombre_FNC, f.Capacite_FNC, 214, 215, 216, 32, 254, true});
 }
 
 void Extrait_Appels_FNC() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Hissage h;
     for (const std::string& instruction : f.Programme_Prepare)
         h.marques.push_back(Marque(instruction));

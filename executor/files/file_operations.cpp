@@ -42,7 +42,7 @@ constexpr int Attributs_Etendus = Cache | Systeme | Archive;
 // The name S (Parametre[1]) as a file-system path; false after error 52.
 bool Chemin_Source(std::string& chemin) {
     static std::string nom;
-    if (!Argument_Texte(Form1->Parametre[1], nom)) return false;
+    if (!Argument_Texte(Contexte.Parametre[1], nom)) return false;
     chemin = cp1252::Chemin(nom);
     return true;
 }
@@ -50,7 +50,7 @@ bool Chemin_Source(std::string& chemin) {
 // S then D (Parametre[1] and [2]), each evaluated before the next.
 bool Chemins_Source_Destination(std::string& source, std::string& destination) {
     static std::string nom;
-    if (!Chemin_Source(source) || !Argument_Texte(Form1->Parametre[2], nom)) return false;
+    if (!Chemin_Source(source) || !Argument_Texte(Contexte.Parametre[2], nom)) return false;
     destination = cp1252::Chemin(nom);
     return true;
 }

@@ -18,7 +18,7 @@
 #include "evaluator/numbers.h"
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
-#include "executor/objects/file_slots.h"
+#include "executor/files/file_slots.h"
 #include "kernel/arrays.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
@@ -71,7 +71,7 @@ std::FILE* Ouvre(const std::string& nom, const Ouverture& o, int& erreur) {
 
 // The slots of these files.
 Slots_Fichiers Slots() {
-    return {Table_Fichiers_Texte, Fichiers_Texte, Form1->Capacite_Fichiers_Texte};
+    return {Table_Fichiers_Texte, Fichiers_Texte, Contexte.Capacite_Fichiers_Texte};
 }
 
 void Ouvre_Slot(const Ouverture& o) {
@@ -83,7 +83,7 @@ void Ouvre_Slot(const Ouverture& o) {
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
 std::FILE* Fichier_Du_Mode(const char* mode, int erreur) {
     int32_t n;
-    if (!Argument_Fichier(Form1->Parametre[1], Form1->Capacite_Fichiers_Texte, n)) return nullptr;
+    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return nullptr;
     if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
         Erreur_Execution(erreur);
         return nullptr;
@@ -116,7 +116,7 @@ void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_v
 // The file (mode "W") and the text S of a write command; null when refused.
 std::FILE* Texte_A_Ecrire(std::string& texte) {
     std::FILE* flux = Fichier_En_Ecriture();
-    if (flux && Argument_Texte(Form1->Parametre[2], texte)) return flux;
+    if (flux && Argument_Texte(Contexte.Parametre[2], texte)) return flux;
     return nullptr;
 }
 
@@ -205,7 +205,7 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
 void Lit_Dans_Variable(bool passe_fin) {
     std::FILE* flux = Fichier_En_Lecture();
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Form1->Parametre[2]);
+    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     static std::string ligne;
     if (Lit_Ligne(flux, passe_fin, ligne)) Stocke_Texte(*v, ligne);
@@ -225,7 +225,7 @@ void Commande_FILE_OPEN_APPEND() {
 
 void Commande_FILE_CLOSE() {
     int32_t n;
-    if (!Argument_Fichier(Form1->Parametre[1], Form1->Capacite_Fichiers_Texte, n)) return;
+    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return;
     if (!Slot_Ouvert(Slots(), n)) {
         Erreur_Execution(108);
         return;
@@ -249,7 +249,7 @@ void Commande_FILE_WRITEBUF() {
     static std::string texte;
     std::FILE* flux = Texte_A_Ecrire(texte);
     int32_t compte;
-    if (!flux || !Argument_Compte(Form1->Parametre[3], compte)) return;
+    if (!flux || !Argument_Compte(Contexte.Parametre[3], compte)) return;
     const size_t garde = std::min(size_t(compte), texte.size());
     Ecrit(flux, std::string_view(texte).substr(0, garde), size_t(compte) - garde, "", true);
 }
@@ -264,7 +264,7 @@ void Commande_FILE_READLN() {
 void Commande_FILE_READBUF() {
     std::FILE* flux = Fichier_En_Lecture();
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Form1->Parametre[2]);
+    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     // A string, or an element of a string array of one or two dimensions.
     if (v->Type != 2 && v->Type != 5 && v->Type != 8) {
@@ -272,7 +272,7 @@ void Commande_FILE_READBUF() {
         return;
     }
     int32_t compte;
-    if (!Argument_Compte(Form1->Parametre[3], compte)) return;
+    if (!Argument_Compte(Contexte.Parametre[3], compte)) return;
     static std::string texte;
     texte.resize(size_t(compte));
     const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);

@@ -1,7 +1,7 @@
 // PRINT output: drawn on the canvas of FORM0, a FORM or a PICTURE at the rounded
 // cursor, or stored in an EDIT, MEMO, COMBO or LIST. The cursor moves as FORM0's
 // font measures the text.
-#include "kernel/print.h"
+#include "kernel/print_output.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 namespace {
 
 void Dessine(Surface_Dessin& surface, const QString& texte) {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     QWidget& w = surface.Widget();
     QPainter peintre(&surface.Canevas());
     peintre.setFont(w.font());
@@ -48,7 +48,7 @@ bool Range(int32_t type, QWidget* w, const QString& texte) {
 } // namespace
 
 void Imprime(const std::string& texte, bool reste_sur_ligne) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const QString t = cp1252::Vers_QString(texte);
     const int32_t cible = f.Cible_PRINT;
     // A target deleted since PRINT_TARGET_IS is no longer written on.
@@ -60,7 +60,7 @@ void Imprime(const std::string& texte, bool reste_sur_ligne) {
                 cible == 0 ? Form1 : (w ? dynamic_cast<Surface_Dessin*>(w) : nullptr))
             Dessine(*surface, t);
     if (reste_sur_ligne) {
-        f.Curseur_PRINT_X += f.fontMetrics().horizontalAdvance(t);
+        f.Curseur_PRINT_X += Form1->fontMetrics().horizontalAdvance(t);
         return;
     }
     f.Curseur_PRINT_X = 0;
@@ -68,7 +68,7 @@ void Imprime(const std::string& texte, bool reste_sur_ligne) {
 }
 
 void ClearPrint() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     for (auto* liste : {&f.Textes_HUD_PRINT, &f.Polices_HUD_PRINT}) {
         for (QPointer<QObject>& objet : *liste) delete objet.data();
         liste->clear();

@@ -11,7 +11,7 @@
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/tables.h"
@@ -30,7 +30,7 @@ class Index_Par_Ligne {
     int32_t operator()(int32_t ligne) {
         if (reinitialisation_ != Numero_Reinitialisation) {
             reinitialisation_ = Numero_Reinitialisation;
-            entrees_.assign(Form1->Programme_Prepare.size(), 0);
+            entrees_.assign(Contexte.Programme_Prepare.size(), 0);
             remplit_(entrees_);
         }
         return ligne >= 0 && size_t(ligne) < entrees_.size() ? entrees_[size_t(ligne)] : 0;
@@ -129,7 +129,7 @@ Index_Par_Ligne REPEAT_Englobant{
 // Goes on after `ligne`, or reports `erreur` when it is 0 (no such statement).
 void Saute_Ou_Erreur(int32_t ligne, int erreur) {
     if (ligne > 0)
-        Form1->Numero_Ligne = ligne;
+        Contexte.Numero_Ligne = ligne;
     else
         Erreur_Execution(erreur);
 }
@@ -153,7 +153,7 @@ size_t Position_THEN(const std::string& s) {
 }
 
 void IF_Une_Ligne() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const size_t then = Position_THEN(f.Ligne_Courante); // found: the statement's code says so
     if (then == std::string::npos) return;
     bool vrai;
@@ -197,7 +197,7 @@ bool Variable_De_NEXT(int32_t e, const std::string& nom, int32_t& index) {
 template <typename T>
 void Boucle_Conditionnelle(Index_Par_Ligne& index, const std::vector<T>& table, int32_t T::*cible,
                            bool ouvrant, int erreur) {
-    const int32_t ici = Form1->Numero_Ligne, profondeur = Profondeur_Retours;
+    const int32_t ici = Contexte.Numero_Ligne, profondeur = Profondeur_Retours;
     Pompe_Messages();
     bool vrai;
     if (!Condition(6, std::string::npos, vrai) || vrai) return;
@@ -208,21 +208,21 @@ void Boucle_Conditionnelle(Index_Par_Ligne& index, const std::vector<T>& table, 
         return;
     }
     const bool detourne = Profondeur_Retours > profondeur;
-    (detourne ? Pile_Retours[size_t(profondeur) + 1] : Form1->Numero_Ligne) = ligne;
+    (detourne ? Pile_Retours[size_t(profondeur) + 1] : Contexte.Numero_Ligne) = ligne;
 }
 
 // EXIT_FOR, EXIT_WHILE, EXIT_REPEAT: after the closer of the innermost loop.
 template <typename T>
 void Sort_De_Boucle(Index_Par_Ligne& englobant, const std::vector<T>& table, int32_t T::*fin,
                     int erreur) {
-    const int32_t e = englobant(Form1->Numero_Ligne);
+    const int32_t e = englobant(Contexte.Numero_Ligne);
     Saute_Ou_Erreur(e ? table[size_t(e)].*fin : 0, erreur);
 }
 
 } // namespace
 
 void Commande_IF() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (f.Code_Commande == Code_IF_Une_Ligne) {
         IF_Une_Ligne();
         return;
@@ -239,12 +239,12 @@ void Commande_IF() {
 }
 
 void Commande_ELSE() {
-    const int32_t e = IF_Par_ELSE(Form1->Numero_Ligne);
+    const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
     Saute_Ou_Erreur(e ? Table_IF[size_t(e)].Ligne_END_IF : 0, 65);
 }
 
 void Commande_FOR() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t index = 0;
     if (!Cherche_Variable(Variable_FOR, index)) {
         Erreur_Execution(28);
@@ -276,7 +276,7 @@ void Commande_FOR() {
 }
 
 void Commande_NEXT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const std::string& nom = f.Parametre[1];
     const int32_t e = FOR_Par_NEXT(f.Numero_Ligne);
     int32_t index = 0;
@@ -313,12 +313,12 @@ void Commande_WHILE() {
 }
 
 void Commande_END_WHILE() {
-    const int32_t e = WHILE_Par_END_WHILE(Form1->Numero_Ligne);
+    const int32_t e = WHILE_Par_END_WHILE(Contexte.Numero_Ligne);
     if (!e) {
         Erreur_Execution(106);
         return;
     }
-    Form1->Numero_Ligne = Table_WHILE[size_t(e)].Ligne_Reentree - 1;
+    Contexte.Numero_Ligne = Table_WHILE[size_t(e)].Ligne_Reentree - 1;
 }
 
 void Commande_EXIT_WHILE() {
@@ -334,7 +334,7 @@ void Commande_EXIT_REPEAT() {
 }
 
 void Commande_SELECT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t v;
     if (!Argument_Entier(f.Parametre[1], v)) return;
     const int32_t e = SELECT_Par_SELECT(f.Numero_Ligne);
@@ -352,6 +352,6 @@ void Commande_SELECT() {
 }
 
 void Commande_CASE() {
-    const int32_t e = SELECT_Par_CASE(Form1->Numero_Ligne);
+    const int32_t e = SELECT_Par_CASE(Contexte.Numero_Ligne);
     Saute_Ou_Erreur(e ? Table_SELECT[size_t(e)].Ligne_END_SELECT : 0, 64);
 }

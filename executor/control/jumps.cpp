@@ -12,7 +12,7 @@
 #include "executor/dispatch/conventions.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
 #include "platform/strings.h"
@@ -28,7 +28,7 @@ namespace {
 // The label of GOTO, GOSUB, ON_ERROR_GOTO and RESTORE_LABEL: the upper-cased text
 // after the keyword and its one blank, not trimmed.
 std::string_view Label_Ecrit() {
-    const std::string& s = Form1->Ligne_Courante;
+    const std::string& s = Contexte.Ligne_Courante;
     const size_t blanc = s.find(' ');
     return blanc == std::string::npos ? std::string_view() : std::string_view(s).substr(blanc + 1);
 }
@@ -42,7 +42,7 @@ bool Label_Declare(int32_t& index) {
 
 // The run loop finds its counter past the last statement and ends.
 void Fin_Du_Programme() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     f.Mode_Autonome = true;
     f.Derniere_Ligne = 0;
     f.Numero_Ligne = 9999999;
@@ -86,11 +86,11 @@ void Ferme_Fichiers_Du_Programme() {
 
 void Commande_GOTO() {
     int32_t index;
-    if (Label_Declare(index)) Form1->Numero_Ligne = index;
+    if (Label_Declare(index)) Contexte.Numero_Ligne = index;
 }
 
 void Commande_GOSUB() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t index;
     if (!Label_Declare(index) || !Empile_Retour(f.Numero_Ligne)) return;
     f.Instruction_Coupee = false;
@@ -98,7 +98,7 @@ void Commande_GOSUB() {
 }
 
 void Commande_RETURN() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (Profondeur_Retours > 0) {
         f.Numero_Ligne = Pile_Retours[size_t(Profondeur_Retours)];
         --Profondeur_Retours;
@@ -115,7 +115,7 @@ void Commande_RETURN() {
 }
 
 void Commande_LABEL() {
-    std::string liste = Form1->Parametre[1], nom;
+    std::string liste = Contexte.Parametre[1], nom;
     while (Extrait_Gauche_LABEL(liste, nom)) {
         int32_t index;
         if (Is_Label(nom, index)) {
@@ -136,7 +136,7 @@ void Commande_LABEL() {
 }
 
 void Commande_RESTORE_LABEL() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t index;
     if (!Label_Declare(index)) return;
     Restore_DATA(std::string(Label_Ecrit()));
@@ -164,7 +164,7 @@ void Commande_END() {
 }
 
 void Commande_STOP() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     const auto& numeros = f.Numeros_Lignes_Source;
     const std::string ligne = f.Numero_Ligne >= 0 && size_t(f.Numero_Ligne) < numeros.size()
                                   ? numeros[size_t(f.Numero_Ligne)]
@@ -175,14 +175,14 @@ void Commande_STOP() {
 }
 
 void Commande_TERMINATE() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     Fin_Du_Programme();
     f.Demande_Execution = false;
     f.Programme_Termine = true;
 }
 
 void Commande_CHAIN() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     std::string nom;
     if (!Argument_Texte(f.Parametre[1], nom)) return;
     nom = Nom_Source(std::move(nom));
@@ -202,7 +202,7 @@ void Commande_CHAIN() {
     Ferme_Fichiers_Du_Programme();
     Libere_Libraries(); // and the library of DLL_ON
     f.Lignes_Source = Decoupe_Lignes(texte);
-    f.show();
+    Form1->show();
     Fin_Du_Programme();
     f.Demande_Execution = true;
 }

@@ -19,7 +19,7 @@
 #include "evaluator/file_functions.h"
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
-#include "executor/objects/file_slots.h"
+#include "executor/files/file_slots.h"
 #include "kernel/arrays.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
@@ -70,7 +70,7 @@ std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, int& err
 
 // The slots of these files.
 Slots_Fichiers Slots() {
-    return {Table_Fichiers_Binaires, Flux_Fichiers_Binaires, Form1->Capacite_Fichiers_Binaires};
+    return {Table_Fichiers_Binaires, Flux_Fichiers_Binaires, Contexte.Capacite_Fichiers_Binaires};
 }
 
 void Ouvre_Slot(const Ouverture& o) {
@@ -93,7 +93,7 @@ bool Argument_Arrondi(std::string_view texte, double& valeur) {
 // empty for any open slot (else 108). The stream, or null when refused.
 std::FILE* Slot_Verifie(const char* mode, double* compte = nullptr, std::string* texte = nullptr,
                         int32_t* numero = nullptr) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Argument_Entier(f.Parametre[1], n, 55)) return nullptr;
     if (compte && !Argument_Arrondi(f.Parametre[2], *compte)) return nullptr;
@@ -135,7 +135,7 @@ int32_t* Elements_Cibles(double compte) {
         return nullptr;
     }
     static Reference_Variable v;
-    const std::string_view texte = Form1->Parametre[3];
+    const std::string_view texte = Contexte.Parametre[3];
     if (!Analyse_Variable(texte, v)) {
         Erreur_Execution(28);
         return nullptr;
@@ -177,7 +177,7 @@ void Commande_FILEBIN_CLOSE() {
 void Commande_FILEBIN_READ() {
     std::FILE* flux = Slot_Verifie("R");
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Form1->Parametre[2]);
+    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     if (Type_Element(v->Type) == 1) {
         Erreur_Execution(117);
@@ -197,7 +197,7 @@ void Commande_FILEBIN_READ() {
 void Commande_FILEBIN_WRITE() {
     std::FILE* flux = Slot_Verifie("W");
     double octet;
-    if (!flux || !Argument_Arrondi(Form1->Parametre[2], octet)) return;
+    if (!flux || !Argument_Arrondi(Contexte.Parametre[2], octet)) return;
     if (octet < 0 || octet > 255) {
         Erreur_Execution(Erreur_Octet);
         return;
@@ -210,7 +210,7 @@ void Commande_FILEBIN_WRITE() {
 void Commande_FILEBIN_POSITION() {
     std::FILE* flux = Slot_Verifie("");
     double position;
-    if (!flux || !Argument_Arrondi(Form1->Parametre[2], position)) return;
+    if (!flux || !Argument_Arrondi(Contexte.Parametre[2], position)) return;
     if (position < 0) {
         Erreur_Execution(125);
         return;
@@ -227,7 +227,7 @@ void Commande_FILEBIN_HEXA_READ() {
         Erreur_Execution(72);
         return;
     }
-    const Reference_Variable* v = Argument_Variable(Form1->Parametre[3]);
+    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[3]);
     if (!v) return;
     if (v->Type != Chaine_Simple) {
         Erreur_Execution(117);

@@ -8,7 +8,7 @@
 #include "executor/objects/object_checks.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
-#include "kernel/print.h"
+#include "kernel/print_output.h"
 #include "kernel/splitting.h"
 #include "platform/strings.h"
 
@@ -65,21 +65,21 @@ void Commande_PRINT_CLEAR() {
 
 void Commande_PRINT_LOCATE() {
     double x, y;
-    if (!Argument_Nombre(Form1->Parametre[1], x) || !Argument_Nombre(Form1->Parametre[2], y))
+    if (!Argument_Nombre(Contexte.Parametre[1], x) || !Argument_Nombre(Contexte.Parametre[2], y))
         return;
-    Form1->Curseur_PRINT_X = x;
-    Form1->Curseur_PRINT_Y = y;
+    Contexte.Curseur_PRINT_X = x;
+    Contexte.Curseur_PRINT_Y = y;
 }
 
 void Commande_PRINT_X_LOCATE() {
-    if (double x; Argument_Nombre(Form1->Parametre[1], x)) Form1->Curseur_PRINT_X = x;
+    if (double x; Argument_Nombre(Contexte.Parametre[1], x)) Contexte.Curseur_PRINT_X = x;
 }
 void Commande_PRINT_Y_LOCATE() {
-    if (double y; Argument_Nombre(Form1->Parametre[1], y)) Form1->Curseur_PRINT_Y = y;
+    if (double y; Argument_Nombre(Contexte.Parametre[1], y)) Contexte.Curseur_PRINT_Y = y;
 }
 
 void Commande_PRINT_TARGET_IS() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Objet_Seul(n, Genres_De({SCENE3D, EDIT, MEMO, COMBO, FORM, LIST, PICTURE}), true)) return;
     f.Cible_PRINT = n;

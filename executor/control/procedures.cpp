@@ -171,7 +171,7 @@ const std::string& Nom_Slot(const Tableau_Procedure& p, size_t i) {
 // Enters the procedure: the caller on its stack, its scope innermost. A call
 // beyond the stack's 1000 entries is refused with structure error 27.
 void Entre(const Genre& g, int32_t e) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (g.profondeur >= std::min(Taille_Piles_Appels, int(g.pile.size()))) {
         Erreur_Structure(27);
         return;
@@ -190,7 +190,7 @@ void Entre(const Genre& g, int32_t e) {
 // The running procedure's locals: every variable named after it ("NAME!...")
 // that is not one of its parameters.
 void Retire_Locales(const Genre& g) {
-    const TForm1& f = *Form1;
+    const Contexte_Interpreteur& f = Contexte;
     const std::string& procedure = f.*g.nom;
     const int32_t index = f.*g.index;
     for (int32_t i = 1; i < Prochaine_Variable;) {
@@ -206,7 +206,7 @@ void Retire_Locales(const Genre& g) {
 
 // END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.
 void Termine(const Genre& g) {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (g.profondeur <= 0) {
         Erreur_Execution(g.erreur_fin);
         return;
@@ -257,7 +257,7 @@ void Commande_END_FNC() {
 }
 
 void Commande_RESULT() {
-    TForm1& f = *Form1;
+    Contexte_Interpreteur& f = Contexte;
     if (!f.Dans_FNC || f.Index_FNC < 1 || size_t(f.Index_FNC) >= Table_FNC.size()) {
         Erreur_Execution(219);
         return;

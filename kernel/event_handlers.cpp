@@ -1,4 +1,4 @@
-#include "kernel/events.h"
+#include "kernel/event_handlers.h"
 
 #include "kernel/components.h"
 #include "kernel/editor_link.h"
@@ -25,8 +25,8 @@ bool Empile_Retour(int32_t index) {
         return false;
     }
     ++Profondeur_Retours;
-    if (Profondeur_Retours >= Form1->Taille_Pile_Retours) {
-        Form1->Taille_Pile_Retours = Profondeur_Retours;
+    if (Profondeur_Retours >= Contexte.Taille_Pile_Retours) {
+        Contexte.Taille_Pile_Retours = Profondeur_Retours;
         Pile_Retours.resize(size_t(Profondeur_Retours) + 2);
     }
     Pile_Retours[size_t(Profondeur_Retours)] = index;
@@ -40,15 +40,15 @@ bool Prend_Label_Evenement(int32_t label) {
         if (Boucles_En_Cours == 0) return false;
         // An event that cannot be taken stops the program, even when ON_ERROR_GOTO
         // diverted the error.
-        if (!Empile_Retour(Form1->Numero_Ligne)) {
+        if (!Empile_Retour(Contexte.Numero_Ligne)) {
             Programme_Arrete = true;
             return false;
         }
-        Form1->Instruction_Coupee = false;
-        Form1->Numero_Ligne = label;
+        Contexte.Instruction_Coupee = false;
+        Contexte.Numero_Ligne = label;
         return true;
     }
-    const auto& programme = Form1->Programme_Prepare;
+    const auto& programme = Contexte.Programme_Prepare;
     const size_t suivante = size_t(label) + 1;
     File_Evenements.push_back(std::to_string(label + 1));
     File_Evenements.push_back(suivante < programme.size() ? programme[suivante] : std::string());
@@ -162,21 +162,21 @@ int32_t Combinaison_Touches(bool shift, bool alt, bool ctrl, bool bouton_gauche)
 }
 
 void On_Key_Down(int32_t n, uint16_t code, int32_t special) {
-    Form1->Code_KEY_DOWN = code;
-    Form1->Special_KEY_DOWN = special;
+    Contexte.Code_KEY_DOWN = code;
+    Contexte.Special_KEY_DOWN = special;
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_KEY_DOWN, &Dernier_Key_Down);
 }
 
 void On_Key_Up(int32_t n, uint16_t code, int32_t special) {
-    Form1->Code_KEY_UP = code;
-    Form1->Special_KEY_UP = special;
+    Contexte.Code_KEY_UP = code;
+    Contexte.Special_KEY_UP = special;
     Recoit_Evenement(n, &Tableau_Objets::Label_ON_KEY_UP, &Dernier_Key_Up);
 }
 
 void Execute_Evenements() {
     if (File_Evenements.empty()) {
         Vidage_File_Evenements = false;
-        Form1->Evenement_En_Cours = false;
+        Contexte.Evenement_En_Cours = false;
         Programme_Arrete = true;
         Nombre_Evenements = 0;
         return;
@@ -184,16 +184,16 @@ void Execute_Evenements() {
     if (Vidage_File_Evenements) return;
     while (!File_Evenements.empty()) {
         Vidage_File_Evenements = true;
-        Form1->Evenement_En_Cours = true;
+        Contexte.Evenement_En_Cours = true;
         Programme_Arrete = false;
-        Form1->Numero_Ligne = std::stoi(File_Evenements.front());
-        Form1->Ligne_Courante = File_Evenements[1];
+        Contexte.Numero_Ligne = std::stoi(File_Evenements.front());
+        Contexte.Ligne_Courante = File_Evenements[1];
         File_Evenements.erase(File_Evenements.begin(), File_Evenements.begin() + 2);
         --Nombre_Evenements;
         Execute_Programme();
     }
     Vidage_File_Evenements = false;
-    Form1->Evenement_En_Cours = false;
+    Contexte.Evenement_En_Cours = false;
     Programme_Arrete = true;
 }
 
@@ -213,7 +213,7 @@ bool Fermeture_FORM0() {
         return true;
     }
     const bool refusee =
-        Recoit_Evenement(0, &Tableau_Objets::Label_ON_CLOSE, nullptr) && Form1->Fermeture_Inactive;
-    if (!Form1->Mode_Autonome) Send_To_Editor("-2/Close");
+        Recoit_Evenement(0, &Tableau_Objets::Label_ON_CLOSE, nullptr) && Contexte.Fermeture_Inactive;
+    if (!Contexte.Mode_Autonome) Send_To_Editor("-2/Close");
     return !refusee;
 }

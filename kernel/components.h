@@ -23,6 +23,8 @@
 //   17, 18, 33, 34 the dialogs                     QFileDialog
 #pragma once
 
+#include "controls/kind.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -39,54 +41,6 @@ class QTabWidget;
 #include <string>
 #include <vector>
 
-enum Genre_Objet : int32_t {
-    SCENE3D = 1,
-    BUTTON,
-    EDIT,
-    MEMO,
-    COMBO,
-    ALPHA,
-    FORM,
-    LIST,
-    PICTURE,
-    CHECK,
-    OPTION,
-    MAIN_MENU,
-    SUB_MENU,
-    SOUND,
-    MOVIE,
-    TRACK_BAR,
-    OPEN_DIALOG,
-    SAVE_DIALOG,
-    SCROLL_BAR,
-    PROGRESS_BAR,
-    SPIN,
-    GRID,
-    CONTAINER,
-    MEMO_RICH,
-    BUTTON_PICTURE,
-    DLIST,
-    SCENE2D,
-    TIMER,
-    PANEL,
-    DRAW_GRID,
-    MAIN_MENU_POP,
-    CONTAINER_OPTION,
-    OPEN_DIALOG_PIC,
-    SAVE_DIALOG_PIC,
-    SHAPE,
-    HVIEWER,
-    SERIAL,
-    LED1,
-    DIGIT1,
-    SWITCH1,
-    IMAGE,
-    CONTAINER_TAB,
-    TAB,
-    LIST_VIEW,
-    SYNEDIT = 46,
-    CHART
-};
 
 // A set of object kinds (1 to 47), one bit per kind.
 using Genres = uint64_t;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/kind.h"
+
 class QObject;
 
 using Liste_Textes = std::vector<std::string>;
-
-constexpr int Nombre_Types_Objets = 47; // object kinds 1 to 47
 
 struct Contexte_Interpreteur {
     // Limits (Dimensionne_Tableaux_Dynamiques sets them before every run).

@@ -7,21 +7,8 @@
 // nothing, and the function then refuses the kind.
 #include "evaluator/object_functions.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -162,25 +149,19 @@ Valeur Parent(const Objet_Lu& o) {
 }
 
 // A TAB is on when it is the current page of the CONTAINER_TAB holding it.
-bool Page_Courante(const QWidget& page) {
-    for (const QWidget* p = page.parentWidget(); p; p = p->parentWidget())
-        if (auto* onglets = dynamic_cast<const QTabWidget*>(p))
-            return onglets->indexOf(&page) >= 0 && onglets->currentWidget() == &page;
-    return false;
-}
 Valeur Coche(const Objet_Lu& o) {
-    if (o.type == TAB) return Si<QWidget>(o, Page_Courante);
-    return Si<QAbstractButton>(o, [](const QAbstractButton& b) { return b.isChecked(); });
+    const auto coche = Descripteur(o.type).coche;
+    return coche && o.composant ? Valeur(coche(o.composant)) : std::nullopt;
 }
 
 // The highest-numbered checked OPTION whose registry parent is the group.
 Valeur Option_Cochee(const Objet_Lu& o) {
+    const auto coche = Descripteur(OPTION).coche;
     int32_t cochee = -1;
     for (int32_t i = 1; Dans_Registre(i); ++i) {
         const Tableau_Objets& e = Table_Objets[size_t(i)];
         if (e.Numero != i || e.Parent != o.n || e.Type_Objet != OPTION) continue;
-        const auto* b = dynamic_cast<const QAbstractButton*>(e.Composant);
-        if (b && b->isChecked()) cochee = i;
+        if (e.Composant && coche(e.Composant)) cochee = i;
     }
     return cochee;
 }
@@ -198,43 +179,29 @@ template <int32_t Tableau_Objets::*Champ> constexpr Lecture Position = Donnee<Ch
 Valeur Compte(const Objet_Lu& o) {
     if (o.type == SERIAL) return o.entree->Octets_Recus;
     if (!o.composant) return std::nullopt;
-    return Elements_Objet(o.composant).Compte();
+    return Elements_Objet(o.n).Compte();
 }
 
 Valeur Entree_Choisie(const Objet_Lu& o) {
-    if (auto* c = Comme<QComboBox>(o)) return c->currentIndex() + 1;
-    if (auto* l = Comme<QListWidget>(o)) return l->currentRow() + 1;
-    return std::nullopt;
+    const Elements_Genre* e = Descripteur(o.type).elements;
+    if (!e || !e->choisi || !o.composant) return std::nullopt;
+    return e->choisi(o.composant) + 1;
 }
 
 Valeur Position_Barre(const Objet_Lu& o) {
-    if (auto* s = Comme<QAbstractSlider>(o)) return s->value();
-    if (auto* p = Comme<QProgressBar>(o)) return p->value();
-    if (auto* s = Comme<QSpinBox>(o)) return s->value();
-    return std::nullopt;
+    const Valeur_Genre* v = Descripteur(o.type).valeur;
+    return v && o.composant ? Valeur(v->lit(o.composant)) : std::nullopt;
 }
 
-// The line of text of an EDIT, a COMBO or a SPIN.
-const QLineEdit* Ligne_Saisie(const Objet_Lu& o) {
-    if (auto* e = Comme<QLineEdit>(o)) return e;
-    if (auto* c = Comme<QComboBox>(o)) return c->lineEdit();
-    if (auto* s = Comme<QAbstractSpinBox>(o)) return s->findChild<QLineEdit*>();
-    return nullptr;
-}
-std::optional<QTextCursor> Curseur_Texte(const Objet_Lu& o) {
-    if (auto* t = Comme<QPlainTextEdit>(o)) return t->textCursor();
-    if (auto* t = Comme<QTextEdit>(o)) return t->textCursor();
-    return std::nullopt;
+// The caret of an edit-like object; the lines and columns of a document's.
+Valeur Caret(const Objet_Lu& o) {
+    const Edition_Genre* e = Descripteur(o.type).edition;
+    return e && o.composant ? Valeur(e->Debut_Selection(o.composant)) : std::nullopt;
 }
 template <typename F> Valeur Au_Curseur(const Objet_Lu& o, F lit) {
-    const std::optional<QTextCursor> c = Curseur_Texte(o);
-    return c ? Valeur(lit(*c)) : std::nullopt;
-}
-// Where the selection starts, the caret's place when nothing is selected.
-Valeur Caret(const Objet_Lu& o) {
-    if (const QLineEdit* e = Ligne_Saisie(o))
-        return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-    return Au_Curseur(o, [](const QTextCursor& c) { return c.selectionStart(); });
+    const Edition_Genre* e = Descripteur(o.type).edition;
+    if (!e || !e->curseur || !o.composant) return std::nullopt;
+    return Valeur(lit(e->curseur(o.composant)));
 }
 Valeur Colonne_Caret(const Objet_Lu& o) {
     return Au_Curseur(o, [](const QTextCursor& c) { return c.positionInBlock(); });

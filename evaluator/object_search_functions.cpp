@@ -31,18 +31,6 @@ bool Objet_Existe(const Appel& a, int32_t n) {
     return false;
 }
 
-QTextCursor Curseur(QObject* c) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) return memo->textCursor();
-    return static_cast<QTextEdit*>(c)->textCursor();
-}
-
-void Pose_Curseur(QObject* c, const QTextCursor& curseur) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        memo->setTextCursor(curseur);
-    else
-        static_cast<QTextEdit*>(c)->setTextCursor(curseur);
-}
-
 template <bool Remplace> void Cherche(const Appel& a) {
     const int k = Remplace ? 3 : 2; // the object's argument
     int32_t n, p;
@@ -57,10 +45,8 @@ template <bool Remplace> void Cherche(const Appel& a) {
     }
     QObject* c = Table_Objets[size_t(n)].Composant;
     auto* w = static_cast<QWidget*>(c);
-    QTextDocument* document = qobject_cast<QPlainTextEdit*>(c)
-                                  ? static_cast<QPlainTextEdit*>(c)->document()
-                                  : static_cast<QTextEdit*>(c)->document();
-    const std::string texte = Majuscules(cp1252::Depuis_QString(document->toPlainText()));
+    const Edition_Genre& edition = *Descripteur(Type_De(n)).edition;
+    const std::string texte = Majuscules(cp1252::Depuis_QString(edition.Texte(c)));
     const std::string cherche = Majuscules(a.Texte(1));
     const size_t f = cherche.empty() || size_t(p) > texte.size()
                          ? std::string::npos
@@ -74,7 +60,7 @@ template <bool Remplace> void Cherche(const Appel& a) {
         return;
     }
     w->setFocus();
-    QTextCursor curseur = Curseur(c);
+    QTextCursor curseur = edition.curseur(c);
     curseur.setPosition(int(f));
     curseur.setPosition(int(f + cherche.size()), QTextCursor::KeepAnchor);
     size_t longueur = cherche.size();
@@ -85,7 +71,7 @@ template <bool Remplace> void Cherche(const Appel& a) {
         curseur.setPosition(int(f) + int(remplacement.size()), QTextCursor::KeepAnchor);
         longueur = size_t(remplacement.size());
     }
-    Pose_Curseur(c, curseur);
+    edition.pose_curseur(c, curseur);
     a.Resultat(Nombre(int64_t(f + longueur)));
 }
 

@@ -2,20 +2,9 @@
 // SERIAL_READ$ and FILE_NAME$ of W(N), ITEM_READ$ of W(N,N), GRID_READ$ of
 // W(N,N,N). The object number is a whole number, checked as every object
 // function checks it; texts come back in code page 1252.
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QSerialPort>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBlock>
-#include <QTextEdit>
 
 #include "evaluator/families.h"
 #include "evaluator/object_functions.h"
@@ -51,49 +40,30 @@ void Caption(const Appel& a) {
                                         BUTTON_PICTURE, PANEL, CONTAINER_OPTION, TAB}),
                              true});
     if (!o) return;
-    QObject* c = o->composant;
-    QString t;
-    if (auto* item = qobject_cast<QAction*>(c))
-        t = item->text();
-    else if (auto* bouton = qobject_cast<QAbstractButton*>(c))
-        t = bouton->text();
-    else if (auto* etiquette = qobject_cast<QLabel*>(c))
-        t = etiquette->text();
-    else if (auto* groupe = qobject_cast<QGroupBox*>(c))
-        t = groupe->title();
-    else if (auto* panneau = dynamic_cast<Objet_PANEL*>(c))
-        t = panneau->Legende();
-    else if (auto* w = qobject_cast<QWidget*>(c))
-        t = w->windowTitle();
-    a.Resultat(Texte(t));
+    const Legende_Genre* legende = Descripteur(o->type).legende;
+    a.Resultat(Texte(legende && o->composant ? legende->lit(o->composant) : QString()));
 }
 
 // The whole text of an edit-like object, or its selected text.
 template <bool Selection> void Texte_Edition(const Appel& a) {
     const auto o = Objet(a, {Editables, false});
     if (!o) return;
+    const Edition_Genre* e = Descripteur(o->type).edition;
     QObject* c = o->composant;
-    auto selection = [](const QTextCursor& curseur) { return curseur.selectedText(); };
-    if (QLineEdit* ligne = Ligne_Edition(c))
-        a.Resultat(Texte(Selection ? ligne->selectedText() : ligne->text()));
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        a.Resultat(Lignes(Selection ? selection(memo->textCursor()) : memo->toPlainText()));
-    else if (auto* riche = qobject_cast<QTextEdit*>(c))
-        a.Resultat(Lignes(Selection ? selection(riche->textCursor()) : riche->toPlainText()));
-    else
+    if (!e || !c)
         a.Resultat(std::string_view());
+    else if (e->ligne)
+        a.Resultat(Texte(Selection ? e->Selection(c) : e->Texte(c)));
+    else
+        a.Resultat(Lignes(Selection ? e->Selection(c) : e->Texte(c)));
 }
 
 // No item selected gives an empty text.
 void Item_Index(const Appel& a) {
     const auto o = Objet(a, {Genres_De({COMBO, LIST}), false});
     if (!o) return;
-    QString t;
-    if (auto* combo = qobject_cast<QComboBox*>(o->composant))
-        t = combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString();
-    else if (auto* liste = qobject_cast<QListWidget*>(o->composant))
-        t = liste->currentItem() ? liste->currentItem()->text() : QString();
-    a.Resultat(Texte(t));
+    const Elements_Objet elements(o->n);
+    a.Resultat(Texte(elements.Texte(elements.Choisi())));
 }
 
 void Serial_Read(const Appel& a) {
@@ -128,7 +98,7 @@ void Item_Read(const Appel& a) {
     const auto o =
         Controle_Objet(a, n, {Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT}), false});
     if (!o) return;
-    a.Resultat(cp1252::Depuis_QString(Elements_Objet(o->composant).Texte(l - 1)));
+    a.Resultat(cp1252::Depuis_QString(Elements_Objet(o->n).Texte(l - 1)));
 }
 
 // The cell at row R and column C (from 1); outside the grid, an empty text.

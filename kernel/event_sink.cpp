@@ -1,19 +1,10 @@
 #include "kernel/event_sink.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSlider>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextEdit>
 
+#include "controls/kinds.h"
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "platform/virtual_keys.h"
@@ -29,16 +20,13 @@ uint32_t Branches(const QObject* composant) {
     return composant->property(Propriete_Branches).toUInt();
 }
 
-// The widgets that receive the mouse for a component: itself, the viewport of a
-// scrolled view, the text field of a spin or combo box, the tabs of a tab set.
-std::vector<QWidget*> Surfaces(QWidget* w) {
+// The widgets that receive the mouse for a component: itself and the part its
+// kind names (the viewport of a scrolled view, the field of a spin or combo
+// box, the tabs of a tab set).
+std::vector<QWidget*> Surfaces(QWidget* w, const Descripteur_Genre& g) {
     std::vector<QWidget*> surfaces{w};
-    if (auto* zone = qobject_cast<QAbstractScrollArea*>(w)) surfaces.push_back(zone->viewport());
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-        if (auto* ligne = spin->findChild<QLineEdit*>()) surfaces.push_back(ligne);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        if (combo->lineEdit()) surfaces.push_back(combo->lineEdit());
-    if (auto* onglets = qobject_cast<QTabWidget*>(w)) surfaces.push_back(onglets->tabBar());
+    if (g.partie_souris)
+        if (QWidget* partie = g.partie_souris(w)) surfaces.push_back(partie);
     return surfaces;
 }
 
@@ -48,11 +36,10 @@ QWidget* Composant_De(QObject* objet) {
     return qobject_cast<QWidget*>(objet);
 }
 
-// Buttons and combo boxes report clicks through their own signals; the other
-// kinds take a left release inside them for a click.
-bool Clic_Par_Signal(const QWidget* w) {
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w);
-}
+// Set among the wired events of a component that reports its clicks through
+// its own signal (buttons, combo boxes); the other kinds take a left release
+// inside them for a click.
+constexpr uint32_t Clic_Par_Signal = 1u << 31;
 
 template <typename F> void Protege(F&& action) {
     Form1->Protege(std::forward<F>(action));
@@ -65,33 +52,11 @@ void Signale_Changement(QWidget* w) {
     });
 }
 
-void Branche_Changement(QWidget* w) {
-    auto changement = [w] { Signale_Changement(w); };
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        QObject::connect(e, &QLineEdit::textChanged, w, changement);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        QObject::connect(m, &QPlainTextEdit::textChanged, w, changement);
-    else if (auto* r = qobject_cast<QTextEdit*>(w))
-        QObject::connect(r, &QTextEdit::textChanged, w, changement);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        QObject::connect(c, &QComboBox::editTextChanged, w, changement);
-    else if (auto* s = qobject_cast<QSpinBox*>(w))
-        QObject::connect(s, &QSpinBox::valueChanged, w, changement);
-    else if (auto* b = qobject_cast<QAbstractSlider*>(w))
-        QObject::connect(b, &QAbstractSlider::valueChanged, w, changement);
-}
-
-void Branche_Clic(QWidget* w) {
-    auto clic = [w] {
-        Protege([w] {
-            const int32_t n = Numero_Objet(w);
-            if (n > 0) On_Click(n);
-        });
-    };
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        QObject::connect(b, &QAbstractButton::clicked, w, clic);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        QObject::connect(c, &QComboBox::activated, w, clic);
+void Signale_Clic(QWidget* w) {
+    Protege([w] {
+        const int32_t n = Numero_Objet(w);
+        if (n > 0) On_Click(n);
+    });
 }
 
 // A key event is the component's when it has the focus itself, or through one
@@ -111,22 +76,24 @@ int32_t Numero_Objet(const QObject* composant) {
     return tag.isValid() ? tag.toInt() : -1;
 }
 
-void Branche(QWidget* w, uint32_t evenements) {
+void Branche(QWidget* w, int32_t type, uint32_t evenements) {
+    const Descripteur_Genre& g = Descripteur(type);
     const uint32_t avant = Branches(w);
     const uint32_t nouveaux = evenements & ~avant;
     if (!nouveaux) return;
-    w->setProperty(Propriete_Branches, avant | evenements);
+    w->setProperty(Propriete_Branches, avant | evenements | (g.clic ? Clic_Par_Signal : 0));
     if (!Evenements) Evenements = new TClasseEvents;
     if (!avant) {
         // The control under the mouse takes its events; its container does not
         // see them again.
         w->setAttribute(Qt::WA_NoMousePropagation);
-        for (QWidget* surface : Surfaces(w)) surface->installEventFilter(Evenements);
+        for (QWidget* surface : Surfaces(w, g)) surface->installEventFilter(Evenements);
     }
     if (nouveaux & Sur_Deplacement)
-        for (QWidget* surface : Surfaces(w)) surface->setMouseTracking(true);
-    if ((nouveaux & Sur_Clic) && Clic_Par_Signal(w)) Branche_Clic(w);
-    if (nouveaux & Sur_Changement) Branche_Changement(w);
+        for (QWidget* surface : Surfaces(w, g)) surface->setMouseTracking(true);
+    if ((nouveaux & Sur_Clic) && g.clic) g.clic(w, [w] { Signale_Clic(w); });
+    if ((nouveaux & Sur_Changement) && g.changement)
+        g.changement(w, [w] { Signale_Changement(w); });
 }
 
 std::pair<uint16_t, int32_t> Touche_Virtuelle(const QKeyEvent& e, bool bouton_gauche) {
@@ -166,8 +133,9 @@ bool TClasseEvents::eventFilter(QObject* cible, QEvent* evenement) {
         const QPoint p = position(e);
         if (branches & Sur_Relache)
             Protege([&] { On_Mouse_Up(n, e->button() == Qt::RightButton, p.x(), p.y()); });
-        if ((branches & Sur_Clic) && !Clic_Par_Signal(composant) && e->button() == Qt::LeftButton &&
-            composant->rect().contains(p) && Numero_Objet(composant) == n)
+        if ((branches & Sur_Clic) && !(branches & Clic_Par_Signal) &&
+            e->button() == Qt::LeftButton && composant->rect().contains(p) &&
+            Numero_Objet(composant) == n)
             Protege([&] { On_Click(n); });
         break;
     }

@@ -56,8 +56,7 @@ void Imprime(const std::string& texte, bool reste_sur_ligne) {
     if (cible != 0 && w && Range(f.Type_Cible_PRINT, w, t)) return;
     QCoreApplication::processEvents();
     if (!t.isEmpty())
-        if (Surface_Dessin* surface =
-                cible == 0 ? Form1 : (w ? dynamic_cast<Surface_Dessin*>(w) : nullptr))
+        if (Surface_Dessin* surface = cible == 0 ? Form1 : (w ? Surface_Objet(cible) : nullptr))
             Dessine(*surface, t);
     if (reste_sur_ligne) {
         f.Curseur_PRINT_X += Form1->fontMetrics().horizontalAdvance(t);

@@ -98,12 +98,8 @@ void Commande_CLS() {
     if (!s) return;
     Contexte_Interpreteur& f = Contexte;
     f.Curseur_PRINT_X = f.Curseur_PRINT_Y = 0;
-    QImage& image = s->Canevas();
-    const bool glyphe = dynamic_cast<Objet_BUTTON_PICTURE*>(s);
     // A window loses what was drawn; a picture or a glyph is painted white.
-    image.fill(dynamic_cast<Objet_PICTURE*>(s) || glyphe
-                   ? QColor(Qt::white)
-                   : s->Widget().palette().color(QPalette::Window));
+    s->Canevas().fill(s->Fond_Efface());
     s->Montre();
 }
 
@@ -271,7 +267,8 @@ bool Image_Et(Objet_IMAGE*& image, std::array<int32_t, K>& v, bool existence_ava
     if (existence_avant && !Objet_Existant(x, n)) return false;
     if (!Nombres(v, 2)) return false;
     if (!existence_avant && !Objet_Existant(x, n)) return false;
-    image = n == 0 ? nullptr : dynamic_cast<Objet_IMAGE*>(Table_Objets[size_t(n)].Composant);
+    image = Type_De(n) == IMAGE ? static_cast<Objet_IMAGE*>(Table_Objets[size_t(n)].Composant)
+                                : nullptr;
     return true;
 }
 
@@ -300,5 +297,5 @@ void Commande_2D_IMAGE_PASTE() {
     if (!s || !image) return;
     QPainter(&s->Canevas()).drawImage(v[0], v[1], image->image);
     s->Montre();
-    if (!dynamic_cast<Objet_BUTTON_PICTURE*>(s)) QCoreApplication::processEvents();
+    if (s->Repeint_Differe()) QCoreApplication::processEvents();
 }

@@ -122,7 +122,7 @@ void Commande_COLOR() {
         if (n == 0 || type == FORM) {
             // A window's colour: what was drawn on it goes with the old one.
             Fixe_Fond(*w, couleur);
-            if (auto* canevas = dynamic_cast<Surface_Dessin*>(w)) canevas->Canevas().fill(couleur);
+            if (Surface_Dessin* canevas = Surface_Objet(n)) canevas->Canevas().fill(couleur);
             w->update();
         } else if (type == SHAPE) {
             static_cast<Objet_SHAPE*>(w)->pinceau = couleur;

@@ -28,17 +28,6 @@ QObject* Composant(int32_t n) {
     return Table_Objets[size_t(n)].Composant;
 }
 
-// A SPIN whose minimum and maximum are equal has no limits.
-const char *const Propriete_Min = "Min", *const Propriete_Max = "Max";
-void Applique_Limites(QSpinBox& spin) {
-    const int min = spin.property(Propriete_Min).toInt(),
-              max = spin.property(Propriete_Max).toInt();
-    if (min == max)
-        spin.setRange(INT_MIN, INT_MAX);
-    else
-        spin.setRange(min, max);
-}
-
 // A timer ticks while enabled with an interval above 0.
 const char* const Propriete_Actif = "Actif";
 void Applique_Minuteur(QTimer& minuteur, bool actif) {
@@ -56,26 +45,7 @@ template <int Quoi> void Commande_Borne() {
     if (!Objet_Puis(n, Barres | Genres_De({SPIN}), false,
                     [&] { return Nombre(Contexte.Parametre[2], v); }))
         return;
-    QObject* c = Composant(n);
-    if (auto* spin = qobject_cast<QSpinBox*>(c)) {
-        if (Quoi == 2) {
-            const int min = spin->property(Propriete_Min).toInt(),
-                      max = spin->property(Propriete_Max).toInt();
-            spin->setValue(min == max ? v : std::clamp(v, std::min(min, max), std::max(min, max)));
-            return;
-        }
-        spin->setProperty(Quoi == 0 ? Propriete_Min : Propriete_Max, v);
-        Applique_Limites(*spin);
-    } else if (auto* barre = qobject_cast<QAbstractSlider*>(c)) {
-        const bool curseur = Type_De(n) == TRACK_BAR;
-        if (Quoi == 0 && !(curseur && v > barre->maximum())) barre->setMinimum(v);
-        if (Quoi == 1 && !(curseur && v < barre->minimum())) barre->setMaximum(v);
-        if (Quoi == 2) barre->setValue(v); // kept within the range
-    } else if (auto* progres = qobject_cast<QProgressBar*>(c)) {
-        if (Quoi == 0) progres->setMinimum(v);
-        if (Quoi == 1) progres->setMaximum(v);
-        if (Quoi == 2) progres->setValue(std::clamp(v, progres->minimum(), progres->maximum()));
-    }
+    Descripteur_Objet(n).valeur->fixe(Composant(n), Borne(Quoi), v);
 }
 
 template void Commande_Borne<0>();
@@ -87,14 +57,9 @@ template <Qt::Orientation Sens> void Commande_Orientation() {
     if (!Objet_Seul(n, Barres)) return;
     QObject* c = Composant(n);
     auto* w = static_cast<QWidget*>(c);
-    const Qt::Orientation avant = qobject_cast<QProgressBar*>(c)
-                                      ? static_cast<QProgressBar*>(c)->orientation()
-                                      : static_cast<QAbstractSlider*>(c)->orientation();
-    if (avant == Sens) return;
-    if (auto* progres = qobject_cast<QProgressBar*>(c))
-        progres->setOrientation(Sens);
-    else
-        static_cast<QAbstractSlider*>(c)->setOrientation(Sens);
+    const Valeur_Genre& barre = *Descripteur_Objet(n).valeur;
+    if (barre.sens(c) == Sens) return;
+    barre.oriente(c, Sens);
     w->resize(w->height(), w->width());
 }
 

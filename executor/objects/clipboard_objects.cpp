@@ -41,12 +41,10 @@ void Commande_CLIPBOARD_COPY() {
     int32_t n;
     if (!Objet_Seul(n, Genres_De({MEMO, PICTURE, IMAGE}))) return;
     QObject* c = Composant(n);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-        memo->copy();
-    else if (auto* image = dynamic_cast<Objet_IMAGE*>(c))
-        Presse_Papiers().setImage(image->image);
-    else
-        Presse_Papiers().setImage(static_cast<Objet_PICTURE*>(c)->Canevas());
+    if (Type_De(n) == MEMO)
+        static_cast<QPlainTextEdit*>(c)->copy();
+    else // the picture of a PICTURE or an IMAGE
+        Presse_Papiers().setImage(*Descripteur_Objet(n).image(c));
 }
 
 void Commande_CLIPBOARD_PASTE() {
@@ -55,26 +53,37 @@ void Commande_CLIPBOARD_PASTE() {
     QObject* c = Composant(n);
     const QMimeData* donnees = Presse_Papiers().mimeData();
     const bool texte = donnees && donnees->hasText();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-        memo->paste();
-    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+    switch (Type_De(n)) {
+    case MEMO: static_cast<QPlainTextEdit*>(c)->paste(); break;
+    case LIST: {
         if (!texte) return;
+        auto* liste = static_cast<QListWidget*>(c);
         liste->clear();
         QString t = Presse_Papiers().text();
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (t.endsWith('\n')) t.chop(1);
         liste->addItems(t.split('\n'));
-    } else if (auto* vue = qobject_cast<QTextBrowser*>(c)) {
-        if (texte) vue->setHtml(Presse_Papiers().text());
-    } else if (auto* image = dynamic_cast<Objet_IMAGE*>(c)) {
+        break;
+    }
+    case HVIEWER:
+        if (texte) static_cast<QTextBrowser*>(c)->setHtml(Presse_Papiers().text());
+        break;
+    case IMAGE: {
         const QImage collee = Image_Du_Presse_Papiers();
-        if (!collee.isNull()) image->image = collee.convertToFormat(QImage::Format_RGB888);
-    } else if (auto* picture = dynamic_cast<Objet_PICTURE*>(c)) {
+        if (!collee.isNull())
+            static_cast<Objet_IMAGE*>(c)->image = collee.convertToFormat(QImage::Format_RGB888);
+        break;
+    }
+    case PICTURE: {
         const QImage collee = Image_Du_Presse_Papiers();
         if (collee.isNull()) return;
+        auto* picture = static_cast<Objet_PICTURE*>(c);
         QImage& canevas = picture->Canevas();
         canevas.fill(Qt::white);
         QPainter(&canevas).drawImage(0, 0, collee);
         picture->Montre();
+        break;
+    }
+    default: break;
     }
 }

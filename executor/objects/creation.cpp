@@ -1,28 +1,9 @@
 // Object creation: KEYWORD N makes object N of the keyword's kind inside the
 // command target. One sequence for every kind; the kinds differ only by their
-// line of the table below (component, size, events wired at creation).
-#include <QCheckBox>
-#include <QComboBox>
+// row of the table of kinds (controls/kinds.cpp: component, size, events wired
+// at creation, place).
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QSerialPort>
-#include <QSlider>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTextBrowser>
-#include <QTextEdit>
-#include <QTimer>
-#include <climits>
 #include <cmath>
 
 #include "executor/dispatch/commands.h"
@@ -30,139 +11,25 @@
 #include "executor/objects/creation.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/objects.h"
 
 namespace {
 
-constexpr uint32_t C = Sur_Clic, D = Sur_Double_Clic, M = Sur_Souris;
-constexpr uint32_t Fenetre = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
-
-template <typename T> QObject* Fabrique(QWidget* pere) {
-    return new T(pere);
-}
-template <typename T> QObject* Fabrique_Sans_Pere(QWidget*) {
-    return new T;
-}
-
-QObject* Fabrique_COMBO(QWidget* pere) {
-    auto* c = new QComboBox(pere);
-    c->setEditable(true);
-    return c;
-}
-QObject* Fabrique_TRACK_BAR(QWidget* pere) {
-    auto* s = new QSlider(Qt::Horizontal, pere);
-    s->setRange(0, 10);
-    s->setTickPosition(QSlider::TicksBelow);
-    return s;
-}
-QObject* Fabrique_SCROLL_BAR(QWidget* pere) {
-    auto* s = new QScrollBar(Qt::Horizontal, pere);
-    s->setRange(0, 100);
-    return s;
-}
-QObject* Fabrique_PROGRESS_BAR(QWidget* pere) {
-    auto* p = new QProgressBar(pere);
-    p->setRange(0, 100);
-    p->setValue(0);
-    p->setTextVisible(false);
-    return p;
-}
-QObject* Fabrique_SPIN(QWidget* pere) {
-    auto* s = new QSpinBox(pere);
-    s->setRange(INT_MIN, INT_MAX);
-    return s;
-}
-
-// A timer of FORM0's, ticking every second from its creation.
-QObject* Fabrique_TIMER(QWidget*) {
-    auto* minuteur = new QTimer(Form1);
-    minuteur->setInterval(1000);
-    QObject::connect(minuteur, &QTimer::timeout, minuteur,
-                     [minuteur] { Form1->Protege([minuteur] { On_Timer(minuteur); }); });
-    minuteur->start();
-    return minuteur;
-}
-
-// A file dialog, not shown until a command opens it.
-template <QFileDialog::AcceptMode Mode> QObject* Fabrique_Dialogue(QWidget* proprietaire) {
-    auto* dialogue = new QFileDialog(proprietaire);
-    dialogue->setAcceptMode(Mode);
-    return dialogue;
-}
-
-// A serial port of FORM0's, closed; what it receives goes to ON_RECEIVE.
-QObject* Fabrique_SERIAL(QWidget*) {
-    auto* port = new QSerialPort(Form1);
-    QObject::connect(port, &QSerialPort::readyRead, port, [port] {
-        Form1->Protege([port] {
-            const int32_t n = Numero_Objet(port);
-            if (n > 0) On_Receive(n, int32_t(port->bytesAvailable()));
+// What the interpreter does on the signal of a component without window: a
+// timer's tick runs ON_TIMER, what a port receives goes to ON_RECEIVE.
+std::function<void()> Reaction(int32_t type, QObject* c) {
+    if (type == TIMER) return [c] { Form1->Protege([c] { On_Timer(c); }); };
+    return [c] {
+        Form1->Protege([c] {
+            const int32_t n = Numero_Objet(c);
+            if (n > 0) On_Receive(n, int32_t(static_cast<QSerialPort*>(c)->bytesAvailable()));
         });
-    });
-    return port;
+    };
 }
 
-// Where a kind's component goes: a control in the command target; a window of
-// its own whose father is the target (a form, a dialog); an invisible control
-// (the media player); no window and no father.
-enum class Place { Controle, Fenetre, Dialogue, Invisible, Sans_Fenetre };
-
-struct Genre_Cree {
-    int32_t type;
-    QObject* (*fabrique)(QWidget* pere);
-    int largeur, hauteur; // 0: the component's own size
-    uint32_t evenements;
-    Place place = Place::Controle;
-};
-
-// Kind           component                      width x height   events
-constexpr Genre_Cree Genres[] = {
-    {BUTTON, Fabrique<QPushButton>, 75, 25, C | M},
-    {EDIT, Fabrique<QLineEdit>, 121, 21, C | D | M},
-    {MEMO, Fabrique<QPlainTextEdit>, 185, 89, C | D | M},
-    {COMBO, Fabrique_COMBO, 145, 21, C | D},
-    {ALPHA, Fabrique<QLabel>, 65, 17, C | D | M},
-    {FORM, Fabrique_Sans_Pere<Objet_FORM>, 320, 240, C | D | M | Fenetre, Place::Fenetre},
-    {LIST, Fabrique<QListWidget>, 121, 97, C | D | M},
-    {PICTURE, Fabrique<Objet_PICTURE>, 105, 105, C | D | M},
-    {CHECK, Fabrique<QCheckBox>, 97, 17, C | M},
-    {OPTION, Fabrique<QRadioButton>, 113, 17, C | D | M},
-    {MOVIE, Fabrique<QLabel>, 100, 80, 0},
-    {TRACK_BAR, Fabrique_TRACK_BAR, 150, 45, 0},
-    {SCROLL_BAR, Fabrique_SCROLL_BAR, 121, 17, 0},
-    {PROGRESS_BAR, Fabrique_PROGRESS_BAR, 150, 17, M},
-    {SPIN, Fabrique_SPIN, 121, 22, C | D | M},
-    {GRID, Fabrique<Objet_GRID>, 320, 120, C | D | M},
-    {CONTAINER, Fabrique<QGroupBox>, 185, 105, C | D | M},
-    {MEMO_RICH, Fabrique<QTextEdit>, 185, 89, C | D | M},
-    {BUTTON_PICTURE, Fabrique<Objet_BUTTON_PICTURE>, 75, 25, C | M},
-    {PANEL, Fabrique<Objet_PANEL>, 185, 105, C | D | M},
-    {CONTAINER_OPTION, Fabrique<Objet_CONTAINER_OPTION>, 185, 105, C},
-    {SHAPE, Fabrique<Objet_SHAPE>, 65, 65, M},
-    {HVIEWER, Fabrique<QTextBrowser>, 185, 105, 0},
-    {CONTAINER_TAB, Fabrique<QTabWidget>, 289, 193, M},
-    {TAB, Fabrique<Objet_TAB>, 0, 0, Sur_Affichage | M},
-    {LIST_VIEW, Fabrique<QListWidget>, 50, 50, C | D},
-    {DLIST, Fabrique_Sans_Pere<Objet_DLIST>, 0, 0, 0, Place::Sans_Fenetre},
-    {TIMER, Fabrique_TIMER, 0, 0, 0, Place::Sans_Fenetre},
-    {SERIAL, Fabrique_SERIAL, 0, 0, 0, Place::Sans_Fenetre},
-    {OPEN_DIALOG, Fabrique_Dialogue<QFileDialog::AcceptOpen>, 0, 0, 0, Place::Dialogue},
-    {SAVE_DIALOG, Fabrique_Dialogue<QFileDialog::AcceptSave>, 0, 0, 0, Place::Dialogue},
-    {OPEN_DIALOG_PIC, Fabrique_Dialogue<QFileDialog::AcceptOpen>, 0, 0, 0, Place::Dialogue},
-    {SAVE_DIALOG_PIC, Fabrique_Dialogue<QFileDialog::AcceptSave>, 0, 0, 0, Place::Dialogue},
-    {SOUND, Fabrique<Objet_SOUND>, 0, 0, 0, Place::Invisible},
-    {IMAGE, Fabrique_Sans_Pere<Objet_IMAGE>, 0, 0, 0, Place::Sans_Fenetre},
-};
-
-const Genre_Cree& Genre_Cree_De(int32_t type) {
-    for (const Genre_Cree& g : Genres)
-        if (g.type == type) return g;
-    return Genres[0];
-}
-
-void Cree_Objet(const Genre_Cree& g) {
+void Cree_Objet(const Descripteur_Genre& g) {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
     if (!Numero_Nouvel_Objet(g.type, n)) return;
@@ -170,24 +37,28 @@ void Cree_Objet(const Genre_Cree& g) {
     QWidget* pere = Conteneur(cible);
     const int32_t numero_pere = pere == Form1 ? 0 : cible;
     switch (g.place) {
-    case Place::Sans_Fenetre:
+    case Place_Genre::Sans_Fenetre: {
         // No father: the entry says so even where the registry's growth made it.
-        Lie_Composant(n, g.type, g.fabrique(nullptr), -1, g.type == TIMER || g.type == SERIAL);
+        // A component with a signal is FORM0's, and numbered for its events.
+        QObject* c = g.fabrique(g.signal ? Form1 : nullptr);
+        Lie_Composant(n, g.type, c, -1, g.signal != nullptr);
+        if (g.signal) g.signal(c, Reaction(g.type, c));
         Nouvel_Objet(n, g.type);
         return;
-    case Place::Dialogue:
+    }
+    case Place_Genre::Dialogue:
         Lie_Composant(n, g.type, g.fabrique(pere), numero_pere);
         Nouvel_Objet(n, g.type);
         return;
-    case Place::Invisible: {
+    case Place_Genre::Invisible: {
         auto* w = static_cast<QWidget*>(g.fabrique(pere));
         Lie_Composant(n, g.type, w, numero_pere);
         w->hide();
         Nouvel_Objet(n, g.type);
         return;
     }
-    case Place::Controle:
-    case Place::Fenetre: break;
+    case Place_Genre::Controle:
+    case Place_Genre::Fenetre: break;
     }
     auto* w = static_cast<QWidget*>(g.fabrique(pere));
     Lie_Composant(n, g.type, w, numero_pere);
@@ -195,10 +66,10 @@ void Cree_Objet(const Genre_Cree& g) {
     w->setAttribute(Qt::WA_NoMousePropagation);
     w->move(0, 0);
     if (g.largeur) w->resize(g.largeur, g.hauteur);
-    if (g.place == Place::Fenetre) {
+    if (g.place == Place_Genre::Fenetre) {
         // A form is registered as soon as it has its size, then gets its events.
         Nouvel_Objet(n, g.type);
-        Branche(w, g.evenements);
+        Branche(w, g.type, g.evenements);
         QCoreApplication::processEvents();
         w->setVisible(Creation_Visible);
         // A form's size is its outer size, frame included.
@@ -206,7 +77,7 @@ void Cree_Objet(const Genre_Cree& g) {
         if (!cadre.isEmpty()) w->resize(QSize(g.largeur, g.hauteur) - cadre);
         return;
     }
-    Branche(w, g.evenements);
+    Branche(w, g.type, g.evenements);
     QCoreApplication::processEvents();
     // A page shows nothing until it belongs to a CONTAINER_TAB.
     w->setVisible(g.type != TAB && Creation_Visible);
@@ -256,7 +127,7 @@ void Lie_Composant(int32_t n, int32_t type, QObject* composant, int32_t pere, bo
 }
 
 template <int32_t Type> void Commande_Creation() {
-    Cree_Objet(Genre_Cree_De(Type));
+    Cree_Objet(Descripteur(Type));
 }
 
 template void Commande_Creation<BUTTON>();

@@ -10,8 +10,8 @@
 #include "executor/objects/object_checks.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "platform/strings.h"
@@ -85,7 +85,7 @@ template <Evenement E> void Commande_ON() {
     e.*ev.champ = index;
     // FORM0's handlers are in place since the reset.
     if (ev.branche && n != 0)
-        if (auto* w = qobject_cast<QWidget*>(e.Composant)) Branche(w, ev.branche);
+        if (auto* w = qobject_cast<QWidget*>(e.Composant)) Branche(w, e.Type_Objet, ev.branche);
 }
 
 template <Evenement E> void Commande_OFF() {

@@ -54,23 +54,22 @@ QImage Decode(const std::string& octets, bool jpeg_) {
 
 // Replaces (or, with `ajoute`, extends) an object's lines; a rich memo reads
 // them as rich text when they look like it.
-void Pose_Lignes(QObject* c, const std::vector<std::string>& lignes, bool ajoute) {
+void Pose_Lignes(int32_t n, const std::vector<std::string>& lignes, bool ajoute) {
     QStringList textes;
     for (const std::string& t : lignes) textes << cp1252::Vers_QString(t);
-    if (auto* riche = qobject_cast<QTextEdit*>(c);
-        riche && !ajoute && Qt::mightBeRichText(textes.join('\n'))) {
-        riche->setHtml(textes.join('\n'));
+    if (Type_De(n) == MEMO_RICH && !ajoute && Qt::mightBeRichText(textes.join('\n'))) {
+        static_cast<QTextEdit*>(Table_Objets[size_t(n)].Composant)->setHtml(textes.join('\n'));
         return;
     }
-    const Elements_Objet elements(c);
+    const Elements_Objet elements(n);
     if (!ajoute) elements.Vide();
     for (const QString& t : textes) elements.Ajoute(t);
 }
 
-bool Charge_Lignes(QObject* c, const std::string& nom, bool ajoute) {
+bool Charge_Lignes(int32_t n, const std::string& nom, bool ajoute) {
     const auto octets = Lit_Media(nom, "RCDATA");
     if (!octets) return false;
-    Pose_Lignes(c, Decoupe_Lignes(*octets), ajoute);
+    Pose_Lignes(n, Decoupe_Lignes(*octets), ajoute);
     return true;
 }
 
@@ -143,7 +142,7 @@ bool Charge(int32_t n, const std::string& nom) {
         return true;
     }
     case SOUND: return false; // no sound device can be opened yet
-    default: return Charge_Lignes(c, nom, false);
+    default: return Charge_Lignes(n, nom, false);
     }
 }
 
@@ -167,7 +166,7 @@ void Commande_FILE_ADD() {
     int32_t n;
     std::string nom;
     if (!Objet_Et_Fichier(n, nom, Listes)) return;
-    if (!Charge_Lignes(Table_Objets[size_t(n)].Composant, nom, true)) Erreur_Execution(99);
+    if (!Charge_Lignes(n, nom, true)) Erreur_Execution(99);
 }
 
 void Commande_FILE_SAVE() {
@@ -178,16 +177,14 @@ void Commande_FILE_SAVE() {
     QObject* c = Table_Objets[size_t(n)].Composant;
     const QString chemin = QString::fromStdString(cp1252::Chemin(nom));
     bool ecrit = false;
-    if (auto* image = dynamic_cast<Objet_PICTURE*>(c))
-        ecrit = image->Canevas().save(chemin, "BMP");
-    else if (auto* bitmap = dynamic_cast<Objet_IMAGE*>(c))
-        ecrit = bitmap->image.save(chemin, "BMP");
+    if (const auto image = Descripteur_Objet(n).image) // a PICTURE's or an IMAGE's
+        ecrit = image(c)->save(chemin, "BMP");
     else {
         std::string texte;
-        if (auto* riche = qobject_cast<QTextEdit*>(c))
-            texte = cp1252::Depuis_QString(riche->toHtml()) + "\r\n";
+        if (Type_De(n) == MEMO_RICH)
+            texte = cp1252::Depuis_QString(static_cast<QTextEdit*>(c)->toHtml()) + "\r\n";
         else {
-            const Elements_Objet lignes(c);
+            const Elements_Objet lignes(n);
             for (int i = 0; i < lignes.Compte(); ++i)
                 texte += cp1252::Depuis_QString(lignes.Texte(i)) + "\r\n";
         }

@@ -9,6 +9,7 @@
 
 #include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -110,20 +111,16 @@ template <bool Remplace> void Commande_FONT_NAMES() {
     int32_t n;
     if (!Objet_Seul(n, Genres_De({MEMO, COMBO, LIST, DLIST}))) return;
     const QStringList noms = QFontDatabase::families();
-    QObject* c = Table_Objets[size_t(n)].Composant;
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
+    if (Type_De(n) == MEMO) {
+        // A memo takes each name as a paragraph of its own.
+        auto* memo = static_cast<QPlainTextEdit*>(Table_Objets[size_t(n)].Composant);
         if (Remplace) memo->clear();
         for (const QString& nom : noms) memo->appendPlainText(nom);
-    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        if (Remplace) combo->clear();
-        combo->addItems(noms);
-    } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-        if (Remplace) liste->clear();
-        liste->addItems(noms);
-    } else if (auto* dliste = dynamic_cast<Objet_DLIST*>(c)) {
-        if (Remplace) dliste->textes.clear();
-        for (const QString& nom : noms) dliste->textes.push_back(cp1252::Depuis_QString(nom));
+        return;
     }
+    const Elements_Objet elements(n);
+    if (Remplace) elements.Vide();
+    for (const QString& nom : noms) elements.Ajoute(nom);
 }
 
 template void Commande_FONT_NAMES<false>();

@@ -35,8 +35,8 @@ QObject* Composant(int32_t n) {
     return Table_Objets[size_t(n)].Composant;
 }
 
+// The sorted mode: a property of the component (a DLIST's own).
 bool Triee(const QObject* c) {
-    if (auto* liste = dynamic_cast<const Objet_DLIST*>(c)) return liste->triee;
     return c->property(Propriete_Triee).toBool();
 }
 
@@ -62,10 +62,7 @@ void Trie(const Elements_Objet& e) {
 }
 
 void Fixe_Triee(QObject* c, bool triee) {
-    if (auto* liste = dynamic_cast<Objet_DLIST*>(c))
-        liste->triee = triee;
-    else
-        c->setProperty(Propriete_Triee, triee);
+    c->setProperty(Propriete_Triee, triee);
 }
 
 constexpr Genres Triables = Genres_De({COMBO, LIST, DLIST});
@@ -124,7 +121,7 @@ void Commande_ITEM_ADD() {
         return;
     QObject* c = Composant(n);
     if (Type_De(n) == HVIEWER || !c) return;
-    const Elements_Objet e(c);
+    const Elements_Objet e(n);
     const QString t = cp1252::Vers_QString(texte);
     if (!Triee(c)) {
         e.Ajoute(t);
@@ -143,7 +140,7 @@ void Commande_ITEM_INSERT() {
             return Nombre(f.Parametre[2], i) && Argument_Texte(f.Parametre[3], texte);
         }))
         return;
-    Elements_Objet(Composant(n)).Insere(i - 1, cp1252::Vers_QString(texte));
+    Elements_Objet(n).Insere(i - 1, cp1252::Vers_QString(texte));
 }
 
 void Commande_ITEM_DELETE() {
@@ -151,7 +148,7 @@ void Commande_ITEM_DELETE() {
     int32_t n, i;
     if (!Objet_Puis(n, Genres_Suppression, false, [&] { return Nombre(Contexte.Parametre[2], i); }))
         return;
-    Elements_Objet(Composant(n)).Supprime(i - 1);
+    Elements_Objet(n).Supprime(i - 1);
 }
 
 void Commande_ITEM_SELECT() {
@@ -171,26 +168,13 @@ void Commande_ITEM_SELECT() {
         Erreur_Execution(50);
         return;
     }
-    QObject* c = Composant(n);
     if (type == MEMO_RICH) return;
-    if (i > Elements_Objet(c).Compte()) {
+    const Elements_Objet e(n);
+    if (i > e.Compte()) {
         Erreur_Execution(206);
         return;
     }
-    if (auto* combo = qobject_cast<QComboBox*>(c))
-        combo->setCurrentIndex(i - 1);
-    else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-        if (i == 0) liste->clearSelection();
-        liste->setCurrentRow(i - 1);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-        QTextCursor curseur(memo->document());
-        if (i > 0) {
-            const QTextBlock ligne = memo->document()->findBlockByNumber(i - 1);
-            curseur.setPosition(ligne.position());
-            curseur.setPosition(ligne.position() + ligne.length() - 1, QTextCursor::KeepAnchor);
-        }
-        memo->setTextCursor(curseur);
-    }
+    e.Choisit(i - 1);
 }
 
 void Commande_CLEAR() {
@@ -198,16 +182,15 @@ void Commande_CLEAR() {
         Genres_De({MEMO, MEMO_RICH, COMBO, LIST, DLIST, HVIEWER, SYNEDIT, CHART});
     int32_t n;
     if (!Objet_Seul(n, Videables)) return;
-    QObject* c = Composant(n);
-    Elements_Objet(c).Vide();
-    if (auto* combo = qobject_cast<QComboBox*>(c)) combo->clearEditText();
+    Elements_Objet(n).Vide();
+    if (Type_De(n) == COMBO) static_cast<QComboBox*>(Composant(n))->clearEditText();
 }
 
 template <int Mode> void Commande_Tri() {
     int32_t n;
     if (!Objet_Seul(n, Triables)) return;
-    if (Mode != 2) Trie(Elements_Objet(Composant(n))); // SORT and SORT_ON sort now
-    Fixe_Triee(Composant(n), Mode == 1);               // only SORT_ON keeps the order
+    if (Mode != 2) Trie(Elements_Objet(n)); // SORT and SORT_ON sort now
+    Fixe_Triee(Composant(n), Mode == 1);    // only SORT_ON keeps the order
 }
 
 template void Commande_Tri<0>();
@@ -217,10 +200,10 @@ template void Commande_Tri<2>();
 void Commande_DROP_DOWN() {
     int32_t n;
     if (!Objet_Seul(n, Genres_De({COMBO, MAIN_MENU_POP}))) return;
-    if (auto* combo = qobject_cast<QComboBox*>(Composant(n)))
-        combo->showPopup();
-    else if (auto* menu = qobject_cast<QMenu*>(Composant(n)))
-        menu->popup(QPoint(0, 0));
+    if (Type_De(n) == COMBO)
+        static_cast<QComboBox*>(Composant(n))->showPopup();
+    else
+        static_cast<QMenu*>(Composant(n))->popup(QPoint(0, 0));
 }
 
 void Commande_MARK_ON() {

@@ -3,21 +3,13 @@
 // edit-like objects; SECRET_ON and SECRET_OFF mask an edit; CONTENT_COPY copies
 // one object's content into another; TRIGGER_CLICK, TRIGGER_KEY_UP and
 // TRIGGER_KEY_DOWN make an object's event happen.
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QSpinBox>
-#include <QTabWidget>
 #include <QTextBrowser>
-#include <QTextEdit>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
@@ -37,60 +29,18 @@ QString Qt_De(const std::string& texte) {
     return cp1252::Vers_QString(texte);
 }
 
-// A text with its line ends as the controls keep them.
-QString Lignes_Qt(const std::string& texte) {
-    QString t = Qt_De(texte);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+QObject* Composant(int32_t n) {
+    return Table_Objets[size_t(n)].Composant;
 }
 
-QWidget* Composant_Widget(int32_t n) {
-    return qobject_cast<QWidget*>(Table_Objets[size_t(n)].Composant);
-}
-
-// The selection of an edit-like object: set its start and its length, replace it.
+// The caret and selection of edit-like object n (its kind was checked).
 struct Edition {
-    QWidget* w;
-
-    template <typename F> void Curseur(F&& action) const {
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-            QTextCursor c = memo->textCursor();
-            action(c);
-            memo->setTextCursor(c);
-        } else if (auto* riche = qobject_cast<QTextEdit*>(w)) {
-            QTextCursor c = riche->textCursor();
-            action(c);
-            riche->setTextCursor(c);
-        }
-    }
-    void Selectionne(int debut, int longueur) const {
-        if (QLineEdit* ligne = Ligne_Edition(w)) {
-            ligne->setSelection(debut, longueur);
-            return;
-        }
-        Curseur([&](QTextCursor& c) {
-            const int fin = c.document()->characterCount() - 1;
-            c.setPosition(std::clamp(debut, 0, fin));
-            c.setPosition(std::clamp(debut + longueur, 0, fin), QTextCursor::KeepAnchor);
-        });
-    }
-    void Place_Curseur(int position) const {
-        if (QLineEdit* ligne = Ligne_Edition(w)) {
-            ligne->setCursorPosition(position);
-            return;
-        }
-        Curseur([&](QTextCursor& c) {
-            c.setPosition(std::clamp(position, 0, c.document()->characterCount() - 1));
-        });
-    }
-    void Remplace(const QString& texte) const {
-        if (QLineEdit* ligne = Ligne_Edition(w)) {
-            ligne->insert(texte);
-            return;
-        }
-        Curseur([&](QTextCursor& c) { c.insertText(texte); });
-    }
+    explicit Edition(int32_t n) : c(Composant(n)), e(*Descripteur_Objet(n).edition) {}
+    void Selectionne(int debut, int longueur) const { e.Selectionne(c, debut, longueur); }
+    void Remplace(const QString& texte) const { e.Remplace(c, texte); }
+    void Place_Caret(int position) const { e.Place_Caret(c, position); }
+    QObject* c;
+    const Edition_Genre& e;
 };
 
 // Shows every character of an edit as "*".
@@ -114,13 +64,6 @@ void Remplit_Liste(QListWidget& liste, const QStringList& elements) {
     liste.addItems(elements);
 }
 
-QString Texte_Edition(QWidget* w) {
-    if (QLineEdit* ligne = Ligne_Edition(w)) return ligne->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
-    if (auto* riche = qobject_cast<QTextEdit*>(w)) return riche->toPlainText();
-    return {};
-}
-
 // The selected text of a viewer, through the clipboard, which keeps it.
 QString Selection_Par_Presse_Papiers(QTextBrowser& vue) {
     QApplication::clipboard()->setText(
@@ -131,25 +74,23 @@ QString Selection_Par_Presse_Papiers(QTextBrowser& vue) {
 // Copies object n's content into object m; false when the pair cannot be copied.
 bool Copie(int32_t n, int32_t m) {
     const int32_t source = Type_De(n), destination = Type_De(m);
-    QObject* s = Table_Objets[size_t(n)].Composant;
-    QObject* d = Table_Objets[size_t(m)].Composant;
+    QObject* s = Composant(n);
+    QObject* d = Composant(m);
     auto* ws = qobject_cast<QWidget*>(s);
     auto* wd = qobject_cast<QWidget*>(d);
     switch (source) {
     case EDIT:
         if (destination == EDIT || destination == COMBO) {
-            Ligne_Edition(wd)->setText(Texte_Edition(ws));
+            Descripteur(destination)
+                .edition->ligne(d)
+                ->setText(Descripteur(EDIT).edition->Texte(s));
             return true;
         }
         return false;
     case MEMO:
     case MEMO_RICH:
-        if (destination == MEMO)
-            static_cast<QPlainTextEdit*>(wd)->setPlainText(Texte_Edition(ws));
-        else if (destination == MEMO_RICH)
-            static_cast<QTextEdit*>(wd)->setPlainText(Texte_Edition(ws));
-        else
-            return false;
+        if (destination != MEMO && destination != MEMO_RICH) return false;
+        Descripteur(destination).edition->ecrit_document(d, Descripteur(source).edition->Texte(s));
         return true;
     case COMBO:
         if (destination != COMBO) return false;
@@ -218,13 +159,7 @@ void Commande_TEXT() {
     if (!Objet_Puis(n, Editables, false,
                     [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
-    QWidget* w = Composant_Widget(n);
-    if (QLineEdit* ligne = Ligne_Edition(w))
-        ligne->setText(Qt_De(texte));
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-        memo->setPlainText(Lignes_Qt(texte));
-    else if (auto* riche = qobject_cast<QTextEdit*>(w))
-        riche->setPlainText(Lignes_Qt(texte));
+    Descripteur_Objet(n).edition->Ecrit(Composant(n), Qt_De(texte));
 }
 
 void Commande_CAPTION() {
@@ -233,7 +168,8 @@ void Commande_CAPTION() {
                    CONTAINER_OPTION, TAB, SUB_MENU, DIGIT1, SWITCH1});
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Legendes, true, [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
+    if (!Objet_Puis(n, Legendes, true,
+                    [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     const QString t = Qt_De(texte);
     if (n == 0) {
@@ -241,22 +177,8 @@ void Commande_CAPTION() {
         if (!Contexte.Mode_Autonome) Send_To_Editor("-3/" + texte);
         return;
     }
-    QObject* c = Table_Objets[size_t(n)].Composant;
-    if (auto* item = qobject_cast<QAction*>(c))
-        item->setText(t);
-    else if (auto* bouton = qobject_cast<QAbstractButton*>(c))
-        bouton->setText(t);
-    else if (auto* etiquette = qobject_cast<QLabel*>(c))
-        etiquette->setText(t);
-    else if (auto* groupe = qobject_cast<QGroupBox*>(c))
-        groupe->setTitle(t);
-    else if (auto* panneau = dynamic_cast<Objet_PANEL*>(c))
-        panneau->Fixe_Legende(t);
-    else if (auto* w = qobject_cast<QWidget*>(c)) {
-        // A form's title; a page keeps its caption for the tab it shows.
-        w->setWindowTitle(t);
-        if (QTabWidget* onglets = Onglets_De(w)) onglets->setTabText(onglets->indexOf(w), t);
-    }
+    if (const Legende_Genre* legende = Descripteur_Objet(n).legende)
+        legende->ecrit(Composant(n), t);
 }
 
 void Commande_SELECT_TEXT() {
@@ -268,7 +190,7 @@ void Commande_SELECT_TEXT() {
                    Nombre_Verifie(f.Parametre[3], longueur, positif, 79);
         }))
         return;
-    Edition{Composant_Widget(n)}.Selectionne(position - 1, longueur);
+    Edition(n).Selectionne(position - 1, longueur);
 }
 
 void Commande_TEXT_INSERT() {
@@ -279,7 +201,7 @@ void Commande_TEXT_INSERT() {
             return Nombre(f.Parametre[2], position) && Argument_Texte(f.Parametre[3], texte);
         }))
         return;
-    const Edition edition{Composant_Widget(n)};
+    const Edition edition(n);
     edition.Selectionne(position, 0);
     edition.Remplace(Qt_De(texte));
 }
@@ -291,14 +213,14 @@ void Commande_TEXT_DELETE() {
             return Nombre(f.Parametre[2], position) && Nombre(f.Parametre[3], nombre);
         }))
         return;
-    const Edition edition{Composant_Widget(n)};
+    const Edition edition(n);
     edition.Selectionne(position, nombre);
     edition.Remplace(QString());
 }
 
 void Commande_SELECT_DELETE() {
     int32_t n;
-    if (Objet_Seul(n, Editables)) Edition{Composant_Widget(n)}.Remplace(QString());
+    if (Objet_Seul(n, Editables)) Edition(n).Remplace(QString());
 }
 
 void Commande_CARET_POSITION() {
@@ -308,13 +230,13 @@ void Commande_CARET_POSITION() {
                 Contexte.Parametre[2], position, [](double x) { return x >= 0; }, 125);
         }))
         return;
-    Edition{Composant_Widget(n)}.Place_Curseur(position);
+    Edition(n).Place_Caret(position);
 }
 
 template <bool Secret> void Commande_SECRET() {
     int32_t n;
     if (!Objet_Seul(n, Genres_De({EDIT}))) return;
-    auto* edit = static_cast<QLineEdit*>(Composant_Widget(n));
+    auto* edit = static_cast<QLineEdit*>(Composant(n));
     static Style_Secret* style = new Style_Secret;
     if (Secret) edit->setStyle(style);
     edit->setEchoMode(Secret ? QLineEdit::Password : QLineEdit::Normal);

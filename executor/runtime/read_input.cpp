@@ -209,12 +209,8 @@ bool Focus_Source() {
 void Lit_Objet_Source(std::string& reponse) {
     const Contexte_Interpreteur& f = Contexte;
     QWidget* w = Widget_Objet(f.Source_INPUT);
-    QString texte;
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        texte = edit->text();
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-        texte = combo->currentText();
-    reponse = cp1252::Depuis_QString(texte);
+    const Edition_Genre* edition = w ? Descripteur_Objet(f.Source_INPUT).edition : nullptr;
+    reponse = cp1252::Depuis_QString(edition ? edition->Texte(w) : QString());
 }
 
 enum class Lecture { Faite, Abandonnee };

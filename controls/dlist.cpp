@@ -1,0 +1,3 @@
+#include "controls/dlist.h"
+
+Objet_DLIST::Objet_DLIST() = default;

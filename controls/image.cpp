@@ -1,0 +1,3 @@
+#include "controls/image.h"
+
+Objet_IMAGE::Objet_IMAGE() = default;

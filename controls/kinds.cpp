@@ -1,0 +1,668 @@
+// The table of the object kinds: one row per kind, in the order of their
+// numbers, and the adapters the rows share.
+#include "controls/kinds.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSerialPort>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+#include "controls/button_picture.h"
+#include "controls/dlist.h"
+#include "controls/form.h"
+#include "controls/grid.h"
+#include "controls/image.h"
+#include "controls/option_container.h"
+#include "controls/panel.h"
+#include "controls/picture.h"
+#include "controls/shape.h"
+#include "controls/sound.h"
+#include "controls/tab.h"
+#include "platform/codepage.h"
+
+namespace {
+
+// A row's component is of the row's class: the adapters take it as such.
+template <typename C> C* Comme(QObject* c) {
+    return static_cast<C*>(c);
+}
+template <typename C> const C* Comme(const QObject* c) {
+    return static_cast<const C*>(c);
+}
+
+// Factories.
+
+template <typename C> QObject* Fabrique(QWidget* pere) {
+    return new C(pere);
+}
+template <typename C> QObject* Fabrique_Sans_Pere(QWidget*) {
+    return new C;
+}
+QObject* Fabrique_COMBO(QWidget* pere) {
+    auto* c = new QComboBox(pere);
+    c->setEditable(true);
+    return c;
+}
+QObject* Fabrique_TRACK_BAR(QWidget* pere) {
+    auto* s = new QSlider(Qt::Horizontal, pere);
+    s->setRange(0, 10);
+    s->setTickPosition(QSlider::TicksBelow);
+    return s;
+}
+QObject* Fabrique_SCROLL_BAR(QWidget* pere) {
+    auto* s = new QScrollBar(Qt::Horizontal, pere);
+    s->setRange(0, 100);
+    return s;
+}
+QObject* Fabrique_PROGRESS_BAR(QWidget* pere) {
+    auto* p = new QProgressBar(pere);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
+}
+QObject* Fabrique_SPIN(QWidget* pere) {
+    auto* s = new QSpinBox(pere);
+    s->setRange(INT_MIN, INT_MAX);
+    return s;
+}
+// A timer ticking every second from its creation.
+QObject* Fabrique_TIMER(QWidget* proprietaire) {
+    auto* minuteur = new QTimer(proprietaire);
+    minuteur->setInterval(1000);
+    minuteur->start();
+    return minuteur;
+}
+// A file dialog, not shown until a command opens it.
+template <QFileDialog::AcceptMode Mode> QObject* Fabrique_Dialogue(QWidget* proprietaire) {
+    auto* dialogue = new QFileDialog(proprietaire);
+    dialogue->setAcceptMode(Mode);
+    return dialogue;
+}
+// A serial port, closed.
+QObject* Fabrique_SERIAL(QWidget* proprietaire) {
+    return new QSerialPort(proprietaire);
+}
+
+// Signals.
+
+template <typename C, auto Signal> void Relie(QObject* c, std::function<void()> action) {
+    QObject::connect(Comme<C>(c), Signal, c, [action = std::move(action)] { action(); });
+}
+
+// The part that also receives the mouse.
+
+QWidget* Vue_Defilee(QWidget* w) {
+    return Comme<QAbstractScrollArea>(w)->viewport();
+}
+QLineEdit* Champ_Spin(const QObject* c) {
+    return c->findChild<QLineEdit*>();
+}
+QLineEdit* Champ_Combo(const QObject* c) {
+    return Comme<QComboBox>(c)->lineEdit();
+}
+QLineEdit* Champ_Edit(const QObject* c) {
+    return const_cast<QLineEdit*>(Comme<QLineEdit>(c));
+}
+QWidget* Partie_Spin(QWidget* w) {
+    return Champ_Spin(w);
+}
+QWidget* Partie_Combo(QWidget* w) {
+    return Champ_Combo(w);
+}
+QWidget* Onglets(QWidget* w) {
+    return Comme<QTabWidget>(w)->tabBar();
+}
+
+// Captions.
+
+template <typename C, QString (C::*Lit)() const, void (C::*Ecrit)(const QString&)>
+constexpr Legende_Genre Legende{
+    [](const QObject* c) { return (Comme<C>(c)->*Lit)(); },
+    [](QObject* c, const QString& t) { (Comme<C>(c)->*Ecrit)(t); },
+};
+constexpr Legende_Genre Legende_Action = Legende<QAction, &QAction::text, &QAction::setText>;
+constexpr Legende_Genre Legende_Bouton =
+    Legende<QAbstractButton, &QAbstractButton::text, &QAbstractButton::setText>;
+constexpr Legende_Genre Legende_Etiquette = Legende<QLabel, &QLabel::text, &QLabel::setText>;
+constexpr Legende_Genre Legende_Groupe =
+    Legende<QGroupBox, &QGroupBox::title, &QGroupBox::setTitle>;
+constexpr Legende_Genre Legende_Fenetre =
+    Legende<QWidget, &QWidget::windowTitle, &QWidget::setWindowTitle>;
+constexpr Legende_Genre Legende_Panneau{
+    [](const QObject* c) { return Comme<Objet_PANEL>(c)->Legende(); },
+    [](QObject* c, const QString& t) { Comme<Objet_PANEL>(c)->Fixe_Legende(t); },
+};
+// A page keeps its caption for the tab it shows.
+constexpr Legende_Genre Legende_Page{
+    Legende_Fenetre.lit,
+    [](QObject* c, const QString& t) {
+        auto* page = Comme<QWidget>(c);
+        page->setWindowTitle(t);
+        if (QTabWidget* onglets = Onglets_De(page)) onglets->setTabText(onglets->indexOf(page), t);
+    },
+};
+
+// Edition: one-line fields and documents.
+
+constexpr Edition_Genre Edition_Ligne(QLineEdit* (*ligne)(const QObject*)) {
+    return {ligne, nullptr, nullptr, nullptr, nullptr};
+}
+template <typename C>
+constexpr Edition_Genre Edition_Document{
+    nullptr,
+    [](const QObject* c) { return Comme<C>(c)->toPlainText(); },
+    [](QObject* c, const QString& t) { Comme<C>(c)->setPlainText(t); },
+    [](const QObject* c) { return Comme<C>(c)->textCursor(); },
+    [](QObject* c, const QTextCursor& curseur) { Comme<C>(c)->setTextCursor(curseur); },
+};
+constexpr Edition_Genre Edition_EDIT = Edition_Ligne(Champ_Edit);
+constexpr Edition_Genre Edition_COMBO = Edition_Ligne(Champ_Combo);
+constexpr Edition_Genre Edition_SPIN = Edition_Ligne(Champ_Spin);
+
+// Items.
+
+// A document's lines; a last empty line is not one.
+template <typename C> QTextDocument* Document(const QObject* c) {
+    return Comme<C>(c)->document();
+}
+template <typename C> int Compte_Lignes(const QObject* c) {
+    const QTextDocument* d = Document<C>(c);
+    return d->blockCount() - (d->lastBlock().length() <= 1 ? 1 : 0);
+}
+template <typename C> void Insere_Ligne(QObject* c, int i, const QString& texte) {
+    QTextDocument* d = Document<C>(c);
+    QTextCursor curseur(d);
+    if (i >= Compte_Lignes<C>(c)) {
+        // After the last line; an empty last line takes the text itself.
+        curseur.movePosition(QTextCursor::End);
+        curseur.insertText(d->lastBlock().length() <= 1 ? texte : "\n" + texte);
+    } else {
+        curseur.setPosition(d->findBlockByNumber(std::max(i, 0)).position());
+        curseur.insertText(texte + "\n");
+    }
+}
+template <typename C> void Supprime_Ligne(QObject* c, int i) {
+    QTextDocument* d = Document<C>(c);
+    QTextCursor curseur(d->findBlockByNumber(i));
+    curseur.select(QTextCursor::BlockUnderCursor);
+    if (i == 0) {
+        // The first line goes with the line end that follows it.
+        curseur.movePosition(QTextCursor::StartOfBlock);
+        curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        if (Compte_Lignes<C>(c) == 1)
+            curseur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    curseur.removeSelectedText();
+}
+// The chosen line is selected; none puts the caret at the start.
+template <typename C> void Choisit_Ligne(QObject* c, int i) {
+    QTextDocument* d = Document<C>(c);
+    QTextCursor curseur(d);
+    if (i >= 0) {
+        const QTextBlock ligne = d->findBlockByNumber(i);
+        curseur.setPosition(ligne.position());
+        curseur.setPosition(ligne.position() + ligne.length() - 1, QTextCursor::KeepAnchor);
+    }
+    Comme<C>(c)->setTextCursor(curseur);
+}
+template <typename C>
+constexpr Elements_Genre Elements_Document{
+    Compte_Lignes<C>,
+    [](const QObject* c, int i) { return Document<C>(c)->findBlockByNumber(i).text(); },
+    Insere_Ligne<C>,
+    Supprime_Ligne<C>,
+    [](QObject* c) { Document<C>(c)->clear(); },
+    nullptr,
+    Choisit_Ligne<C>,
+};
+constexpr Elements_Genre Elements_COMBO{
+    [](const QObject* c) { return Comme<QComboBox>(c)->count(); },
+    [](const QObject* c, int i) { return Comme<QComboBox>(c)->itemText(i); },
+    [](QObject* c, int i, const QString& t) { Comme<QComboBox>(c)->insertItem(i, t); },
+    [](QObject* c, int i) { Comme<QComboBox>(c)->removeItem(i); },
+    [](QObject* c) { Comme<QComboBox>(c)->clear(); },
+    [](const QObject* c) { return Comme<QComboBox>(c)->currentIndex(); },
+    [](QObject* c, int i) { Comme<QComboBox>(c)->setCurrentIndex(i); },
+};
+constexpr Elements_Genre Elements_LIST{
+    [](const QObject* c) { return Comme<QListWidget>(c)->count(); },
+    [](const QObject* c, int i) { return Comme<QListWidget>(c)->item(i)->text(); },
+    [](QObject* c, int i, const QString& t) { Comme<QListWidget>(c)->insertItem(i, t); },
+    [](QObject* c, int i) { delete Comme<QListWidget>(c)->takeItem(i); },
+    [](QObject* c) { Comme<QListWidget>(c)->clear(); },
+    [](const QObject* c) { return Comme<QListWidget>(c)->currentRow(); },
+    [](QObject* c, int i) {
+        auto* liste = Comme<QListWidget>(c);
+        if (i < 0) liste->clearSelection();
+        liste->setCurrentRow(i);
+    },
+};
+// The texts of a DLIST are kept in code page 1252.
+std::vector<std::string>& Textes(QObject* c) {
+    return Comme<Objet_DLIST>(c)->textes;
+}
+constexpr Elements_Genre Elements_DLIST{
+    [](const QObject* c) { return int(Comme<Objet_DLIST>(c)->textes.size()); },
+    [](const QObject* c, int i) {
+        return cp1252::Vers_QString(Comme<Objet_DLIST>(c)->textes[size_t(i)]);
+    },
+    [](QObject* c, int i, const QString& t) {
+        auto& textes = Textes(c);
+        textes.insert(textes.begin() + std::clamp<ptrdiff_t>(i, 0, ptrdiff_t(textes.size())),
+                      cp1252::Depuis_QString(t));
+    },
+    [](QObject* c, int i) { Textes(c).erase(Textes(c).begin() + i); },
+    [](QObject* c) { Textes(c).clear(); },
+    nullptr,
+    nullptr,
+};
+
+// Values.
+
+template <typename C> int Valeur_De(const QObject* c) {
+    return Comme<C>(c)->value();
+}
+template <typename C> Qt::Orientation Sens_De(const QObject* c) {
+    return Comme<C>(c)->orientation();
+}
+template <typename C> void Oriente(QObject* c, Qt::Orientation sens) {
+    Comme<C>(c)->setOrientation(sens);
+}
+// A track bar's minimum stays at most its maximum, and the reverse.
+void Fixe_Curseur(QObject* c, Borne borne, int v) {
+    auto* barre = Comme<QAbstractSlider>(c);
+    if (borne == Borne::Minimum && !(v > barre->maximum())) barre->setMinimum(v);
+    if (borne == Borne::Maximum && !(v < barre->minimum())) barre->setMaximum(v);
+    if (borne == Borne::Position) barre->setValue(v); // kept within the range
+}
+void Fixe_Defilement(QObject* c, Borne borne, int v) {
+    auto* barre = Comme<QAbstractSlider>(c);
+    if (borne == Borne::Minimum) barre->setMinimum(v);
+    if (borne == Borne::Maximum) barre->setMaximum(v);
+    if (borne == Borne::Position) barre->setValue(v);
+}
+void Fixe_Progres(QObject* c, Borne borne, int v) {
+    auto* progres = Comme<QProgressBar>(c);
+    if (borne == Borne::Minimum) progres->setMinimum(v);
+    if (borne == Borne::Maximum) progres->setMaximum(v);
+    if (borne == Borne::Position)
+        progres->setValue(std::clamp(v, progres->minimum(), progres->maximum()));
+}
+// A SPIN keeps the limits it was given; equal ones mean no limits.
+const char *const Propriete_Min = "Min", *const Propriete_Max = "Max";
+void Fixe_Spin(QObject* c, Borne borne, int v) {
+    auto* spin = Comme<QSpinBox>(c);
+    const int min = spin->property(Propriete_Min).toInt(),
+              max = spin->property(Propriete_Max).toInt();
+    if (borne == Borne::Position) {
+        spin->setValue(min == max ? v : std::clamp(v, std::min(min, max), std::max(min, max)));
+        return;
+    }
+    spin->setProperty(borne == Borne::Minimum ? Propriete_Min : Propriete_Max, v);
+    const int bas = spin->property(Propriete_Min).toInt(),
+              haut = spin->property(Propriete_Max).toInt();
+    if (bas == haut)
+        spin->setRange(INT_MIN, INT_MAX);
+    else
+        spin->setRange(bas, haut);
+}
+constexpr Valeur_Genre Valeur_TRACK_BAR{Valeur_De<QAbstractSlider>, Fixe_Curseur,
+                                        Sens_De<QAbstractSlider>, Oriente<QAbstractSlider>};
+constexpr Valeur_Genre Valeur_SCROLL_BAR{Valeur_De<QAbstractSlider>, Fixe_Defilement,
+                                         Sens_De<QAbstractSlider>, Oriente<QAbstractSlider>};
+constexpr Valeur_Genre Valeur_PROGRESS_BAR{Valeur_De<QProgressBar>, Fixe_Progres,
+                                           Sens_De<QProgressBar>, Oriente<QProgressBar>};
+constexpr Valeur_Genre Valeur_SPIN{Valeur_De<QSpinBox>, Fixe_Spin, nullptr, nullptr};
+
+// Checks, canvases, pictures.
+
+bool Bouton_Coche(const QObject* c) {
+    return Comme<QAbstractButton>(c)->isChecked();
+}
+bool Page_Coche(const QObject* c) {
+    return Page_Courante(*Comme<QWidget>(c));
+}
+Surface_Dessin* Surface_Canevas(QObject* c) {
+    return Comme<Widget_Canevas>(c);
+}
+Surface_Dessin* Surface_Glyphe(QObject* c) {
+    return Comme<Objet_BUTTON_PICTURE>(c);
+}
+QImage* Image_PICTURE(QObject* c) {
+    return &Comme<Objet_PICTURE>(c)->Canevas();
+}
+QImage* Image_IMAGE(QObject* c) {
+    return &Comme<Objet_IMAGE>(c)->image;
+}
+
+constexpr uint32_t C = Sur_Clic, D = Sur_Double_Clic, M = Sur_Souris;
+constexpr uint32_t Fenetre = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
+using P = Place_Genre;
+
+constexpr auto Clic_Bouton = Relie<QAbstractButton, &QAbstractButton::clicked>;
+constexpr auto Clic_Combo = Relie<QComboBox, &QComboBox::activated>;
+constexpr auto Change_Texte = Relie<QTextEdit, &QTextEdit::textChanged>;
+constexpr auto Change_Barre = Relie<QAbstractSlider, &QAbstractSlider::valueChanged>;
+
+// One row per kind, in the order of the numbers: factory, size, events wired at
+// creation, place, signals, the part taking the mouse, then the adapters.
+constexpr Descripteur_Genre Descripteurs[] = {
+    {.type = 0, .legende = &Legende_Fenetre}, // FORM0, the host window
+    {.type = SCENE3D},
+    {.type = BUTTON,
+     .fabrique = Fabrique<QPushButton>,
+     .largeur = 75,
+     .hauteur = 25,
+     .evenements = C | M,
+     .clic = Clic_Bouton,
+     .legende = &Legende_Bouton},
+    {.type = EDIT,
+     .fabrique = Fabrique<QLineEdit>,
+     .largeur = 121,
+     .hauteur = 21,
+     .evenements = C | D | M,
+     .changement = Relie<QLineEdit, &QLineEdit::textChanged>,
+     .edition = &Edition_EDIT},
+    {.type = MEMO,
+     .fabrique = Fabrique<QPlainTextEdit>,
+     .largeur = 185,
+     .hauteur = 89,
+     .evenements = C | D | M,
+     .changement = Relie<QPlainTextEdit, &QPlainTextEdit::textChanged>,
+     .partie_souris = Vue_Defilee,
+     .edition = &Edition_Document<QPlainTextEdit>,
+     .elements = &Elements_Document<QPlainTextEdit>},
+    {.type = COMBO,
+     .fabrique = Fabrique_COMBO,
+     .largeur = 145,
+     .hauteur = 21,
+     .evenements = C | D,
+     .clic = Clic_Combo,
+     .changement = Relie<QComboBox, &QComboBox::editTextChanged>,
+     .partie_souris = Partie_Combo,
+     .edition = &Edition_COMBO,
+     .elements = &Elements_COMBO},
+    {.type = ALPHA,
+     .fabrique = Fabrique<QLabel>,
+     .largeur = 65,
+     .hauteur = 17,
+     .evenements = C | D | M,
+     .legende = &Legende_Etiquette},
+    {.type = FORM,
+     .fabrique = Fabrique_Sans_Pere<Objet_FORM>,
+     .largeur = 320,
+     .hauteur = 240,
+     .evenements = C | D | M | Fenetre,
+     .place = P::Fenetre,
+     .legende = &Legende_Fenetre,
+     .surface = Surface_Canevas},
+    {.type = LIST,
+     .fabrique = Fabrique<QListWidget>,
+     .largeur = 121,
+     .hauteur = 97,
+     .evenements = C | D | M,
+     .partie_souris = Vue_Defilee,
+     .elements = &Elements_LIST},
+    {.type = PICTURE,
+     .fabrique = Fabrique<Objet_PICTURE>,
+     .largeur = 105,
+     .hauteur = 105,
+     .evenements = C | D | M,
+     .surface = Surface_Canevas,
+     .image = Image_PICTURE},
+    {.type = CHECK,
+     .fabrique = Fabrique<QCheckBox>,
+     .largeur = 97,
+     .hauteur = 17,
+     .evenements = C | M,
+     .clic = Clic_Bouton,
+     .legende = &Legende_Bouton,
+     .coche = Bouton_Coche},
+    {.type = OPTION,
+     .fabrique = Fabrique<QRadioButton>,
+     .largeur = 113,
+     .hauteur = 17,
+     .evenements = C | D | M,
+     .clic = Clic_Bouton,
+     .legende = &Legende_Bouton,
+     .coche = Bouton_Coche},
+    {.type = MAIN_MENU},
+    {.type = SUB_MENU, .legende = &Legende_Action},
+    {.type = SOUND, .fabrique = Fabrique<Objet_SOUND>, .place = P::Invisible},
+    {.type = MOVIE, .fabrique = Fabrique<QLabel>, .largeur = 100, .hauteur = 80},
+    {.type = TRACK_BAR,
+     .fabrique = Fabrique_TRACK_BAR,
+     .largeur = 150,
+     .hauteur = 45,
+     .changement = Change_Barre,
+     .valeur = &Valeur_TRACK_BAR},
+    {.type = OPEN_DIALOG,
+     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>,
+     .place = P::Dialogue},
+    {.type = SAVE_DIALOG,
+     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>,
+     .place = P::Dialogue},
+    {.type = SCROLL_BAR,
+     .fabrique = Fabrique_SCROLL_BAR,
+     .largeur = 121,
+     .hauteur = 17,
+     .changement = Change_Barre,
+     .valeur = &Valeur_SCROLL_BAR},
+    {.type = PROGRESS_BAR,
+     .fabrique = Fabrique_PROGRESS_BAR,
+     .largeur = 150,
+     .hauteur = 17,
+     .evenements = M,
+     .valeur = &Valeur_PROGRESS_BAR},
+    {.type = SPIN,
+     .fabrique = Fabrique_SPIN,
+     .largeur = 121,
+     .hauteur = 22,
+     .evenements = C | D | M,
+     .changement = Relie<QSpinBox, &QSpinBox::valueChanged>,
+     .partie_souris = Partie_Spin,
+     .edition = &Edition_SPIN,
+     .valeur = &Valeur_SPIN},
+    {.type = GRID,
+     .fabrique = Fabrique<Objet_GRID>,
+     .largeur = 320,
+     .hauteur = 120,
+     .evenements = C | D | M,
+     .partie_souris = Vue_Defilee},
+    {.type = CONTAINER,
+     .fabrique = Fabrique<QGroupBox>,
+     .largeur = 185,
+     .hauteur = 105,
+     .evenements = C | D | M,
+     .legende = &Legende_Groupe},
+    {.type = MEMO_RICH,
+     .fabrique = Fabrique<QTextEdit>,
+     .largeur = 185,
+     .hauteur = 89,
+     .evenements = C | D | M,
+     .changement = Change_Texte,
+     .partie_souris = Vue_Defilee,
+     .edition = &Edition_Document<QTextEdit>,
+     .elements = &Elements_Document<QTextEdit>},
+    {.type = BUTTON_PICTURE,
+     .fabrique = Fabrique<Objet_BUTTON_PICTURE>,
+     .largeur = 75,
+     .hauteur = 25,
+     .evenements = C | M,
+     .clic = Clic_Bouton,
+     .legende = &Legende_Bouton,
+     .surface = Surface_Glyphe},
+    {.type = DLIST,
+     .fabrique = Fabrique_Sans_Pere<Objet_DLIST>,
+     .place = P::Sans_Fenetre,
+     .elements = &Elements_DLIST},
+    {.type = SCENE2D},
+    {.type = TIMER,
+     .fabrique = Fabrique_TIMER,
+     .place = P::Sans_Fenetre,
+     .signal = Relie<QTimer, &QTimer::timeout>},
+    {.type = PANEL,
+     .fabrique = Fabrique<Objet_PANEL>,
+     .largeur = 185,
+     .hauteur = 105,
+     .evenements = C | D | M,
+     .legende = &Legende_Panneau},
+    {.type = DRAW_GRID},
+    {.type = MAIN_MENU_POP},
+    {.type = CONTAINER_OPTION,
+     .fabrique = Fabrique<Objet_CONTAINER_OPTION>,
+     .largeur = 185,
+     .hauteur = 105,
+     .evenements = C,
+     .legende = &Legende_Groupe},
+    {.type = OPEN_DIALOG_PIC,
+     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>,
+     .place = P::Dialogue},
+    {.type = SAVE_DIALOG_PIC,
+     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>,
+     .place = P::Dialogue},
+    {.type = SHAPE,
+     .fabrique = Fabrique<Objet_SHAPE>,
+     .largeur = 65,
+     .hauteur = 65,
+     .evenements = M},
+    {.type = HVIEWER,
+     .fabrique = Fabrique<QTextBrowser>,
+     .largeur = 185,
+     .hauteur = 105,
+     .changement = Change_Texte,
+     .partie_souris = Vue_Defilee},
+    {.type = SERIAL,
+     .fabrique = Fabrique_SERIAL,
+     .place = P::Sans_Fenetre,
+     .signal = Relie<QSerialPort, &QSerialPort::readyRead>},
+    {.type = LED1},
+    {.type = DIGIT1},
+    {.type = SWITCH1},
+    {.type = IMAGE,
+     .fabrique = Fabrique_Sans_Pere<Objet_IMAGE>,
+     .place = P::Sans_Fenetre,
+     .image = Image_IMAGE},
+    {.type = CONTAINER_TAB,
+     .fabrique = Fabrique<QTabWidget>,
+     .largeur = 289,
+     .hauteur = 193,
+     .evenements = M,
+     .partie_souris = Onglets},
+    {.type = TAB,
+     .fabrique = Fabrique<Objet_TAB>,
+     .evenements = Sur_Affichage | M,
+     .legende = &Legende_Page,
+     .coche = Page_Coche},
+    {.type = LIST_VIEW,
+     .fabrique = Fabrique<QListWidget>,
+     .largeur = 50,
+     .hauteur = 50,
+     .evenements = C | D,
+     .partie_souris = Vue_Defilee,
+     .elements = &Elements_LIST},
+    {.type = 45},
+    {.type = SYNEDIT},
+    {.type = CHART},
+};
+
+constexpr bool Dans_L_Ordre() {
+    for (size_t i = 0; i < std::size(Descripteurs); ++i)
+        if (Descripteurs[i].type != int32_t(i)) return false;
+    return std::size(Descripteurs) == size_t(Nombre_Types_Objets) + 1;
+}
+static_assert(Dans_L_Ordre(), "one row per kind, in the order of the numbers");
+
+constexpr Descripteur_Genre Aucun{};
+
+} // namespace
+
+const Descripteur_Genre& Descripteur(int32_t type) {
+    return type >= 0 && type <= Nombre_Types_Objets ? Descripteurs[type] : Aucun;
+}
+
+QString Edition_Genre::Texte(const QObject* c) const {
+    if (ligne) return ligne(c)->text();
+    return texte_document(c);
+}
+
+void Edition_Genre::Ecrit(QObject* c, const QString& texte) const {
+    if (ligne) {
+        ligne(c)->setText(texte);
+        return;
+    }
+    QString t = texte;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ecrit_document(c, t);
+}
+
+QString Edition_Genre::Selection(const QObject* c) const {
+    if (ligne) return ligne(c)->selectedText();
+    return curseur(c).selectedText();
+}
+
+int Edition_Genre::Debut_Selection(const QObject* c) const {
+    if (ligne) {
+        const QLineEdit* e = ligne(c);
+        return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    }
+    return curseur(c).selectionStart();
+}
+
+void Edition_Genre::Selectionne(QObject* c, int debut, int longueur) const {
+    if (ligne) {
+        ligne(c)->setSelection(debut, longueur);
+        return;
+    }
+    QTextCursor k = curseur(c);
+    const int fin = k.document()->characterCount() - 1;
+    k.setPosition(std::clamp(debut, 0, fin));
+    k.setPosition(std::clamp(debut + longueur, 0, fin), QTextCursor::KeepAnchor);
+    pose_curseur(c, k);
+}
+
+void Edition_Genre::Place_Caret(QObject* c, int position) const {
+    if (ligne) {
+        ligne(c)->setCursorPosition(position);
+        return;
+    }
+    QTextCursor k = curseur(c);
+    k.setPosition(std::clamp(position, 0, k.document()->characterCount() - 1));
+    pose_curseur(c, k);
+}
+
+void Edition_Genre::Remplace(QObject* c, const QString& texte) const {
+    if (ligne) {
+        ligne(c)->insert(texte);
+        return;
+    }
+    QTextCursor k = curseur(c);
+    k.insertText(texte);
+    pose_curseur(c, k);
+}

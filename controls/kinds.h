@@ -1,0 +1,118 @@
+// The descriptors of the object kinds: one row per kind (kinds.cpp) says how
+// its component is made, where it goes, which events it wires at creation and
+// how commands and functions reach what it holds (its caption, its text and
+// caret, its items, its value, its check, its canvas). A command asks the
+// adapter of a kind; a null adapter means the kind has no such thing.
+#pragma once
+
+#include <QString>
+#include <QTextCursor>
+#include <Qt>
+#include <cstdint>
+#include <functional>
+
+#include "controls/events.h"
+#include "controls/kind.h"
+
+class QImage;
+class QLineEdit;
+class QObject;
+class QTextDocument;
+class QWidget;
+class Surface_Dessin;
+
+// Where a kind's component goes: a control in the command target; a window of
+// its own whose father is the target (a form); a dialog of the target; an
+// invisible control (the media player); no window (a list, an image, or a
+// component of FORM0's that reports an event by a signal: a timer, a port).
+enum class Place_Genre { Controle, Fenetre, Dialogue, Invisible, Sans_Fenetre };
+
+// Connects `action` to one signal of the component.
+using Relie_Signal = void (*)(QObject* composant, std::function<void()> action);
+
+// A caption (CAPTION, CAPTION$): a button's text, a label's, a group's title, a
+// window's title.
+struct Legende_Genre {
+    QString (*lit)(const QObject* c);
+    void (*ecrit)(QObject* c, const QString& texte);
+};
+
+// The text, caret and selection of an edit-like component: a one-line field
+// (EDIT, COMBO, SPIN) or a document (MEMO, MEMO_RICH). Positions count
+// characters from 0.
+struct Edition_Genre {
+    // The one-line field; null for a document.
+    QLineEdit* (*ligne)(const QObject* c);
+    // The document's text, its cursor; null for a one-line field.
+    QString (*texte_document)(const QObject* c);
+    void (*ecrit_document)(QObject* c, const QString& texte);
+    QTextCursor (*curseur)(const QObject* c);
+    void (*pose_curseur)(QObject* c, const QTextCursor& curseur);
+
+    QString Texte(const QObject* c) const;
+    // Line ends "\r\n" or "\r" become a document's own.
+    void Ecrit(QObject* c, const QString& texte) const;
+    QString Selection(const QObject* c) const;
+    // Where the selection starts; the caret's place when nothing is selected.
+    int Debut_Selection(const QObject* c) const;
+    void Selectionne(QObject* c, int debut, int longueur) const;
+    void Place_Caret(QObject* c, int position) const;
+    // The selection gives way to `texte`.
+    void Remplace(QObject* c, const QString& texte) const;
+};
+
+// The items of a list-like component, counted from 0: the lines of a MEMO or a
+// MEMO_RICH (a last empty line is not one), the items of a COMBO's list or of a
+// LIST, the texts of a DLIST. `texte` and `supprime` take an existing item;
+// `insere` an index from 0 to the count.
+struct Elements_Genre {
+    int (*compte)(const QObject* c);
+    QString (*texte)(const QObject* c, int i);
+    void (*insere)(QObject* c, int i, const QString& texte);
+    void (*supprime)(QObject* c, int i);
+    void (*vide)(QObject* c);
+    // The chosen item, -1 for none (null where nothing is chosen), and the
+    // choice of item i (-1: none); a MEMO's choice selects its line.
+    int (*choisi)(const QObject* c);
+    void (*choisit)(QObject* c, int i);
+};
+
+// The position of a bar or a spin, its limits and the sense of a bar.
+enum class Borne { Minimum, Maximum, Position };
+struct Valeur_Genre {
+    int (*lit)(const QObject* c);
+    void (*fixe)(QObject* c, Borne borne, int v);
+    // Null for a spin.
+    Qt::Orientation (*sens)(const QObject* c);
+    void (*oriente)(QObject* c, Qt::Orientation sens);
+};
+
+struct Descripteur_Genre {
+    int32_t type = 0;
+    // The component (null: no creation command makes it, or not built), with
+    // the widget new controls go in, or the owner of a component without window.
+    QObject* (*fabrique)(QWidget* pere) = nullptr;
+    int largeur = 0, hauteur = 0; // the size at creation; 0: the component's own
+    uint32_t evenements = 0;      // the events wired at creation
+    Place_Genre place = Place_Genre::Controle;
+    // The signal of a component without window that the interpreter takes up
+    // (a timer's tick, a port's reception).
+    Relie_Signal signal = nullptr;
+    // The component's own signals of a click and of a change; without them, a
+    // left release inside it is a click, and it has no change.
+    Relie_Signal clic = nullptr, changement = nullptr;
+    // The part of the component that also receives the mouse: the viewport of a
+    // scrolled view, the field of a spin or a combo box, the tabs of a tab set.
+    QWidget* (*partie_souris)(QWidget* w) = nullptr;
+    const Legende_Genre* legende = nullptr;
+    const Edition_Genre* edition = nullptr;
+    const Elements_Genre* elements = nullptr;
+    const Valeur_Genre* valeur = nullptr;
+    bool (*coche)(const QObject* c) = nullptr;
+    // The canvas of a drawable kind; the picture of a kind that holds one.
+    Surface_Dessin* (*surface)(QObject* c) = nullptr;
+    QImage* (*image)(QObject* c) = nullptr;
+};
+
+// The row of a kind (FORM0's for 0; an empty row outside 0 to 47).
+const Descripteur_Genre& Descripteur(int32_t type);

@@ -1,0 +1,3 @@
+#include "controls/sound.h"
+
+Objet_SOUND::Objet_SOUND(QWidget* pere) : QWidget(pere) {}

@@ -44,6 +44,18 @@
 #include "controls/tab.h"
 #include "platform/codepage.h"
 
+// Qt marks a widget disabled by its own setEnabled with WA_ForceDisabled, one
+// disabled through an ancestor with WA_Disabled only.
+constexpr Etat_Genre Etat_Widget{
+    [](const QObject* c) { return !static_cast<const QWidget*>(c)->isHidden(); },
+    [](QObject* c, bool visible) { static_cast<QWidget*>(c)->setVisible(visible); },
+    [](const QObject* c) {
+        return !static_cast<const QWidget*>(c)->testAttribute(Qt::WA_ForceDisabled);
+    },
+    [](QObject* c, bool actif) { static_cast<QWidget*>(c)->setEnabled(actif); },
+    [](QObject* c) { static_cast<QWidget*>(c)->hide(); },
+};
+
 namespace {
 
 // A row's component is of the row's class: the adapters take it as such.
@@ -183,6 +195,8 @@ constexpr Edition_Genre Edition_Document{
 constexpr Edition_Genre Edition_EDIT = Edition_Ligne(Champ_Edit);
 constexpr Edition_Genre Edition_COMBO = Edition_Ligne(Champ_Combo);
 constexpr Edition_Genre Edition_SPIN = Edition_Ligne(Champ_Spin);
+constexpr Edition_Genre Edition_MEMO = Edition_Document<QPlainTextEdit>;
+constexpr Edition_Genre Edition_MEMO_RICH = Edition_Document<QTextEdit>;
 
 // Items.
 
@@ -240,6 +254,8 @@ constexpr Elements_Genre Elements_Document{
     nullptr,
     Choisit_Ligne<C>,
 };
+constexpr Elements_Genre Elements_MEMO = Elements_Document<QPlainTextEdit>;
+constexpr Elements_Genre Elements_MEMO_RICH = Elements_Document<QTextEdit>;
 constexpr Elements_Genre Elements_COMBO{
     [](const QObject* c) { return Comme<QComboBox>(c)->count(); },
     [](const QObject* c, int i) { return Comme<QComboBox>(c)->itemText(i); },
@@ -360,6 +376,47 @@ QImage* Image_IMAGE(QObject* c) {
     return &Comme<Objet_IMAGE>(c)->image;
 }
 
+// States.
+
+template <typename C> void Montre(QObject* c, bool visible) {
+    Comme<C>(c)->setVisible(visible);
+}
+template <typename C> void Active(QObject* c, bool actif) {
+    Comme<C>(c)->setEnabled(actif);
+}
+template <typename C> void Cache(QObject* c) {
+    Comme<C>(c)->setVisible(false);
+}
+// A page shows only as the selected page of its CONTAINER_TAB.
+void Montre_Page(QObject* c, bool visible) {
+    auto* page = Comme<QWidget>(c);
+    QTabWidget* onglets = Onglets_De(page);
+    if (!onglets) return;
+    if (visible) onglets->setCurrentWidget(page);
+    page->setVisible(visible);
+}
+constexpr Etat_Genre Etat_Page{
+    [](const QObject* c) { return !Comme<QWidget>(c)->isHidden(); },
+    Montre_Page,
+    [](const QObject* c) { return !Comme<QWidget>(c)->testAttribute(Qt::WA_ForceDisabled); },
+    Active<QWidget>,
+    Cache<QWidget>,
+};
+constexpr Etat_Genre Etat_Action{
+    [](const QObject* c) { return Comme<QAction>(c)->isVisible(); },
+    Montre<QAction>,
+    [](const QObject* c) { return Comme<QAction>(c)->isEnabled(); },
+    Active<QAction>,
+    Cache<QAction>,
+};
+constexpr Etat_Genre Etat_Minuteur{
+    nullptr,
+    nullptr,
+    [](const QObject* c) { return Comme<QTimer>(c)->isActive(); },
+    nullptr,
+    [](QObject* c) { Comme<QTimer>(c)->stop(); },
+};
+
 constexpr uint32_t C = Sur_Clic, D = Sur_Double_Clic, M = Sur_Souris;
 constexpr uint32_t Fenetre = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
 using P = Place_Genre;
@@ -368,228 +425,99 @@ constexpr auto Clic_Bouton = Relie<QAbstractButton, &QAbstractButton::clicked>;
 constexpr auto Clic_Combo = Relie<QComboBox, &QComboBox::activated>;
 constexpr auto Change_Texte = Relie<QTextEdit, &QTextEdit::textChanged>;
 constexpr auto Change_Barre = Relie<QAbstractSlider, &QAbstractSlider::valueChanged>;
+constexpr auto Change_Ligne = Relie<QLineEdit, &QLineEdit::textChanged>;
+constexpr auto Change_Memo = Relie<QPlainTextEdit, &QPlainTextEdit::textChanged>;
+constexpr auto Change_Combo = Relie<QComboBox, &QComboBox::editTextChanged>;
+constexpr auto Change_Spin = Relie<QSpinBox, &QSpinBox::valueChanged>;
+constexpr auto Tic_Minuteur = Relie<QTimer, &QTimer::timeout>;
+constexpr auto Reception_Port = Relie<QSerialPort, &QSerialPort::readyRead>;
 
-// One row per kind, in the order of the numbers: factory, size, events wired at
-// creation, place, signals, the part taking the mouse, then the adapters.
+// One row per kind, in the order of the numbers: on its first line how it is
+// made (factory, width x height, events wired at creation, place), on the next
+// its signals, the part taking the mouse and its adapters.
+// clang-format off
 constexpr Descripteur_Genre Descripteurs[] = {
-    {.type = 0, .legende = &Legende_Fenetre}, // FORM0, the host window
+    {.type = 0, // FORM0, the host window of the kernel
+     .legende = &Legende_Fenetre},
     {.type = SCENE3D},
-    {.type = BUTTON,
-     .fabrique = Fabrique<QPushButton>,
-     .largeur = 75,
-     .hauteur = 25,
-     .evenements = C | M,
-     .clic = Clic_Bouton,
-     .legende = &Legende_Bouton},
-    {.type = EDIT,
-     .fabrique = Fabrique<QLineEdit>,
-     .largeur = 121,
-     .hauteur = 21,
-     .evenements = C | D | M,
-     .changement = Relie<QLineEdit, &QLineEdit::textChanged>,
-     .edition = &Edition_EDIT},
-    {.type = MEMO,
-     .fabrique = Fabrique<QPlainTextEdit>,
-     .largeur = 185,
-     .hauteur = 89,
-     .evenements = C | D | M,
-     .changement = Relie<QPlainTextEdit, &QPlainTextEdit::textChanged>,
-     .partie_souris = Vue_Defilee,
-     .edition = &Edition_Document<QPlainTextEdit>,
-     .elements = &Elements_Document<QPlainTextEdit>},
-    {.type = COMBO,
-     .fabrique = Fabrique_COMBO,
-     .largeur = 145,
-     .hauteur = 21,
-     .evenements = C | D,
-     .clic = Clic_Combo,
-     .changement = Relie<QComboBox, &QComboBox::editTextChanged>,
-     .partie_souris = Partie_Combo,
-     .edition = &Edition_COMBO,
+    {.type = BUTTON, .fabrique = Fabrique<QPushButton>, .largeur = 75, .hauteur = 25, .evenements = C | M,
+     .clic = Clic_Bouton, .legende = &Legende_Bouton},
+    {.type = EDIT, .fabrique = Fabrique<QLineEdit>, .largeur = 121, .hauteur = 21, .evenements = C | D | M,
+     .changement = Change_Ligne, .edition = &Edition_EDIT},
+    {.type = MEMO, .fabrique = Fabrique<QPlainTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
+     .changement = Change_Memo, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO, .elements = &Elements_MEMO},
+    {.type = COMBO, .fabrique = Fabrique_COMBO, .largeur = 145, .hauteur = 21, .evenements = C | D,
+     .clic = Clic_Combo, .changement = Change_Combo, .partie_souris = Partie_Combo, .edition = &Edition_COMBO,
      .elements = &Elements_COMBO},
-    {.type = ALPHA,
-     .fabrique = Fabrique<QLabel>,
-     .largeur = 65,
-     .hauteur = 17,
-     .evenements = C | D | M,
+    {.type = ALPHA, .fabrique = Fabrique<QLabel>, .largeur = 65, .hauteur = 17, .evenements = C | D | M,
      .legende = &Legende_Etiquette},
-    {.type = FORM,
-     .fabrique = Fabrique_Sans_Pere<Objet_FORM>,
-     .largeur = 320,
-     .hauteur = 240,
-     .evenements = C | D | M | Fenetre,
-     .place = P::Fenetre,
-     .legende = &Legende_Fenetre,
-     .surface = Surface_Canevas},
-    {.type = LIST,
-     .fabrique = Fabrique<QListWidget>,
-     .largeur = 121,
-     .hauteur = 97,
-     .evenements = C | D | M,
-     .partie_souris = Vue_Defilee,
-     .elements = &Elements_LIST},
-    {.type = PICTURE,
-     .fabrique = Fabrique<Objet_PICTURE>,
-     .largeur = 105,
-     .hauteur = 105,
-     .evenements = C | D | M,
-     .surface = Surface_Canevas,
-     .image = Image_PICTURE},
-    {.type = CHECK,
-     .fabrique = Fabrique<QCheckBox>,
-     .largeur = 97,
-     .hauteur = 17,
-     .evenements = C | M,
-     .clic = Clic_Bouton,
-     .legende = &Legende_Bouton,
-     .coche = Bouton_Coche},
-    {.type = OPTION,
-     .fabrique = Fabrique<QRadioButton>,
-     .largeur = 113,
-     .hauteur = 17,
-     .evenements = C | D | M,
-     .clic = Clic_Bouton,
-     .legende = &Legende_Bouton,
-     .coche = Bouton_Coche},
-    {.type = MAIN_MENU},
-    {.type = SUB_MENU, .legende = &Legende_Action},
+    {.type = FORM, .fabrique = Fabrique_Sans_Pere<Objet_FORM>, .largeur = 320, .hauteur = 240, .evenements = C | D | M | Fenetre, .place = P::Fenetre,
+     .legende = &Legende_Fenetre, .surface = Surface_Canevas},
+    {.type = LIST, .fabrique = Fabrique<QListWidget>, .largeur = 121, .hauteur = 97, .evenements = C | D | M,
+     .partie_souris = Vue_Defilee, .elements = &Elements_LIST},
+    {.type = PICTURE, .fabrique = Fabrique<Objet_PICTURE>, .largeur = 105, .hauteur = 105, .evenements = C | D | M,
+     .surface = Surface_Canevas, .image = Image_PICTURE},
+    {.type = CHECK, .fabrique = Fabrique<QCheckBox>, .largeur = 97, .hauteur = 17, .evenements = C | M,
+     .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche},
+    {.type = OPTION, .fabrique = Fabrique<QRadioButton>, .largeur = 113, .hauteur = 17, .evenements = C | D | M,
+     .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche},
+    {.type = MAIN_MENU}, // made by the menu commands
+    {.type = SUB_MENU,
+     .legende = &Legende_Action, .etat = &Etat_Action},
     {.type = SOUND, .fabrique = Fabrique<Objet_SOUND>, .place = P::Invisible},
     {.type = MOVIE, .fabrique = Fabrique<QLabel>, .largeur = 100, .hauteur = 80},
-    {.type = TRACK_BAR,
-     .fabrique = Fabrique_TRACK_BAR,
-     .largeur = 150,
-     .hauteur = 45,
-     .changement = Change_Barre,
-     .valeur = &Valeur_TRACK_BAR},
-    {.type = OPEN_DIALOG,
-     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>,
-     .place = P::Dialogue},
-    {.type = SAVE_DIALOG,
-     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>,
-     .place = P::Dialogue},
-    {.type = SCROLL_BAR,
-     .fabrique = Fabrique_SCROLL_BAR,
-     .largeur = 121,
-     .hauteur = 17,
-     .changement = Change_Barre,
-     .valeur = &Valeur_SCROLL_BAR},
-    {.type = PROGRESS_BAR,
-     .fabrique = Fabrique_PROGRESS_BAR,
-     .largeur = 150,
-     .hauteur = 17,
-     .evenements = M,
+    {.type = TRACK_BAR, .fabrique = Fabrique_TRACK_BAR, .largeur = 150, .hauteur = 45,
+     .changement = Change_Barre, .valeur = &Valeur_TRACK_BAR},
+    {.type = OPEN_DIALOG, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>, .place = P::Dialogue},
+    {.type = SAVE_DIALOG, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue},
+    {.type = SCROLL_BAR, .fabrique = Fabrique_SCROLL_BAR, .largeur = 121, .hauteur = 17,
+     .changement = Change_Barre, .valeur = &Valeur_SCROLL_BAR},
+    {.type = PROGRESS_BAR, .fabrique = Fabrique_PROGRESS_BAR, .largeur = 150, .hauteur = 17, .evenements = M,
      .valeur = &Valeur_PROGRESS_BAR},
-    {.type = SPIN,
-     .fabrique = Fabrique_SPIN,
-     .largeur = 121,
-     .hauteur = 22,
-     .evenements = C | D | M,
-     .changement = Relie<QSpinBox, &QSpinBox::valueChanged>,
-     .partie_souris = Partie_Spin,
-     .edition = &Edition_SPIN,
-     .valeur = &Valeur_SPIN},
-    {.type = GRID,
-     .fabrique = Fabrique<Objet_GRID>,
-     .largeur = 320,
-     .hauteur = 120,
-     .evenements = C | D | M,
+    {.type = SPIN, .fabrique = Fabrique_SPIN, .largeur = 121, .hauteur = 22, .evenements = C | D | M,
+     .changement = Change_Spin, .partie_souris = Partie_Spin, .edition = &Edition_SPIN, .valeur = &Valeur_SPIN},
+    {.type = GRID, .fabrique = Fabrique<Objet_GRID>, .largeur = 320, .hauteur = 120, .evenements = C | D | M,
      .partie_souris = Vue_Defilee},
-    {.type = CONTAINER,
-     .fabrique = Fabrique<QGroupBox>,
-     .largeur = 185,
-     .hauteur = 105,
-     .evenements = C | D | M,
+    {.type = CONTAINER, .fabrique = Fabrique<QGroupBox>, .largeur = 185, .hauteur = 105, .evenements = C | D | M,
      .legende = &Legende_Groupe},
-    {.type = MEMO_RICH,
-     .fabrique = Fabrique<QTextEdit>,
-     .largeur = 185,
-     .hauteur = 89,
-     .evenements = C | D | M,
-     .changement = Change_Texte,
-     .partie_souris = Vue_Defilee,
-     .edition = &Edition_Document<QTextEdit>,
-     .elements = &Elements_Document<QTextEdit>},
-    {.type = BUTTON_PICTURE,
-     .fabrique = Fabrique<Objet_BUTTON_PICTURE>,
-     .largeur = 75,
-     .hauteur = 25,
-     .evenements = C | M,
-     .clic = Clic_Bouton,
-     .legende = &Legende_Bouton,
-     .surface = Surface_Glyphe},
-    {.type = DLIST,
-     .fabrique = Fabrique_Sans_Pere<Objet_DLIST>,
-     .place = P::Sans_Fenetre,
-     .elements = &Elements_DLIST},
+    {.type = MEMO_RICH, .fabrique = Fabrique<QTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
+     .changement = Change_Texte, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO_RICH, .elements = &Elements_MEMO_RICH},
+    {.type = BUTTON_PICTURE, .fabrique = Fabrique<Objet_BUTTON_PICTURE>, .largeur = 75, .hauteur = 25, .evenements = C | M,
+     .clic = Clic_Bouton, .legende = &Legende_Bouton, .surface = Surface_Glyphe},
+    {.type = DLIST, .fabrique = Fabrique_Sans_Pere<Objet_DLIST>, .place = P::Sans_Fenetre,
+     .elements = &Elements_DLIST, .etat = nullptr},
     {.type = SCENE2D},
-    {.type = TIMER,
-     .fabrique = Fabrique_TIMER,
-     .place = P::Sans_Fenetre,
-     .signal = Relie<QTimer, &QTimer::timeout>},
-    {.type = PANEL,
-     .fabrique = Fabrique<Objet_PANEL>,
-     .largeur = 185,
-     .hauteur = 105,
-     .evenements = C | D | M,
+    {.type = TIMER, .fabrique = Fabrique_TIMER, .place = P::Sans_Fenetre,
+     .signal = Tic_Minuteur, .etat = &Etat_Minuteur},
+    {.type = PANEL, .fabrique = Fabrique<Objet_PANEL>, .largeur = 185, .hauteur = 105, .evenements = C | D | M,
      .legende = &Legende_Panneau},
     {.type = DRAW_GRID},
-    {.type = MAIN_MENU_POP},
-    {.type = CONTAINER_OPTION,
-     .fabrique = Fabrique<Objet_CONTAINER_OPTION>,
-     .largeur = 185,
-     .hauteur = 105,
-     .evenements = C,
+    {.type = MAIN_MENU_POP}, // made by the menu commands
+    {.type = CONTAINER_OPTION, .fabrique = Fabrique<Objet_CONTAINER_OPTION>, .largeur = 185, .hauteur = 105, .evenements = C,
      .legende = &Legende_Groupe},
-    {.type = OPEN_DIALOG_PIC,
-     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>,
-     .place = P::Dialogue},
-    {.type = SAVE_DIALOG_PIC,
-     .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>,
-     .place = P::Dialogue},
-    {.type = SHAPE,
-     .fabrique = Fabrique<Objet_SHAPE>,
-     .largeur = 65,
-     .hauteur = 65,
-     .evenements = M},
-    {.type = HVIEWER,
-     .fabrique = Fabrique<QTextBrowser>,
-     .largeur = 185,
-     .hauteur = 105,
-     .changement = Change_Texte,
-     .partie_souris = Vue_Defilee},
-    {.type = SERIAL,
-     .fabrique = Fabrique_SERIAL,
-     .place = P::Sans_Fenetre,
-     .signal = Relie<QSerialPort, &QSerialPort::readyRead>},
+    {.type = OPEN_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>, .place = P::Dialogue},
+    {.type = SAVE_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue},
+    {.type = SHAPE, .fabrique = Fabrique<Objet_SHAPE>, .largeur = 65, .hauteur = 65, .evenements = M},
+    {.type = HVIEWER, .fabrique = Fabrique<QTextBrowser>, .largeur = 185, .hauteur = 105,
+     .changement = Change_Texte, .partie_souris = Vue_Defilee},
+    {.type = SERIAL, .fabrique = Fabrique_SERIAL, .place = P::Sans_Fenetre,
+     .signal = Reception_Port, .etat = nullptr},
     {.type = LED1},
     {.type = DIGIT1},
     {.type = SWITCH1},
-    {.type = IMAGE,
-     .fabrique = Fabrique_Sans_Pere<Objet_IMAGE>,
-     .place = P::Sans_Fenetre,
-     .image = Image_IMAGE},
-    {.type = CONTAINER_TAB,
-     .fabrique = Fabrique<QTabWidget>,
-     .largeur = 289,
-     .hauteur = 193,
-     .evenements = M,
+    {.type = IMAGE, .fabrique = Fabrique_Sans_Pere<Objet_IMAGE>, .place = P::Sans_Fenetre,
+     .image = Image_IMAGE, .etat = nullptr},
+    {.type = CONTAINER_TAB, .fabrique = Fabrique<QTabWidget>, .largeur = 289, .hauteur = 193, .evenements = M,
      .partie_souris = Onglets},
-    {.type = TAB,
-     .fabrique = Fabrique<Objet_TAB>,
-     .evenements = Sur_Affichage | M,
-     .legende = &Legende_Page,
-     .coche = Page_Coche},
-    {.type = LIST_VIEW,
-     .fabrique = Fabrique<QListWidget>,
-     .largeur = 50,
-     .hauteur = 50,
-     .evenements = C | D,
-     .partie_souris = Vue_Defilee,
-     .elements = &Elements_LIST},
-    {.type = 45},
+    {.type = TAB, .fabrique = Fabrique<Objet_TAB>, .evenements = Sur_Affichage | M,
+     .legende = &Legende_Page, .coche = Page_Coche, .etat = &Etat_Page},
+    {.type = LIST_VIEW, .fabrique = Fabrique<QListWidget>, .largeur = 50, .hauteur = 50, .evenements = C | D,
+     .partie_souris = Vue_Defilee, .elements = &Elements_LIST},
+    {.type = 45}, // no kind
     {.type = SYNEDIT},
     {.type = CHART},
 };
+// clang-format on
 
 constexpr bool Dans_L_Ordre() {
     for (size_t i = 0; i < std::size(Descripteurs); ++i)

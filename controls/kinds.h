@@ -87,6 +87,20 @@ struct Valeur_Genre {
     void (*oriente)(QObject* c, Qt::Orientation sens);
 };
 
+// Shown and enabled: a widget's own flags (not the effective state: a control
+// on a hidden form still shows), a menu item's; a timer is enabled while it
+// ticks. A null member: the kind has no such state. `arrete` quiets the
+// component of a deleted object: a widget or an item hides, a timer stops.
+struct Etat_Genre {
+    bool (*visible)(const QObject* c);
+    void (*montre)(QObject* c, bool visible);
+    bool (*actif)(const QObject* c);
+    void (*active)(QObject* c, bool actif);
+    void (*arrete)(QObject* c);
+};
+// The state of a widget: most kinds have it.
+extern const Etat_Genre Etat_Widget;
+
 struct Descripteur_Genre {
     int32_t type = 0;
     // The component (null: no creation command makes it, or not built), with
@@ -112,6 +126,7 @@ struct Descripteur_Genre {
     // The canvas of a drawable kind; the picture of a kind that holds one.
     Surface_Dessin* (*surface)(QObject* c) = nullptr;
     QImage* (*image)(QObject* c) = nullptr;
+    const Etat_Genre* etat = &Etat_Widget; // null for a list, an image, a port
 };
 
 // The row of a kind (FORM0's for 0; an empty row outside 0 to 47).

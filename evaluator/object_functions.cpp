@@ -7,9 +7,7 @@
 // nothing, and the function then refuses the kind.
 #include "evaluator/object_functions.h"
 
-#include <QAction>
 #include <QTextCursor>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cmath>
@@ -78,15 +76,14 @@ Nombre Fenetre_Native(QWidget& w) {
 // own setEnabled with WA_ForceDisabled, one disabled through an ancestor with
 // WA_Disabled only).
 std::optional<bool> Actif(const Objet_Lu& o) {
-    if (auto* w = Comme<QWidget>(o)) return !w->testAttribute(Qt::WA_ForceDisabled);
-    if (auto* t = Comme<QTimer>(o)) return t->isActive();
-    if (auto* m = Comme<QAction>(o)) return m->isEnabled();
-    return std::nullopt;
+    const Etat_Genre* etat = Descripteur(o.type).etat;
+    if (!etat || !etat->actif || !o.composant) return std::nullopt;
+    return etat->actif(o.composant);
 }
 std::optional<bool> Visible(const Objet_Lu& o) {
-    if (auto* w = Comme<QWidget>(o)) return !w->isHidden();
-    if (auto* m = Comme<QAction>(o)) return m->isVisible();
-    return std::nullopt;
+    const Etat_Genre* etat = Descripteur(o.type).etat;
+    if (!etat || !etat->visible || !o.composant) return std::nullopt;
+    return etat->visible(o.composant);
 }
 template <std::optional<bool> (*Etat)(const Objet_Lu&), bool Oui> Valeur Selon(const Objet_Lu& o) {
     const std::optional<bool> v = Etat(o);

@@ -1,8 +1,6 @@
 #include "kernel/objects.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include "kernel/components.h"
@@ -92,12 +90,10 @@ void Supprime_Enfants(int32_t n, bool menus_seulement, bool detacher) {
     }
 }
 
-void Libere_Composant(QObject* composant) {
+void Libere_Composant(QObject* composant, int32_t type) {
     if (!composant) return;
     Pose_Numero(composant, -1);
-    if (auto* w = qobject_cast<QWidget*>(composant)) w->hide();
-    if (auto* minuteur = qobject_cast<QTimer*>(composant)) minuteur->stop();
-    if (auto* item = qobject_cast<QAction*>(composant)) item->setVisible(false);
+    if (const Etat_Genre* etat = Descripteur(type).etat) etat->arrete(composant);
     composant->deleteLater();
 }
 
@@ -127,7 +123,7 @@ void Supprime_Objet(int32_t n) {
         Supprime_Enfants(n, true, false);
     else if (type == SUB_MENU)
         Supprime_Enfants(n, true, true);
-    Libere_Composant(e.Composant);
+    Libere_Composant(e.Composant, type);
     auto& instances = Instances_Objets[size_t(type)];
     if (size_t(n) < instances.size()) instances[size_t(n)] = nullptr;
     --Comptes_Objets[size_t(type)];

@@ -13,8 +13,8 @@
 #include "executor/objects/creation.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/objects.h"
 
 namespace {
@@ -86,7 +86,8 @@ template <int32_t Type> void Cree_Menu() {
 // What item n hangs in now: a menu bar, a pop-up menu or an item's own menu.
 QWidget* Liste_De(int32_t m) {
     QObject* c = Table_Objets[size_t(m)].Composant;
-    if (auto* action = qobject_cast<QAction*>(c)) {
+    if (Type_De(m) == SUB_MENU) {
+        auto* action = static_cast<QAction*>(c);
         if (!action->menu()) {
             auto* sous_menu = new QMenu;
             action->setMenu(sous_menu);
@@ -94,7 +95,7 @@ QWidget* Liste_De(int32_t m) {
         }
         return action->menu();
     }
-    return qobject_cast<QWidget*>(c);
+    return qobject_cast<QWidget*>(c); // a menu bar, a pop-up menu, a window
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 // Visibility, enabling, focus and stacking: SHOW, HIDE, SHOW_ALL, HIDE_ALL,
 // ACTIVE, INACTIVE, SET_FOCUS, TO_FOREGROUND, TO_BACKGROUND and SHOW_MODAL.
-#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <QTabWidget>
 #include <QWidget>
 #include <initializer_list>
 
@@ -32,22 +30,16 @@ bool Objet_Accepte(int32_t& n, Genres refuses) {
     return Objet_Seul(n, Tous_Genres & ~refuses, true);
 }
 
+// The component of object n of an accepted kind, with its kind's state.
+QObject* Composant(int32_t n) {
+    return n == 0 ? Form1 : Table_Objets[size_t(n)].Composant;
+}
+
 // Shows or hides object n of an accepted kind.
 void Rend_Visible(int32_t n, bool visible) {
-    QObject* composant = n == 0 ? Form1 : Table_Objets[size_t(n)].Composant;
-    if (auto* item = qobject_cast<QAction*>(composant)) {
-        item->setVisible(visible);
-        return;
-    }
-    auto* w = qobject_cast<QWidget*>(composant);
-    if (!w) return;
-    if (Type_De(n) == TAB) {
-        // A page shows only as the selected page of its CONTAINER_TAB.
-        QTabWidget* onglets = Onglets_De(w);
-        if (!onglets) return;
-        if (visible) onglets->setCurrentWidget(w);
-    }
-    w->setVisible(visible);
+    QObject* composant = Composant(n);
+    const Etat_Genre* etat = Descripteur_Objet(n).etat;
+    if (composant && etat && etat->montre) etat->montre(composant, visible);
 }
 
 void Change_Visibilite(bool visible) {
@@ -64,11 +56,9 @@ void Change_Visibilite_Tous(bool visible) {
 void Change_Activation(bool actif) {
     int32_t n;
     if (!Objet_Accepte(n, Sans_Visibilite)) return;
-    QObject* composant = n == 0 ? Form1 : Table_Objets[size_t(n)].Composant;
-    if (auto* item = qobject_cast<QAction*>(composant))
-        item->setEnabled(actif);
-    else if (auto* w = qobject_cast<QWidget*>(composant))
-        w->setEnabled(actif);
+    QObject* composant = Composant(n);
+    const Etat_Genre* etat = Descripteur_Objet(n).etat;
+    if (composant && etat && etat->active) etat->active(composant, actif);
 }
 
 // FORM0 or a FORM object; null after error 50.

@@ -44,18 +44,6 @@
 #include "controls/tab.h"
 #include "platform/codepage.h"
 
-// Qt marks a widget disabled by its own setEnabled with WA_ForceDisabled, one
-// disabled through an ancestor with WA_Disabled only.
-constexpr Etat_Genre Etat_Widget{
-    [](const QObject* c) { return !static_cast<const QWidget*>(c)->isHidden(); },
-    [](QObject* c, bool visible) { static_cast<QWidget*>(c)->setVisible(visible); },
-    [](const QObject* c) {
-        return !static_cast<const QWidget*>(c)->testAttribute(Qt::WA_ForceDisabled);
-    },
-    [](QObject* c, bool actif) { static_cast<QWidget*>(c)->setEnabled(actif); },
-    [](QObject* c) { static_cast<QWidget*>(c)->hide(); },
-};
-
 namespace {
 
 // A row's component is of the row's class: the adapters take it as such.
@@ -395,13 +383,22 @@ void Montre_Page(QObject* c, bool visible) {
     if (visible) onglets->setCurrentWidget(page);
     page->setVisible(visible);
 }
-constexpr Etat_Genre Etat_Page{
+} // namespace
+
+// A widget's own flags: Qt marks a widget disabled by its own setEnabled with
+// WA_ForceDisabled, one disabled through an ancestor with WA_Disabled only.
+constexpr Etat_Genre Etat_Widget{
     [](const QObject* c) { return !Comme<QWidget>(c)->isHidden(); },
-    Montre_Page,
+    Montre<QWidget>,
     [](const QObject* c) { return !Comme<QWidget>(c)->testAttribute(Qt::WA_ForceDisabled); },
     Active<QWidget>,
     Cache<QWidget>,
 };
+
+namespace {
+
+constexpr Etat_Genre Etat_Page{Etat_Widget.visible, Montre_Page, Etat_Widget.actif,
+                               Etat_Widget.active, Etat_Widget.arrete};
 constexpr Etat_Genre Etat_Action{
     [](const QObject* c) { return Comme<QAction>(c)->isVisible(); },
     Montre<QAction>,

@@ -37,6 +37,10 @@ TEST(OperationsGenres, LesVoisinesDifferentOuIlFaut) {
     const Genres Legendes{BUTTON,           ALPHA,     FORM,           CHECK,
                           OPTION,           CONTAINER, BUTTON_PICTURE, PANEL,
                           CONTAINER_OPTION, TAB,       SUB_MENU};
+    const Genres Avec_Police{
+        BUTTON, EDIT,    MEMO,    COMBO,         ALPHA,     FORM,           LIST,  CHECK,
+        OPTION, SPIN,    GRID,    CONTAINER,     MEMO_RICH, BUTTON_PICTURE, PANEL, CONTAINER_OPTION,
+        TAB,    PICTURE, SCENE2D, CONTAINER_TAB, SYNEDIT,   CHART};
     const struct {
         Operation operation;
         Genres genres;
@@ -65,30 +69,7 @@ TEST(OperationsGenres, LesVoisinesDifferentOuIlFaut) {
         {Operation::Place, FORM0_Et_Tous_Sauf(Sans_Fenetre | Genres{TAB})},
         {Operation::Visibilite, FORM0_Et_Tous_Sauf(Sans_Fenetre - Genres{SUB_MENU})},
         {Operation::Activite, FORM0_Et_Tous_Sauf(Sans_Fenetre - Genres{SUB_MENU, TIMER})},
-        {Operation::Police, Genres{FORM0,
-                                   BUTTON,
-                                   EDIT,
-                                   MEMO,
-                                   COMBO,
-                                   ALPHA,
-                                   FORM,
-                                   LIST,
-                                   CHECK,
-                                   OPTION,
-                                   SPIN,
-                                   GRID,
-                                   CONTAINER,
-                                   MEMO_RICH,
-                                   BUTTON_PICTURE,
-                                   PANEL,
-                                   CONTAINER_OPTION,
-                                   TAB,
-                                   PICTURE,
-                                   SCENE2D,
-                                   CONTAINER_TAB,
-                                   SYNEDIT,
-                                   CHART,
-                                   LIST_VIEW}},
+        {Operation::Police, Avec_Police | Genres{FORM0, LIST_VIEW}},
         {Operation::Cible_Commande, Genres{FORM0, FORM, CONTAINER, PANEL, TAB}},
         {Operation::Conteneur,
          Genres{FORM, CONTAINER, PANEL, TAB, CONTAINER_OPTION, CONTAINER_TAB}},

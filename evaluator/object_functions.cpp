@@ -2,9 +2,9 @@
 // (OBJECT_EXISTS, OBJECT_TYPE, OBJECT_INTERNAL, PARENT), its state, place, size
 // and handles, what the user changed in it (checks, selections, carets, grid
 // sizes), and the clicks and mouse data its events left in the registry. One
-// line of the table below per function: the kinds it serves, FORM0 or not, and
-// its reader; the reader of a kind whose component is not built answers
-// nothing, and the function then refuses the kind.
+// line of the table below per function: its operation (the kinds serving it,
+// FORM0 among them or not) and its reader; the reader of a kind whose component is not built
+// answers nothing, and the function then refuses the kind.
 #include "evaluator/object_functions.h"
 
 #include <QTextCursor>
@@ -37,7 +37,7 @@ Objet_Lu Objet_Numero(int32_t n) {
     return {n, e.Type_Objet, &e, e.Composant};
 }
 
-std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Service s) {
+std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Operation operation) {
     const Detail* echec = nullptr;
     if (!Dans_Registre(n))
         echec = &Objet_Hors_Limites;
@@ -45,7 +45,7 @@ std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Service s) {
         echec = &Objet_Non_Cree;
     if (!echec) {
         const Objet_Lu o = Objet_Numero(int32_t(n));
-        if (n == 0 ? s.form0 : (s.genres & Genre(o.type)) != 0) return o;
+        if (Accepte(operation, o.type)) return o;
         echec = &Genre_Non_Servi;
     }
     a.Echec((*echec)[0], (*echec)[1]);
@@ -108,14 +108,11 @@ template <Mesure M> Valeur Geometrie(const Objet_Lu& o) {
     return std::nullopt;
 }
 
-constexpr Genres Dialogues =
-    Genres_De({OPEN_DIALOG, SAVE_DIALOG, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC});
-
 // A dialog has a window only while it is shown; a component without a window
 // has no handle.
 Valeur Handle(const Objet_Lu& o) {
     QWidget* w = Comme<QWidget>(o);
-    if (!w || ((Dialogues & Genre(o.type)) && !w->isVisible())) return 0;
+    if (!w || (Accepte(Operation::Dialogue, o.type) && !w->isVisible())) return 0;
     return Fenetre_Native(*w);
 }
 
@@ -224,90 +221,69 @@ enum class Controle { Objet, Registre_Plage, Registre };
 
 struct Requete {
     const char* nom;
-    Service service;
+    Operation operation;
     Lecture lit;
     Controle controle = Controle::Objet;
     Nombre absent = 0; // the value of a registry query for a missing object
 };
 
-constexpr Genres Sans_Etat =
-    Genres_De({MAIN_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, MAIN_MENU_POP, OPEN_DIALOG_PIC,
-               SAVE_DIALOG_PIC, SERIAL, IMAGE});
-constexpr Service Etat{Tous_Genres & ~Sans_Etat, true};
-constexpr Service Vue{Etat.genres & ~Genre(TIMER), true};
-constexpr Service Place{Vue.genres & ~Genres_De({SUB_MENU, TAB}), true};
-constexpr Service Fenetre{
-    Sauf({ALPHA, PICTURE, DLIST, TIMER, SHAPE, SERIAL, LED1, DIGIT1, SWITCH1, IMAGE}), true};
-constexpr Service Canevas{Genres_De({COMBO, ALPHA, FORM, LIST, PICTURE, GRID}), true};
-constexpr Service Registre{Tous_Genres, true};
-constexpr Service Clic{Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
-                             SCROLL_BAR, PROGRESS_BAR, MEMO_RICH, DLIST}),
-                       true};
-constexpr Service Double_Clic{Genres_De({SCENE3D, EDIT, MEMO, COMBO, ALPHA, FORM, LIST, PICTURE,
-                                         OPTION, SPIN, GRID, CONTAINER, PANEL}),
-                              true};
-constexpr Service Souris{Sauf({MAIN_MENU, SUB_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER,
-                               MAIN_MENU_POP, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL}),
-                         true};
-constexpr Service Grilles{Genre(GRID), false};
-constexpr Service Textes{Genres_De({MEMO, MEMO_RICH, SYNEDIT}), false};
-
 using T = Tableau_Objets;
+using O = Operation;
 constexpr Requete Requetes[] = {
-    {"ACTIVE", Etat, Selon<Actif, true>},
-    {"INACTIVE", Etat, Selon<Actif, false>},
-    {"SHOW", Vue, Selon<Visible, true>},
-    {"HIDE", Vue, Selon<Visible, false>},
-    {"LEFT", Place, Geometrie<Mesure::Gauche>},
-    {"TOP", Place, Geometrie<Mesure::Haut>},
-    {"WIDTH", Place, Geometrie<Mesure::Largeur>},
-    {"HEIGHT", Place, Geometrie<Mesure::Hauteur>},
-    {"WIDTH_CLIENT", Place, Geometrie<Mesure::Largeur_Client>},
-    {"HEIGHT_CLIENT", Place, Geometrie<Mesure::Hauteur_Client>},
-    {"HANDLE", Fenetre, Handle},
-    {"HANDLE_CANVAS", Canevas, Handle_Canevas},
-    {"OBJECT_EXISTS", Registre, Existe, Controle::Registre, 0},
-    {"OBJECT_TYPE", Registre, Type, Controle::Registre, -1},
-    {"OBJECT_INTERNAL", Registre, Interne, Controle::Registre_Plage, -1},
-    {"PARENT", Registre, Parent, Controle::Registre_Plage, -1},
+    {"ACTIVE", O::Activite, Selon<Actif, true>},
+    {"INACTIVE", O::Activite, Selon<Actif, false>},
+    {"SHOW", O::Visibilite, Selon<Visible, true>},
+    {"HIDE", O::Visibilite, Selon<Visible, false>},
+    {"LEFT", O::Place, Geometrie<Mesure::Gauche>},
+    {"TOP", O::Place, Geometrie<Mesure::Haut>},
+    {"WIDTH", O::Place, Geometrie<Mesure::Largeur>},
+    {"HEIGHT", O::Place, Geometrie<Mesure::Hauteur>},
+    {"WIDTH_CLIENT", O::Place, Geometrie<Mesure::Largeur_Client>},
+    {"HEIGHT_CLIENT", O::Place, Geometrie<Mesure::Hauteur_Client>},
+    {"HANDLE", O::Handle, Handle},
+    {"HANDLE_CANVAS", O::Canevas, Handle_Canevas},
+    {"OBJECT_EXISTS", O::Registre, Existe, Controle::Registre, 0},
+    {"OBJECT_TYPE", O::Registre, Type, Controle::Registre, -1},
+    {"OBJECT_INTERNAL", O::Registre, Interne, Controle::Registre_Plage, -1},
+    {"PARENT", O::Registre, Parent, Controle::Registre_Plage, -1},
 
-    {"CHECKED", {Genres_De({CHECK, OPTION, LED1, SWITCH1, TAB}), false}, Coche},
-    {"CHECKED_OPTION", {Genre(CONTAINER_OPTION), false}, Option_Cochee},
-    {"CLICKED", Clic, Drapeau<&T::Clique>},
-    {"DOUBLE_CLICKED", Double_Clic, Drapeau<&T::Double_Clique>},
-    {"COUNT", {Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SERIAL, SYNEDIT}), false}, Compte},
-    {"ITEM_INDEX", {Genres_De({COMBO, LIST}), false}, Entree_Choisie},
-    {"POSITION", {Genres_De({TRACK_BAR, SCROLL_BAR, PROGRESS_BAR, SPIN}), false}, Position_Barre},
-    {"CARET_POSITION", {Genres_De({EDIT, MEMO, COMBO, SPIN, MEMO_RICH, SYNEDIT}), false}, Caret},
-    {"CARET_X_POSITION", Textes, Colonne_Caret},
-    {"CARET_Y_POSITION", Textes, Ligne_Caret},
-    {"GRID_COLUMN", Grilles, Colonnes_Grille},
-    {"GRID_COLUMN_FIXED", Grilles, Grille<&Objet_GRID::Colonnes_Fixes>},
-    {"GRID_COLUMN_WIDTH", Grilles, Grille<&Objet_GRID::Largeur_Colonne>},
-    {"GRID_ROW", Grilles, Lignes_Grille},
-    {"GRID_ROW_FIXED", Grilles, Grille<&Objet_GRID::Lignes_Fixes>},
-    {"GRID_ROW_HEIGHT", Grilles, Grille<&Objet_GRID::Hauteur_Ligne>},
+    {"CHECKED", O::Lit_Marque, Coche},
+    {"CHECKED_OPTION", O::Option_Cochee, Option_Cochee},
+    {"CLICKED", O::Lit_Clic, Drapeau<&T::Clique>},
+    {"DOUBLE_CLICKED", O::Lit_Double_Clic, Drapeau<&T::Double_Clique>},
+    {"COUNT", O::Compte, Compte},
+    {"ITEM_INDEX", O::Element_Choisi, Entree_Choisie},
+    {"POSITION", O::Bornes, Position_Barre},
+    {"CARET_POSITION", O::Lit_Texte, Caret},
+    {"CARET_X_POSITION", O::Texte_Multiligne, Colonne_Caret},
+    {"CARET_Y_POSITION", O::Texte_Multiligne, Ligne_Caret},
+    {"GRID_COLUMN", O::Grille, Colonnes_Grille},
+    {"GRID_COLUMN_FIXED", O::Grille, Grille<&Objet_GRID::Colonnes_Fixes>},
+    {"GRID_COLUMN_WIDTH", O::Grille, Grille<&Objet_GRID::Largeur_Colonne>},
+    {"GRID_ROW", O::Grille, Lignes_Grille},
+    {"GRID_ROW_FIXED", O::Grille, Grille<&Objet_GRID::Lignes_Fixes>},
+    {"GRID_ROW_HEIGHT", O::Grille, Grille<&Objet_GRID::Hauteur_Ligne>},
 
-    {"MOUSE_LEFT_DOWN", Souris, Drapeau<&T::Gauche_Appuye>},
-    {"MOUSE_LEFT_UP", Souris, Drapeau<&T::Gauche_Relache>},
-    {"MOUSE_RIGHT_DOWN", Souris, Drapeau<&T::Droit_Appuye>},
-    {"MOUSE_RIGHT_UP", Souris, Drapeau<&T::Droit_Relache>},
-    {"MOUSE_X_LEFT_DOWN", Souris, Position<&T::X_Gauche_Appuye>},
-    {"MOUSE_Y_LEFT_DOWN", Souris, Position<&T::Y_Gauche_Appuye>},
-    {"MOUSE_X_LEFT_UP", Souris, Position<&T::X_Gauche_Relache>},
-    {"MOUSE_Y_LEFT_UP", Souris, Position<&T::Y_Gauche_Relache>},
-    {"MOUSE_X_RIGHT_DOWN", Souris, Position<&T::X_Droit_Appuye>},
-    {"MOUSE_Y_RIGHT_DOWN", Souris, Position<&T::Y_Droit_Appuye>},
-    {"MOUSE_X_RIGHT_UP", Souris, Position<&T::X_Droit_Relache>},
-    {"MOUSE_Y_RIGHT_UP", Souris, Position<&T::Y_Droit_Relache>},
-    {"MOUSE_X_POSITION", Souris, Position<&T::Souris_X>},
-    {"MOUSE_Y_POSITION", Souris, Position<&T::Souris_Y>},
+    {"MOUSE_LEFT_DOWN", O::Lit_Souris, Drapeau<&T::Gauche_Appuye>},
+    {"MOUSE_LEFT_UP", O::Lit_Souris, Drapeau<&T::Gauche_Relache>},
+    {"MOUSE_RIGHT_DOWN", O::Lit_Souris, Drapeau<&T::Droit_Appuye>},
+    {"MOUSE_RIGHT_UP", O::Lit_Souris, Drapeau<&T::Droit_Relache>},
+    {"MOUSE_X_LEFT_DOWN", O::Lit_Souris, Position<&T::X_Gauche_Appuye>},
+    {"MOUSE_Y_LEFT_DOWN", O::Lit_Souris, Position<&T::Y_Gauche_Appuye>},
+    {"MOUSE_X_LEFT_UP", O::Lit_Souris, Position<&T::X_Gauche_Relache>},
+    {"MOUSE_Y_LEFT_UP", O::Lit_Souris, Position<&T::Y_Gauche_Relache>},
+    {"MOUSE_X_RIGHT_DOWN", O::Lit_Souris, Position<&T::X_Droit_Appuye>},
+    {"MOUSE_Y_RIGHT_DOWN", O::Lit_Souris, Position<&T::Y_Droit_Appuye>},
+    {"MOUSE_X_RIGHT_UP", O::Lit_Souris, Position<&T::X_Droit_Relache>},
+    {"MOUSE_Y_RIGHT_UP", O::Lit_Souris, Position<&T::Y_Droit_Relache>},
+    {"MOUSE_X_POSITION", O::Lit_Souris, Position<&T::Souris_X>},
+    {"MOUSE_Y_POSITION", O::Lit_Souris, Position<&T::Souris_Y>},
 };
 
 // The object the function reads, or the registry query's answer for a missing
 // one; nothing after a failure.
 std::optional<Objet_Lu> Objet_Demande(const Appel& a, const Requete& r, int64_t n) {
-    if (r.controle == Controle::Objet) return Controle_Objet(a, n, r.service);
+    if (r.controle == Controle::Objet) return Controle_Objet(a, n, r.operation);
     if (!Dans_Registre(n) && r.controle == Controle::Registre_Plage) {
         a.Echec(Objet_Hors_Limites[0], Objet_Hors_Limites[1]);
         return std::nullopt;

@@ -1,13 +1,14 @@
 // The object check that every function reading a system object runs before it
 // reads anything, in this order: the number within the registry, the object
-// created (object 0, FORM0, always is), FORM0 where the function serves it, the
-// object's kind among those the function serves.
+// created (object 0, FORM0, always is), the object's kind (FORM0 is kind 0)
+// among those serving the function's operation.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 
+#include "controls/kind_operations.h"
 #include "evaluator/calls.h"
 #include "kernel/components.h"
 
@@ -20,12 +21,6 @@ inline constexpr Detail Objet_Non_Cree = {"OBJECT does not exist (not created)",
                                           "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
 inline constexpr Detail Genre_Non_Servi = {"Not successful function for this kind of OBJECT",
                                            "Fonction non applicable pour ce type d'OBJET"};
-
-// What a function serves: kinds, and FORM0 or not.
-struct Service {
-    Genres genres;
-    bool form0;
-};
 
 // An object that passed the check. FORM0 is number 0, kind 0, the host window.
 struct Objet_Lu {
@@ -45,6 +40,6 @@ bool Dans_Registre(int64_t n);
 // Registry entry n (within the registry) as an object; for 0 the host window.
 Objet_Lu Objet_Numero(int32_t n);
 
-// The check of object n for a function serving `s`; on failure the detail is
+// The check of object n for a function of `operation`; on failure the detail is
 // set and nothing is returned.
-std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Service s);
+std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Operation operation);

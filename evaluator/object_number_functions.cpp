@@ -36,7 +36,7 @@ bool Refuse(const Appel& a) {
 }
 
 Objet_GRID* Grille(const Appel& a, int32_t n) {
-    if (n == 0 || Type_De(n) != GRID) {
+    if (!Accepte(Operation::Grille, Type_De(n))) {
         Refuse(a);
         return nullptr;
     }
@@ -71,7 +71,7 @@ template <int Decalage> void Pixel(const Appel& a) {
     int32_t n;
     std::array<int32_t, 2> v;
     if (!Objet_Et_Positifs(a, n, v)) return;
-    if (n != 0 && Type_De(n) != FORM && Type_De(n) != PICTURE) {
+    if (!Accepte(Operation::Pixel, Type_De(n))) {
         Refuse(a);
         return;
     }

@@ -39,7 +39,7 @@ template <bool Remplace> void Cherche(const Appel& a) {
         a.Echec(Position_Minimale[0], Position_Minimale[1]);
         return;
     }
-    if (n == 0 || !Parmi(Type_De(n), Genres_De({MEMO, MEMO_RICH, SYNEDIT}))) {
+    if (!Accepte(Operation::Texte_Multiligne, Type_De(n))) {
         a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
         return;
     }
@@ -78,7 +78,7 @@ template <bool Remplace> void Cherche(const Appel& a) {
 template <bool Largeur> void Mesure(const Appel& a) {
     int32_t n;
     if (!a.Lit_Entier(2, n) || !Objet_Existe(a, n)) return;
-    if (n != 0 && !Parmi(Type_De(n), Genres_De({COMBO, ALPHA, FORM, LIST, PICTURE, GRID}))) {
+    if (!Accepte(Operation::Canevas, Type_De(n))) {
         a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
         return;
     }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr Genres Editables = Genres_De({EDIT, MEMO, COMBO, SPIN, MEMO_RICH, SYNEDIT});
-
 std::string Texte(const QString& t) {
     return cp1252::Depuis_QString(t);
 }
@@ -28,17 +26,15 @@ std::string Lignes(QString t) {
     return Texte(t);
 }
 
-// The object of argument 1 (a whole number) for a function serving `s`.
-std::optional<Objet_Lu> Objet(const Appel& a, Service s) {
+// The object of argument 1 (a whole number) for a function of `operation`.
+std::optional<Objet_Lu> Objet(const Appel& a, Operation operation) {
     int32_t n;
     if (!a.Lit_Entier(1, n)) return std::nullopt;
-    return Controle_Objet(a, n, s);
+    return Controle_Objet(a, n, operation);
 }
 
 void Caption(const Appel& a) {
-    const auto o = Objet(a, {Genres_De({BUTTON, ALPHA, FORM, CHECK, OPTION, SUB_MENU, CONTAINER,
-                                        BUTTON_PICTURE, PANEL, CONTAINER_OPTION, TAB}),
-                             true});
+    const auto o = Objet(a, Operation::Lit_Legende);
     if (!o) return;
     const Legende_Genre* legende = Descripteur(o->type).legende;
     a.Resultat(Texte(legende && o->composant ? legende->lit(o->composant) : QString()));
@@ -46,7 +42,7 @@ void Caption(const Appel& a) {
 
 // The whole text of an edit-like object, or its selected text.
 template <bool Selection> void Texte_Edition(const Appel& a) {
-    const auto o = Objet(a, {Editables, false});
+    const auto o = Objet(a, Operation::Lit_Texte);
     if (!o) return;
     const Edition_Genre* e = Descripteur(o->type).edition;
     QObject* c = o->composant;
@@ -60,14 +56,14 @@ template <bool Selection> void Texte_Edition(const Appel& a) {
 
 // No item selected gives an empty text.
 void Item_Index(const Appel& a) {
-    const auto o = Objet(a, {Genres_De({COMBO, LIST}), false});
+    const auto o = Objet(a, Operation::Element_Choisi);
     if (!o) return;
     const Elements_Objet elements(o->n);
     a.Resultat(Texte(elements.Texte(elements.Choisi())));
 }
 
 void Serial_Read(const Appel& a) {
-    const auto o = Objet(a, {Genres_De({SERIAL}), false});
+    const auto o = Objet(a, Operation::Port_Serie);
     if (!o) return;
     auto* port = qobject_cast<QSerialPort*>(o->composant);
     const QByteArray octets = port ? port->read(o->entree->Octets_Recus) : QByteArray();
@@ -76,8 +72,7 @@ void Serial_Read(const Appel& a) {
 
 // The dialog is shown until the user closes it; "_" when cancelled.
 void File_Name(const Appel& a) {
-    const auto o =
-        Objet(a, {Genres_De({OPEN_DIALOG, SAVE_DIALOG, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC}), false});
+    const auto o = Objet(a, Operation::Dialogue);
     if (!o) return;
     auto* dialogue = qobject_cast<QFileDialog*>(o->composant);
     if (!dialogue || dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) {
@@ -95,8 +90,7 @@ void Item_Read(const Appel& a) {
         a.Echec(Valeur_Negative_Ou_Nulle[0], Valeur_Negative_Ou_Nulle[1]);
         return;
     }
-    const auto o =
-        Controle_Objet(a, n, {Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT}), false});
+    const auto o = Controle_Objet(a, n, Operation::Elements);
     if (!o) return;
     a.Resultat(cp1252::Depuis_QString(Elements_Objet(o->n).Texte(l - 1)));
 }
@@ -109,7 +103,7 @@ void Grid_Read(const Appel& a) {
         a.Echec(Valeur_Negative[0], Valeur_Negative[1]);
         return;
     }
-    const auto o = Controle_Objet(a, n, {Genres_De({GRID, DRAW_GRID}), false});
+    const auto o = Controle_Objet(a, n, Operation::Lit_Grille);
     if (!o) return;
     auto* grille = dynamic_cast<Objet_GRID*>(o->composant);
     a.Resultat(grille && r >= 1 && col >= 1 ? Texte(grille->Cellule(r - 1, col - 1))

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "controls/kind_operations.h"
 #include "kernel/components.h"
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
@@ -117,7 +118,7 @@ void Supprime_Objet(int32_t n) {
     Tableau_Objets& e = Table_Objets[size_t(n)];
     const int32_t type = e.Type_Objet;
     if (type == 0 || type == 45) return;
-    if (Parmi(type, Conteneurs))
+    if (Accepte(Operation::Conteneur, type))
         Supprime_Enfants(n, false, false);
     else if (type == MAIN_MENU || type == MAIN_MENU_POP)
         Supprime_Enfants(n, true, false);

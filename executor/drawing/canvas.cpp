@@ -15,14 +15,13 @@
 
 namespace {
 
-constexpr Genres Dessinables = Genres_De({FORM, PICTURE, BUTTON_PICTURE});
-
 // The canvas of the 2D target; null after error 50 (a target deleted since has
 // no kind any more).
 Surface_Dessin* Cible() {
     const int32_t n = Contexte.Cible_2D;
     if (n == 0) return Form1;
-    if (size_t(n) < Table_Objets.size() && !Objet_Inexistant(n) && Parmi(Type_De(n), Dessinables))
+    if (size_t(n) < Table_Objets.size() && !Objet_Inexistant(n) &&
+        Accepte(Operation::Dessin, Type_De(n)))
         if (Surface_Dessin* s = Surface_Objet(n)) return s;
     Erreur_Execution(50);
     return nullptr;
@@ -89,7 +88,7 @@ QRegion Zone(const QImage& image, QPoint depart) {
 
 void Commande_2D_TARGET_IS() {
     int32_t n;
-    if (!Objet_Seul(n, Dessinables, true)) return;
+    if (!Objet_Seul(n, Operation::Dessin)) return;
     Contexte.Cible_2D = n;
 }
 

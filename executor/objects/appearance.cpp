@@ -16,22 +16,12 @@
 
 namespace {
 
-// The kinds without a window: no hint, no cursor.
-constexpr Genres Sans_Fenetre =
-    Genres_De({MAIN_MENU, SUB_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER, MAIN_MENU_POP,
-               OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL, IMAGE});
-constexpr Genres Avec_Fenetre = Tous_Genres & ~Sans_Fenetre;
-
 const char* const Propriete_Bulle = "Bulle";
 
 // Object N (46, 47, 51), then its colour R, G, B in Parametre[2..4], then its kind (50).
-bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Genres genres, bool form0) {
-    if (!Argument_Objet(Contexte.Parametre[1], n) || !Couleur_Argument(couleur, 2)) return false;
-    if (n == 0 ? !form0 : !Parmi(Type_De(n), genres)) {
-        Erreur_Execution(50);
-        return false;
-    }
-    return true;
+bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Operation operation) {
+    return Argument_Objet(Contexte.Parametre[1], n) && Couleur_Argument(couleur, 2) &&
+           Genre_Accepte(n, operation);
 }
 
 void Fixe_Bulle(QWidget& w, bool montre) {
@@ -75,7 +65,7 @@ template <int Forme> void Fixe_Curseur(QWidget& w, int32_t type) {
 void Commande_HINT() {
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Avec_Fenetre, true,
+    if (!Objet_Puis(n, Operation::Avec_Fenetre,
                     [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     QWidget* w = Widget_Objet(n);
@@ -86,13 +76,13 @@ void Commande_HINT() {
 
 void Commande_HINT_HIDE() {
     int32_t n;
-    if (!Objet_Seul(n, Avec_Fenetre, true)) return;
+    if (!Objet_Seul(n, Operation::Avec_Fenetre)) return;
     if (QWidget* w = Widget_Objet(n)) Fixe_Bulle(*w, false);
 }
 
 template <int Forme> void Commande_CURSOR() {
     int32_t n;
-    if (!Objet_Seul(n, Avec_Fenetre, true)) return;
+    if (!Objet_Seul(n, Operation::Avec_Fenetre)) return;
     if (QWidget* w = Widget_Objet(n)) Fixe_Curseur<Forme>(*w, Type_De(n));
 }
 
@@ -107,15 +97,9 @@ template void Commande_CURSOR<Qt::WhatsThisCursor>();
 template void Commande_CURSOR<Qt::PointingHandCursor>();
 
 void Commande_COLOR() {
-    constexpr Genres Colorables =
-        Genres_De({EDIT,   MEMO,      COMBO,          ALPHA,  FORM,
-                   LIST,   CHECK,     OPTION,         MOVIE,  SPIN,
-                   GRID,   CONTAINER, MEMO_RICH,      PANEL,  CONTAINER_OPTION,
-                   CHART,  SCENE3D,   SCENE2D,        SHAPE,  LED1,
-                   DIGIT1, PICTURE,   BUTTON_PICTURE, SYNEDIT});
     int32_t n;
     QColor couleur;
-    if (!Objet_Et_Couleur(n, couleur, Colorables, true)) return;
+    if (!Objet_Et_Couleur(n, couleur, Operation::Couleur)) return;
     QWidget* w = Widget_Objet(n);
     const int32_t type = Type_De(n);
     if (w) {
@@ -141,7 +125,7 @@ void Commande_COLOR() {
 
 template <int Style> void Commande_BORDER() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({FORM}), true)) return;
+    if (!Objet_Seul(n, Operation::Fenetre)) return;
     QWidget* w = Widget_Objet(n);
     if (!w) return;
     const bool visible = w->isVisible();
@@ -159,7 +143,7 @@ template void Commande_BORDER<2>();
 void Commande_BORDER_COLOR() {
     int32_t n;
     QColor couleur;
-    if (!Objet_Et_Couleur(n, couleur, Genres_De({SHAPE}), false)) return;
+    if (!Objet_Et_Couleur(n, couleur, Operation::Contour)) return;
     auto* forme = static_cast<Objet_SHAPE*>(Widget_Objet(n));
     forme->crayon = couleur;
     forme->update();
@@ -167,7 +151,7 @@ void Commande_BORDER_COLOR() {
 
 void Commande_BORDER_WIDTH() {
     int32_t n, largeur;
-    if (!Objet_Puis(n, Genres_De({SHAPE}), false, [&] {
+    if (!Objet_Puis(n, Operation::Contour, [&] {
             return Nombre_Verifie(
                 Contexte.Parametre[2], largeur, [](double x) { return x >= 0; }, 125);
         }))

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr Genres Barres = Genres_De({TRACK_BAR, SCROLL_BAR, PROGRESS_BAR});
-constexpr Genres Dialogues =
-    Genres_De({OPEN_DIALOG, SAVE_DIALOG, OPEN_DIALOG_PIC, SAVE_DIALOG_PIC});
-
 QObject* Composant(int32_t n) {
     return Table_Objets[size_t(n)].Composant;
 }
@@ -42,9 +38,7 @@ void Applique_Minuteur(QTimer& minuteur, bool actif) {
 
 template <int Quoi> void Commande_Borne() {
     int32_t n, v;
-    if (!Objet_Puis(n, Barres | Genres_De({SPIN}), false,
-                    [&] { return Nombre(Contexte.Parametre[2], v); }))
-        return;
+    if (!Objet_Puis(n, Operation::Bornes, [&] { return Nombre(Contexte.Parametre[2], v); })) return;
     Descripteur_Objet(n).valeur->fixe(Composant(n), Borne(Quoi), v);
 }
 
@@ -54,7 +48,7 @@ template void Commande_Borne<2>();
 
 template <Qt::Orientation Sens> void Commande_Orientation() {
     int32_t n;
-    if (!Objet_Seul(n, Barres)) return;
+    if (!Objet_Seul(n, Operation::Orientation)) return;
     QObject* c = Composant(n);
     auto* w = static_cast<QWidget*>(c);
     const Valeur_Genre& barre = *Descripteur_Objet(n).valeur;
@@ -68,7 +62,7 @@ template void Commande_Orientation<Qt::Horizontal>();
 
 template <bool Horizontale, bool Verticale> void Commande_Barres_Defilement() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({MEMO, GRID, MEMO_RICH}))) return;
+    if (!Objet_Seul(n, Operation::Barres_Defilement)) return;
     auto* zone = static_cast<QAbstractScrollArea*>(Composant(n));
     zone->setHorizontalScrollBarPolicy(Horizontale ? Qt::ScrollBarAlwaysOn
                                                    : Qt::ScrollBarAlwaysOff);
@@ -82,7 +76,7 @@ template void Commande_Barres_Defilement<true, false>();
 
 template <bool Actif> void Commande_Minuteur() {
     int32_t n;
-    if (Objet_Seul(n, Genres_De({TIMER})))
+    if (Objet_Seul(n, Operation::Minuteur))
         Applique_Minuteur(*static_cast<QTimer*>(Composant(n)), Actif);
 }
 
@@ -91,7 +85,7 @@ template void Commande_Minuteur<false>();
 
 void Commande_TIMER_INTERVAL() {
     int32_t n, intervalle;
-    if (!Objet_Puis(n, Genres_De({TIMER}), false, [&] {
+    if (!Objet_Puis(n, Operation::Minuteur, [&] {
             return Nombre_Verifie(
                 Contexte.Parametre[2], intervalle, [](double x) { return x > 0; }, 79);
         }))
@@ -112,7 +106,7 @@ void Commande_TIMER_OFF_ALL() {
 // animation over and over, once FILE_LOAD gave it one.
 template <bool Attend> void Commande_PLAY() {
     int32_t n;
-    if (!Objet_Seul(n, Attend ? Genres_De({SOUND}) : Genres_De({SOUND, MOVIE}))) return;
+    if (!Objet_Seul(n, Attend ? Operation::Joue_Attend : Operation::Joue)) return;
     if (Type_De(n) == SOUND) {
         Erreur_Execution(49);
         return;
@@ -129,7 +123,7 @@ template void Commande_PLAY<true>();
 template <int Reglage> void Commande_Reglage_Dialogue() {
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Dialogues, false,
+    if (!Objet_Puis(n, Operation::Dialogue,
                     [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     auto* dialogue = static_cast<QFileDialog*>(Composant(n));

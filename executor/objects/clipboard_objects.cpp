@@ -34,12 +34,12 @@ QImage Image_Du_Presse_Papiers() {
 
 void Commande_CLIPBOARD_CUT() {
     int32_t n;
-    if (Objet_Seul(n, Genres_De({MEMO}))) static_cast<QPlainTextEdit*>(Composant(n))->cut();
+    if (Objet_Seul(n, Operation::Coupe)) static_cast<QPlainTextEdit*>(Composant(n))->cut();
 }
 
 void Commande_CLIPBOARD_COPY() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({MEMO, PICTURE, IMAGE}))) return;
+    if (!Objet_Seul(n, Operation::Copie)) return;
     QObject* c = Composant(n);
     if (Type_De(n) == MEMO)
         static_cast<QPlainTextEdit*>(c)->copy();
@@ -49,7 +49,7 @@ void Commande_CLIPBOARD_COPY() {
 
 void Commande_CLIPBOARD_PASTE() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({MEMO, LIST, PICTURE, HVIEWER, IMAGE}))) return;
+    if (!Objet_Seul(n, Operation::Colle)) return;
     QObject* c = Composant(n);
     const QMimeData* donnees = Presse_Papiers().mimeData();
     const bool texte = donnees && donnees->hasText();

@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <cmath>
 
+#include "controls/kind_operations.h"
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/creation.h"
@@ -112,7 +113,7 @@ bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {
 
 QWidget* Conteneur(int32_t cible) {
     if (cible <= 0 || size_t(cible) >= Table_Objets.size() || Objet_Inexistant(cible)) return Form1;
-    if (!Parmi(Type_De(cible), Cibles_Commande)) return Form1;
+    if (!Accepte(Operation::Cible_Commande, Type_De(cible))) return Form1;
     QWidget* w = Widget_Objet(cible);
     return w ? w : Form1;
 }

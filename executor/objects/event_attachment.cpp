@@ -3,7 +3,6 @@
 // that take the labels are the kernel's (kernel/event_handlers.h); the components' own
 // event wiring comes with the objects.
 #include <QWidget>
-#include <initializer_list>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
@@ -18,52 +17,34 @@
 
 namespace {
 
-constexpr Genres Clic = Sauf({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG, SAVE_DIALOG,
-                              SCROLL_BAR, PROGRESS_BAR, DLIST});
-constexpr Genres Souris = Genres_De(
-    {SCENE3D, BUTTON, EDIT,         MEMO,          ALPHA, FORM,      LIST,      PICTURE,
-     CHECK,   OPTION, PROGRESS_BAR, SPIN,          GRID,  CONTAINER, MEMO_RICH, BUTTON_PICTURE,
-     SCENE2D, PANEL,  SWITCH1,      CONTAINER_TAB, TAB,   SYNEDIT,   CHART});
-constexpr Genres Touches = Genres_De({BUTTON, EDIT, MEMO, COMBO, FORM, LIST, CHECK, OPTION, SPIN,
-                                      GRID, MEMO_RICH, BUTTON_PICTURE, SCENE2D, SYNEDIT});
-constexpr Genres Changement =
-    Genres_De({EDIT, MEMO, COMBO, TRACK_BAR, SCROLL_BAR, SPIN, MEMO_RICH, SYNEDIT});
-constexpr Genres Fenetre = Genres_De({FORM});
+using O = Operation;
 
-// One object event (in the order of enum Evenement): its label field, whether FORM0 takes it, the
-// kinds its ON_ and OFF_ commands accept, and the component events ON_ wires (0: none, the
-// creation wired them).
+// One object event (in the order of enum Evenement): its label field, the operations of its ON_
+// and OFF_ commands (TIMER and RECEIVE have no OFF_), and the component events ON_ wires (0: none,
+// the creation wired them).
 struct Evenement_Objet {
     int32_t Tableau_Objets::*champ;
-    bool form0_on, form0_off;
-    Genres on, off;
+    Operation on, off;
     uint32_t branche = 0;
 };
 
 const Evenement_Objet Evenements_Objets[] = {
-    /* CLICK */ {&Tableau_Objets::Label_ON_CLICK, true, true, Clic, Clic},
-    /* DOUBLE_CLICK */
-    {&Tableau_Objets::Label_ON_DOUBLE_CLICK, true, true,
-     Genres_De({SCENE3D, EDIT, MEMO, COMBO, ALPHA, FORM, LIST, PICTURE, OPTION, SPIN, GRID,
-                CONTAINER, MEMO_RICH, PANEL, SYNEDIT}),
-     Clic},
-    /* CLOSE */ {&Tableau_Objets::Label_ON_CLOSE, true, true, Fenetre, Fenetre},
+    /* CLICK */ {&Tableau_Objets::Label_ON_CLICK, O::Clic, O::Clic},
+    /* DOUBLE_CLICK */ {&Tableau_Objets::Label_ON_DOUBLE_CLICK, O::Double_Clic, O::Clic},
+    /* CLOSE */ {&Tableau_Objets::Label_ON_CLOSE, O::Fenetre, O::Fenetre},
     /* CHANGE */
-    {&Tableau_Objets::Label_ON_CHANGE, false, true, Changement, Changement | Genres_De({CONTAINER}),
-     Sur_Changement},
-    /* TIMER */ {&Tableau_Objets::Label_ON_TIMER, false, false, Genres_De({TIMER}), {}},
-    /* ACTIVATE */ {&Tableau_Objets::Label_ON_ACTIVATE, true, true, Fenetre, Fenetre},
-    /* SHOW */ {&Tableau_Objets::Label_ON_SHOW, true, true, Genres_De({FORM, TAB}), Fenetre},
-    /* MOUSE_MOVE */
-    {&Tableau_Objets::Label_ON_MOUSE_MOVE, true, true, Souris, Souris, Sur_Deplacement},
-    /* MOUSE_UP */ {&Tableau_Objets::Label_ON_MOUSE_UP, true, true, Souris, Souris, Sur_Relache},
-    /* MOUSE_DOWN */ {&Tableau_Objets::Label_ON_MOUSE_DOWN, true, true, Souris, Souris, Sur_Appui},
-    /* KEY_UP */ {&Tableau_Objets::Label_ON_KEY_UP, true, true, Touches, Touches, Sur_Touche_Haut},
-    /* KEY_DOWN */
-    {&Tableau_Objets::Label_ON_KEY_DOWN, true, true, Touches, Touches, Sur_Touche_Bas},
-    /* RESIZE */ {&Tableau_Objets::Label_ON_RESIZE, true, true, Fenetre, Fenetre},
-    /* MOVE */ {&Tableau_Objets::Label_ON_MOVE, true, true, Fenetre, Fenetre},
-    /* RECEIVE */ {&Tableau_Objets::Label_ON_RECEIVE, false, false, Genres_De({SERIAL}), {}},
+    {&Tableau_Objets::Label_ON_CHANGE, O::Changement, O::Fin_Changement, Sur_Changement},
+    /* TIMER */ {&Tableau_Objets::Label_ON_TIMER, O::Minuteur, O::Minuteur},
+    /* ACTIVATE */ {&Tableau_Objets::Label_ON_ACTIVATE, O::Fenetre, O::Fenetre},
+    /* SHOW */ {&Tableau_Objets::Label_ON_SHOW, O::Affichage, O::Fenetre},
+    /* MOUSE_MOVE */ {&Tableau_Objets::Label_ON_MOUSE_MOVE, O::Souris, O::Souris, Sur_Deplacement},
+    /* MOUSE_UP */ {&Tableau_Objets::Label_ON_MOUSE_UP, O::Souris, O::Souris, Sur_Relache},
+    /* MOUSE_DOWN */ {&Tableau_Objets::Label_ON_MOUSE_DOWN, O::Souris, O::Souris, Sur_Appui},
+    /* KEY_UP */ {&Tableau_Objets::Label_ON_KEY_UP, O::Touche, O::Touche, Sur_Touche_Haut},
+    /* KEY_DOWN */ {&Tableau_Objets::Label_ON_KEY_DOWN, O::Touche, O::Touche, Sur_Touche_Bas},
+    /* RESIZE */ {&Tableau_Objets::Label_ON_RESIZE, O::Fenetre, O::Fenetre},
+    /* MOVE */ {&Tableau_Objets::Label_ON_MOVE, O::Fenetre, O::Fenetre},
+    /* RECEIVE */ {&Tableau_Objets::Label_ON_RECEIVE, O::Port_Serie, O::Port_Serie},
 };
 
 } // namespace
@@ -73,7 +54,7 @@ template <Evenement E> void Commande_ON() {
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
     int32_t n, index;
     // The label is checked before the object exists.
-    if (!Objet_Puis(n, ev.on, ev.form0_on, [&] {
+    if (!Objet_Puis(n, ev.on, [&] {
             std::string& label = f.Parametre[2];
             label = Majuscules(Sans_Blancs(label));
             if (Is_Label(label, index)) return true;
@@ -91,7 +72,7 @@ template <Evenement E> void Commande_ON() {
 template <Evenement E> void Commande_OFF() {
     const Evenement_Objet& ev = Evenements_Objets[size_t(E)];
     int32_t n;
-    if (Objet_Seul(n, ev.off, ev.form0_off)) Table_Objets[size_t(n)].*ev.champ = -1;
+    if (Objet_Seul(n, ev.off)) Table_Objets[size_t(n)].*ev.champ = -1;
 }
 
 // Every event's ON_ command, and OFF_ but for TIMER and RECEIVE.

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr Genres Listes = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST});
-
 std::optional<std::string> Lit_Disque(const std::string& nom) {
     std::ifstream entree(cp1252::Chemin(nom), std::ios::binary);
     if (!entree) return std::nullopt;
@@ -146,34 +144,32 @@ bool Charge(int32_t n, const std::string& nom) {
     }
 }
 
-// Object N and file F of the statement: N (46, 47), F (52), N existing (51), of `genres` (50).
-bool Objet_Et_Fichier(int32_t& n, std::string& nom, Genres genres) {
-    return Objet_Puis(n, genres, false, [&] { return Argument_Texte(Contexte.Parametre[2], nom); });
+// Object N and file F of the statement: N (46, 47), F (52), N existing (51), serving
+// `operation` (50).
+bool Objet_Et_Fichier(int32_t& n, std::string& nom, Operation operation) {
+    return Objet_Puis(n, operation, [&] { return Argument_Texte(Contexte.Parametre[2], nom); });
 }
 
 } // namespace
 
 void Commande_FILE_LOAD() {
-    constexpr Genres Chargeables = Listes | Genres_De({PICTURE, SOUND, MOVIE, BUTTON_PICTURE,
-                                                       SCENE2D, HVIEWER, IMAGE, SYNEDIT});
     int32_t n;
     std::string nom;
-    if (!Objet_Et_Fichier(n, nom, Chargeables)) return;
+    if (!Objet_Et_Fichier(n, nom, Operation::Charge)) return;
     if (!Charge(n, nom)) Erreur_Execution(99);
 }
 
 void Commande_FILE_ADD() {
     int32_t n;
     std::string nom;
-    if (!Objet_Et_Fichier(n, nom, Listes)) return;
+    if (!Objet_Et_Fichier(n, nom, Operation::Ajoute_Fichier)) return;
     if (!Charge_Lignes(n, nom, true)) Erreur_Execution(99);
 }
 
 void Commande_FILE_SAVE() {
-    constexpr Genres Enregistrables = Listes | Genres_De({SYNEDIT, PICTURE, SCENE2D, IMAGE});
     int32_t n;
     std::string nom;
-    if (!Objet_Et_Fichier(n, nom, Enregistrables)) return;
+    if (!Objet_Et_Fichier(n, nom, Operation::Enregistre)) return;
     QObject* c = Table_Objets[size_t(n)].Composant;
     const QString chemin = QString::fromStdString(cp1252::Chemin(nom));
     bool ecrit = false;

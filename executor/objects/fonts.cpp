@@ -15,19 +15,12 @@
 
 namespace {
 
-// The kinds whose own font (or the font of their canvas) the commands change.
-constexpr Genres Avec_Police = Genres_De(
-    {BUTTON, EDIT,    MEMO,    COMBO,         ALPHA,     FORM,           LIST,  CHECK,
-     OPTION, SPIN,    GRID,    CONTAINER,     MEMO_RICH, BUTTON_PICTURE, PANEL, CONTAINER_OPTION,
-     TAB,    PICTURE, SCENE2D, CONTAINER_TAB, SYNEDIT,   CHART});
-// Accepted, nothing changes.
-constexpr Genres Sans_Effet = Genres_De({LIST_VIEW});
-
 enum class Changement { Style, Taille, Couleur };
 
-// The widget whose font changes for object n, or null when nothing changes.
+// The widget whose font (or the font of its canvas) changes for object n, or
+// null when nothing changes: a LIST_VIEW is accepted and keeps its font.
 QWidget* Police_De(int32_t n, Changement changement) {
-    if (n != 0 && Parmi(Type_De(n), Sans_Effet)) return nullptr;
+    if (Type_De(n) == LIST_VIEW) return nullptr;
     if (changement == Changement::Taille && Type_De(n) == CONTAINER_TAB) return nullptr;
     return Widget_Objet(n);
 }
@@ -46,17 +39,11 @@ void Fixe_Couleur(QWidget& w, const QColor& couleur) {
     w.setPalette(palette);
 }
 
-bool Accepte(int32_t n) {
-    if (n == 0 || Parmi(Type_De(n), Avec_Police | Sans_Effet)) return true;
-    Erreur_Execution(50);
-    return false;
-}
-
 } // namespace
 
 template <int Style, bool Actif> void Commande_FONT_STYLE() {
     int32_t n;
-    if (!Objet_Seul(n, Avec_Police | Sans_Effet, true)) return;
+    if (!Objet_Seul(n, Operation::Police)) return;
     Change_Police(Police_De(n, Changement::Style), [](QFont& police) {
         switch (Style) {
         case 0: police.setBold(Actif); break;
@@ -78,7 +65,7 @@ template void Commande_FONT_STYLE<3, false>();
 
 void Commande_FONT_SIZE() {
     int32_t n, taille;
-    if (!Objet_Puis(n, Avec_Police | Sans_Effet, true, [&] {
+    if (!Objet_Puis(n, Operation::Police, [&] {
             return Nombre_Verifie(
                 Contexte.Parametre[2], taille, [](double x) { return x >= 1; }, 73);
         }))
@@ -90,7 +77,7 @@ void Commande_FONT_SIZE() {
 void Commande_FONT_NAME() {
     std::string nom;
     int32_t n;
-    if (!Objet_Puis(n, Avec_Police | Sans_Effet, true,
+    if (!Objet_Puis(n, Operation::Police,
                     [&] { return Argument_Texte(Contexte.Parametre[2], nom); }))
         return;
     Change_Police(Police_De(n, Changement::Taille),
@@ -103,13 +90,13 @@ void Commande_FONT_COLOR() {
     if (!Argument_Objet(f.Parametre[1], n)) return;
     QColor couleur;
     if (!Couleur_Argument(couleur, 2)) return;
-    if (!Accepte(n)) return;
+    if (!Genre_Accepte(n, Operation::Police)) return;
     if (QWidget* w = Police_De(n, Changement::Couleur)) Fixe_Couleur(*w, couleur);
 }
 
 template <bool Remplace> void Commande_FONT_NAMES() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({MEMO, COMBO, LIST, DLIST}))) return;
+    if (!Objet_Seul(n, Operation::Noms_Polices)) return;
     const QStringList noms = QFontDatabase::families();
     if (Type_De(n) == MEMO) {
         // A memo takes each name as a paragraph of its own.

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-#include <initializer_list>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
@@ -16,11 +15,6 @@
 #include "kernel/objects.h"
 
 namespace {
-
-// The kinds without a place or a size of their own.
-constexpr Genres Sans_Geometrie =
-    Genres_De({MAIN_MENU, SUB_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER, MAIN_MENU_POP,
-               OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL, IMAGE});
 
 const char* const Propriete_Remplit = "Remplit";
 
@@ -79,13 +73,9 @@ void Ajuste_Image(QWidget& w) {
 
 template <Mesure mesure> void Commande_Mesure() {
     int32_t n, v;
-    if (!Objet_Puis(n, Tous_Genres, true, [&] { return Nombre(Contexte.Parametre[2], v); })) return;
+    if (!Objet_Puis(n, Operation::Place, [&] { return Nombre(Contexte.Parametre[2], v); })) return;
     QWidget* w = Widget_Objet(n);
     const int32_t type = Type_De(n);
-    if (n != 0 && (Parmi(type, Sans_Geometrie) || type == TAB)) {
-        Erreur_Execution(50);
-        return;
-    }
     if (!w || type == LIST_VIEW) return;
     const bool dimension = mesure == Mesure::Largeur || mesure == Mesure::Hauteur;
     if (type == BUTTON_PICTURE && dimension) {
@@ -111,12 +101,8 @@ template void Commande_Mesure<Mesure::Hauteur>();
 
 void Commande_FULL_SPACE() {
     int32_t n;
-    if (!Objet_Seul(n, Tous_Genres, true)) return;
+    if (!Objet_Seul(n, Operation::Avec_Fenetre)) return;
     const int32_t type = Type_De(n);
-    if (n != 0 && Parmi(type, Sans_Geometrie)) {
-        Erreur_Execution(50);
-        return;
-    }
     QWidget* w = Widget_Objet(n);
     if (!w || type == TAB || type == SWITCH1 || type == LIST_VIEW) return;
     Remplissage::Remplit(*w);
@@ -125,11 +111,7 @@ void Commande_FULL_SPACE() {
 
 template <Qt::WindowState Etat> void Commande_Etat_Fenetre() {
     int32_t n;
-    if (!Objet_Seul(n, Tous_Genres, true)) return;
-    if (n != 0 && Type_De(n) != FORM) {
-        Erreur_Execution(50);
-        return;
-    }
+    if (!Objet_Seul(n, Operation::Fenetre)) return;
     if (QWidget* w = Widget_Objet(n)) w->setWindowState(Etat);
 }
 

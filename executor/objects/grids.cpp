@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Genres Grilles = Genres_De({GRID});
-
 Objet_GRID& Grille(int32_t n) {
     return *static_cast<Objet_GRID*>(Table_Objets[size_t(n)].Composant);
 }
@@ -24,16 +22,14 @@ const auto Au_Moins_Un = [](double x) { return x >= 1; };
 
 // Object N (46, 47), value V of Parametre[2] (29, above 0: 79), N existing (51), a GRID (50).
 bool Grille_Et_Valeur(int32_t& n, int32_t& v) {
-    return Objet_Puis(n, Grilles, false,
+    return Objet_Puis(n, Operation::Grille,
                       [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, 79); });
 }
 
 // A GRID N checked first (46, 47, 51), then `arguments`, then its kind (50).
 template <typename F> bool Grille_Puis(int32_t& n, F&& arguments) {
-    if (!Argument_Objet(Contexte.Parametre[1], n) || !arguments()) return false;
-    if (n != 0 && Type_De(n) == GRID) return true;
-    Erreur_Execution(50);
-    return false;
+    return Argument_Objet(Contexte.Parametre[1], n) && arguments() &&
+           Genre_Accepte(n, Operation::Grille);
 }
 
 enum class Mesure_Grille { Lignes, Colonnes, Hauteur, Largeur };
@@ -67,7 +63,7 @@ template void Commande_GRID_Mesure<3>();
 
 template <bool Lignes> void Commande_GRID_FIXED() {
     int32_t n, f;
-    if (!Objet_Puis(n, Grilles, false, [&] {
+    if (!Objet_Puis(n, Operation::Grille, [&] {
             return Nombre_Verifie(
                 Contexte.Parametre[2], f, [](double x) { return x >= 0; }, 176);
         }))
@@ -86,7 +82,7 @@ template void Commande_GRID_FIXED<false>();
 
 template <bool Lignes> void Commande_GRID_ONE_SIZE() {
     int32_t n, i, v;
-    if (!Objet_Puis(n, Grilles, false, [&] {
+    if (!Objet_Puis(n, Operation::Grille, [&] {
             return Nombre_Verifie(Contexte.Parametre[2], i, Positif, 79) &&
                    Nombre_Verifie(Contexte.Parametre[3], v, Positif, 79);
         }))
@@ -190,7 +186,7 @@ void Commande_GRID_SAVE() {
 void Commande_GRID_LOAD() {
     std::string fichier;
     int32_t n;
-    if (!Objet_Puis(n, Grilles, false,
+    if (!Objet_Puis(n, Operation::Grille,
                     [&] { return Argument_Texte(Contexte.Parametre[2], fichier); }))
         return;
     std::ifstream entree(cp1252::Chemin(fichier), std::ios::binary);
@@ -224,7 +220,7 @@ void Commande_GRID_FIXED_COLOR() {
 
 template <bool Lignes, bool Permis> void Commande_GRID_SIZING() {
     int32_t n;
-    if (!Objet_Seul(n, Grilles)) return;
+    if (!Objet_Seul(n, Operation::Grille)) return;
     QHeaderView* entete = Lignes ? Grille(n).verticalHeader() : Grille(n).horizontalHeader();
     entete->setSectionResizeMode(Permis ? QHeaderView::Interactive : QHeaderView::Fixed);
 }

@@ -65,12 +65,9 @@ void Fixe_Triee(QObject* c, bool triee) {
     c->setProperty(Propriete_Triee, triee);
 }
 
-constexpr Genres Triables = Genres_De({COMBO, LIST, DLIST});
-
 template <bool Marque> void Marque_Objet() {
-    constexpr Genres Marquables = Genres_De({CHECK, OPTION, SUB_MENU, LED1, SWITCH1, TAB});
     int32_t n;
-    if (!Objet_Seul(n, Marquables)) return;
+    if (!Objet_Seul(n, Operation::Marque)) return;
     QObject* c = Composant(n);
     switch (Type_De(n)) {
     case CHECK:
@@ -112,11 +109,9 @@ template <bool Marque> void Marque_Objet() {
 } // namespace
 
 void Commande_ITEM_ADD() {
-    constexpr Genres Genres_Ajout =
-        Genres_De({MEMO, MEMO_RICH, SYNEDIT, COMBO, LIST, DLIST, LIST_VIEW, CHART, HVIEWER});
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Genres_Ajout, false,
+    if (!Objet_Puis(n, Operation::Ajoute_Element,
                     [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     QObject* c = Composant(n);
@@ -132,11 +127,10 @@ void Commande_ITEM_ADD() {
 }
 
 void Commande_ITEM_INSERT() {
-    constexpr Genres Genres_Insertion = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT});
     Contexte_Interpreteur& f = Contexte;
     int32_t n, i;
     std::string texte;
-    if (!Objet_Puis(n, Genres_Insertion, false, [&] {
+    if (!Objet_Puis(n, Operation::Elements, [&] {
             return Nombre(f.Parametre[2], i) && Argument_Texte(f.Parametre[3], texte);
         }))
         return;
@@ -144,15 +138,13 @@ void Commande_ITEM_INSERT() {
 }
 
 void Commande_ITEM_DELETE() {
-    constexpr Genres Genres_Suppression = Genres_De({MEMO, COMBO, LIST, MEMO_RICH, DLIST, SYNEDIT});
     int32_t n, i;
-    if (!Objet_Puis(n, Genres_Suppression, false, [&] { return Nombre(Contexte.Parametre[2], i); }))
+    if (!Objet_Puis(n, Operation::Elements, [&] { return Nombre(Contexte.Parametre[2], i); }))
         return;
     Elements_Objet(n).Supprime(i - 1);
 }
 
 void Commande_ITEM_SELECT() {
-    constexpr Genres Selectionnables = Genres_De({MEMO, SYNEDIT, COMBO, LIST, MEMO_RICH});
     Contexte_Interpreteur& f = Contexte;
     double x;
     int32_t n, i;
@@ -163,12 +155,8 @@ void Commande_ITEM_SELECT() {
         Erreur_Execution(125);
         return;
     }
-    const int32_t type = Type_De(n);
-    if (n == 0 || !Parmi(type, Selectionnables)) {
-        Erreur_Execution(50);
-        return;
-    }
-    if (type == MEMO_RICH) return;
+    if (!Genre_Accepte(n, Operation::Choisit_Element)) return;
+    if (Type_De(n) == MEMO_RICH) return;
     const Elements_Objet e(n);
     if (i > e.Compte()) {
         Erreur_Execution(206);
@@ -178,17 +166,15 @@ void Commande_ITEM_SELECT() {
 }
 
 void Commande_CLEAR() {
-    constexpr Genres Videables =
-        Genres_De({MEMO, MEMO_RICH, COMBO, LIST, DLIST, HVIEWER, SYNEDIT, CHART});
     int32_t n;
-    if (!Objet_Seul(n, Videables)) return;
+    if (!Objet_Seul(n, Operation::Vide)) return;
     Elements_Objet(n).Vide();
     if (Type_De(n) == COMBO) static_cast<QComboBox*>(Composant(n))->clearEditText();
 }
 
 template <int Mode> void Commande_Tri() {
     int32_t n;
-    if (!Objet_Seul(n, Triables)) return;
+    if (!Objet_Seul(n, Operation::Tri)) return;
     if (Mode != 2) Trie(Elements_Objet(n)); // SORT and SORT_ON sort now
     Fixe_Triee(Composant(n), Mode == 1);    // only SORT_ON keeps the order
 }
@@ -199,7 +185,7 @@ template void Commande_Tri<2>();
 
 void Commande_DROP_DOWN() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({COMBO, MAIN_MENU_POP}))) return;
+    if (!Objet_Seul(n, Operation::Deroule)) return;
     if (Type_De(n) == COMBO)
         static_cast<QComboBox*>(Composant(n))->showPopup();
     else
@@ -221,7 +207,7 @@ void Commande_CHECKED_MENU() {
     if (!Argument_Numero_Objet(f.Parametre[1], xm) || !Argument_Numero_Objet(f.Parametre[2], xd) ||
         !Objet_Existant(xm, m) || !Objet_Existant(xd, d))
         return;
-    if (!Parmi(Type_De(m), Genres_De({MAIN_MENU, SUB_MENU})) || Type_De(d) != DLIST) {
+    if (!Accepte(Operation::Menu_Coche, Type_De(m)) || Type_De(d) != DLIST) {
         Erreur_Execution(50);
         return;
     }

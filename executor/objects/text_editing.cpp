@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr Genres Editables = Genres_De({EDIT, MEMO, COMBO, SPIN, MEMO_RICH});
-
 QString Qt_De(const std::string& texte) {
     return cp1252::Vers_QString(texte);
 }
@@ -124,18 +122,10 @@ bool Copie(int32_t n, int32_t m) {
     }
 }
 
-// The kinds whose click TRIGGER_CLICK makes happen.
-constexpr Genres Clics_Declenches =
-    Genres_De({SCENE3D, BUTTON, EDIT, MEMO, COMBO, ALPHA, FORM, LIST, PICTURE, CHECK, OPTION,
-               SUB_MENU, SPIN, GRID, CONTAINER, BUTTON_PICTURE, SCENE2D, PANEL});
-constexpr Genres Touches_Declenchees =
-    Genres_De({BUTTON, EDIT, MEMO, COMBO, FORM, LIST, CHECK, OPTION, SPIN, GRID, MEMO_RICH,
-               BUTTON_PICTURE, SCENE2D, SYNEDIT});
-
 template <bool Bas> void Declenche_Touche() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n, code, special;
-    if (!Objet_Puis(n, Touches_Declenchees, false, [&] {
+    if (!Objet_Puis(n, Operation::Declenche_Touche, [&] {
             return Nombre(f.Parametre[2], code) && Nombre(f.Parametre[3], special);
         }))
         return;
@@ -156,19 +146,16 @@ template <bool Bas> void Declenche_Touche() {
 void Commande_TEXT() {
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Editables, false,
+    if (!Objet_Puis(n, Operation::Edite_Texte,
                     [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     Descripteur_Objet(n).edition->Ecrit(Composant(n), Qt_De(texte));
 }
 
 void Commande_CAPTION() {
-    constexpr Genres Legendes =
-        Genres_De({BUTTON, ALPHA, FORM, CHECK, OPTION, CONTAINER, BUTTON_PICTURE, PANEL,
-                   CONTAINER_OPTION, TAB, SUB_MENU, DIGIT1, SWITCH1});
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Legendes, true,
+    if (!Objet_Puis(n, Operation::Legende,
                     [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     const QString t = Qt_De(texte);
@@ -185,7 +172,7 @@ void Commande_SELECT_TEXT() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n, position, longueur;
     const auto positif = [](double x) { return x > 0; };
-    if (!Objet_Puis(n, Editables, false, [&] {
+    if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
             return Nombre_Verifie(f.Parametre[2], position, positif, 79) &&
                    Nombre_Verifie(f.Parametre[3], longueur, positif, 79);
         }))
@@ -197,7 +184,7 @@ void Commande_TEXT_INSERT() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n, position;
     std::string texte;
-    if (!Objet_Puis(n, Editables, false, [&] {
+    if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
             return Nombre(f.Parametre[2], position) && Argument_Texte(f.Parametre[3], texte);
         }))
         return;
@@ -209,7 +196,7 @@ void Commande_TEXT_INSERT() {
 void Commande_TEXT_DELETE() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n, position, nombre;
-    if (!Objet_Puis(n, Editables, false, [&] {
+    if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
             return Nombre(f.Parametre[2], position) && Nombre(f.Parametre[3], nombre);
         }))
         return;
@@ -220,12 +207,12 @@ void Commande_TEXT_DELETE() {
 
 void Commande_SELECT_DELETE() {
     int32_t n;
-    if (Objet_Seul(n, Editables)) Edition(n).Remplace(QString());
+    if (Objet_Seul(n, Operation::Edite_Texte)) Edition(n).Remplace(QString());
 }
 
 void Commande_CARET_POSITION() {
     int32_t n, position;
-    if (!Objet_Puis(n, Editables, false, [&] {
+    if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
             return Nombre_Verifie(
                 Contexte.Parametre[2], position, [](double x) { return x >= 0; }, 125);
         }))
@@ -235,7 +222,7 @@ void Commande_CARET_POSITION() {
 
 template <bool Secret> void Commande_SECRET() {
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({EDIT}))) return;
+    if (!Objet_Seul(n, Operation::Masque)) return;
     auto* edit = static_cast<QLineEdit*>(Composant(n));
     static Style_Secret* style = new Style_Secret;
     if (Secret) edit->setStyle(style);
@@ -246,10 +233,8 @@ template void Commande_SECRET<true>();
 template void Commande_SECRET<false>();
 
 void Commande_CONTENT_COPY() {
-    constexpr Genres Sources =
-        Genres_De({EDIT, MEMO, COMBO, LIST, MEMO_RICH, DLIST, HVIEWER, SYNEDIT});
     int32_t n, m;
-    if (!Objet_Seul(n, Sources)) return;
+    if (!Objet_Seul(n, Operation::Copie_Contenu)) return;
     if (!Argument_Objet(Contexte.Parametre[2], m)) return;
     if (m == n) {
         Erreur_Execution(223);
@@ -259,15 +244,13 @@ void Commande_CONTENT_COPY() {
 }
 
 void Commande_TRIGGER_CLICK() {
-    constexpr Genres Refuses = Genres_De({MAIN_MENU, SOUND, MOVIE, TRACK_BAR, OPEN_DIALOG,
-                                          SAVE_DIALOG, SCROLL_BAR, PROGRESS_BAR, DLIST});
     int32_t n;
-    if (!Objet_Seul(n, Tous_Genres & ~Refuses, true)) return;
+    if (!Objet_Seul(n, Operation::Clic)) return;
     if (Table_Objets[size_t(n)].Label_ON_CLICK == -1) {
         Erreur_Execution(172);
         return;
     }
-    if (n != 0 && Parmi(Type_De(n), Clics_Declenches)) On_Click(n);
+    if (Accepte(Operation::Declenche_Clic, Type_De(n))) On_Click(n);
 }
 
 void Commande_TRIGGER_KEY_UP() {

@@ -2,6 +2,7 @@
 // object into another container, deleting objects.
 #include <QTabWidget>
 #include <QWidget>
+#include <optional>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
@@ -13,29 +14,28 @@
 
 namespace {
 
-// The fathers each kind accepts: FORM0 or not, and kinds. The kinds without a
-// window that PARENT accepts are left where they are.
+// The fathers each kind accepts (the kinds serving an operation) and whether
+// its widget moves into its new father; none for the kinds without a window
+// that PARENT leaves where they are.
 struct Peres_Acceptes {
-    bool form0;
-    Genres genres;
+    Operation peres;
     bool deplace = true;
-    bool Accepte(int32_t m) const { return m == 0 ? form0 : Parmi(Type_De(m), genres); }
 };
 
-Peres_Acceptes Peres(int32_t type) {
+std::optional<Peres_Acceptes> Peres(int32_t type) {
     switch (type) {
-    case OPTION: return {true, Genres_De({FORM, CONTAINER, PANEL, CONTAINER_OPTION, TAB})};
-    case SOUND: return {true, Genres_De({FORM})};
-    case CONTAINER_TAB: return {true, Genres_De({FORM, CONTAINER, PANEL})};
-    case TAB: return {false, Genres_De({CONTAINER_TAB})};
-    case SUB_MENU: return {false, Genres_De({MAIN_MENU, SUB_MENU, MAIN_MENU_POP}), false};
+    case OPTION: return Peres_Acceptes{Operation::Pere_OPTION};
+    case SOUND: return Peres_Acceptes{Operation::Fenetre};
+    case CONTAINER_TAB: return Peres_Acceptes{Operation::Pere_CONTAINER_TAB};
+    case TAB: return Peres_Acceptes{Operation::Pere_TAB};
+    case SUB_MENU: return Peres_Acceptes{Operation::Pere_SUB_MENU, false};
     case TIMER:
     case MAIN_MENU_POP:
     case OPEN_DIALOG_PIC:
     case SAVE_DIALOG_PIC:
     case SERIAL:
-    case IMAGE: return {false, 0, false};
-    default: return {true, Cibles_Commande};
+    case IMAGE: return std::nullopt;
+    default: return Peres_Acceptes{Operation::Cible_Commande};
     }
 }
 
@@ -69,7 +69,7 @@ void Deplace_Widget(int32_t n, int32_t m) {
 void Commande_COMMAND_TARGET_IS() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (Objet_Seul(n, Cibles_Commande, true)) f.Cible_COMMAND = n;
+    if (Objet_Seul(n, Operation::Cible_Commande)) f.Cible_COMMAND = n;
 }
 
 void Commande_CREATE_SHOW() {
@@ -85,25 +85,22 @@ void Commande_PARENT() {
     int32_t n, m;
     if (!Argument_Objet(f.Parametre[1], n)) return;
     const int32_t type = Type_De(n);
-    if (n == 0 || Parmi(type, Genres_De({FORM, MAIN_MENU, OPEN_DIALOG, SAVE_DIALOG, DLIST}))) {
-        Erreur_Execution(50);
-        return;
-    }
+    if (!Genre_Accepte(n, Operation::Deplace)) return;
     if (!Argument_Objet(f.Parametre[2], m)) return;
     if (n == m) {
         Erreur_Execution(88);
         return;
     }
-    const Peres_Acceptes peres = Peres(type);
-    if (!peres.form0 && !peres.genres) return;
+    const std::optional<Peres_Acceptes> peres = Peres(type);
+    if (!peres) return;
     // A container cannot go into what it contains.
-    if (!peres.Accepte(m) || Dans(m, n)) {
+    if (!Accepte(peres->peres, Type_De(m)) || Dans(m, n)) {
         Erreur_Execution(89);
         return;
     }
     if (type == SUB_MENU)
         Attache_Sous_Menu(n, m);
-    else if (peres.deplace)
+    else if (peres->deplace)
         Deplace_Widget(n, m);
     Table_Objets[size_t(n)].Parent = m;
 }

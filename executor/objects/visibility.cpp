@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
-#include <initializer_list>
 
 #include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
@@ -15,20 +14,6 @@
 #include "kernel/objects.h"
 
 namespace {
-
-// The kinds that cannot be shown, hidden, enabled or disabled.
-constexpr Genres Sans_Visibilite =
-    Genres_De({MAIN_MENU, SOUND, OPEN_DIALOG, SAVE_DIALOG, DLIST, TIMER, MAIN_MENU_POP,
-               OPEN_DIALOG_PIC, SAVE_DIALOG_PIC, SERIAL, IMAGE});
-// The kinds that cannot take the keyboard focus.
-constexpr Genres Sans_Focus =
-    Sans_Visibilite | Genres_De({SCENE3D, ALPHA, PICTURE, SUB_MENU, SHAPE, HVIEWER, LED1, DIGIT1,
-                                 SWITCH1, LIST_VIEW});
-
-// Object N of the statement, FORM0 or of a kind not in `refuses`.
-bool Objet_Accepte(int32_t& n, Genres refuses) {
-    return Objet_Seul(n, Tous_Genres & ~refuses, true);
-}
 
 // The component of object n of an accepted kind, with its kind's state.
 QObject* Composant(int32_t n) {
@@ -44,18 +29,19 @@ void Rend_Visible(int32_t n, bool visible) {
 
 void Change_Visibilite(bool visible) {
     int32_t n;
-    if (Objet_Accepte(n, Sans_Visibilite)) Rend_Visible(n, visible);
+    if (Objet_Seul(n, Operation::Visibilite)) Rend_Visible(n, visible);
 }
 
 void Change_Visibilite_Tous(bool visible) {
     const int32_t max = Contexte.Max_Objets;
     for (int32_t n = 1; n <= max && size_t(n) < Table_Objets.size(); ++n)
-        if (!Objet_Inexistant(n) && !Parmi(Type_De(n), Sans_Visibilite)) Rend_Visible(n, visible);
+        if (!Objet_Inexistant(n) && Accepte(Operation::Visibilite, Type_De(n)))
+            Rend_Visible(n, visible);
 }
 
 void Change_Activation(bool actif) {
     int32_t n;
-    if (!Objet_Accepte(n, Sans_Visibilite)) return;
+    if (!Objet_Seul(n, Operation::Visibilite)) return;
     QObject* composant = Composant(n);
     const Etat_Genre* etat = Descripteur_Objet(n).etat;
     if (composant && etat && etat->active) etat->active(composant, actif);
@@ -64,7 +50,7 @@ void Change_Activation(bool actif) {
 // FORM0 or a FORM object; null after error 50.
 QWidget* Fenetre_Acceptee() {
     int32_t n;
-    return Objet_Seul(n, Genres_De({FORM}), true) ? Widget_Objet(n) : nullptr;
+    return Objet_Seul(n, Operation::Fenetre) ? Widget_Objet(n) : nullptr;
 }
 
 } // namespace
@@ -90,7 +76,7 @@ void Commande_INACTIVE() {
 
 void Commande_SET_FOCUS() {
     int32_t n;
-    if (!Objet_Accepte(n, Sans_Focus)) return;
+    if (!Objet_Seul(n, Operation::Focus)) return;
     if (n == 0) {
         if (QWidget* focus = Form1->focusWidget()) focus->clearFocus();
         Form1->setFocus();

@@ -81,7 +81,7 @@ void Commande_PRINT_Y_LOCATE() {
 void Commande_PRINT_TARGET_IS() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({SCENE3D, EDIT, MEMO, COMBO, FORM, LIST, PICTURE}), true)) return;
+    if (!Objet_Seul(n, Operation::Cible_PRINT)) return;
     f.Cible_PRINT = n;
     // FORM0 prints like a form; choosing it keeps the cursor.
     f.Type_Cible_PRINT = n == 0 ? FORM : Type_De(n);

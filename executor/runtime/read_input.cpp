@@ -279,7 +279,7 @@ void Commande_INPUT() {
 void Commande_INPUT_SOURCE_IS() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (!Objet_Seul(n, Genres_De({EDIT, COMBO, FORM}), true)) return;
+    if (!Objet_Seul(n, Operation::Source_INPUT)) return;
     f.Source_INPUT = n;
     f.Type_Source_INPUT = Type_De(n);
 }

@@ -14,13 +14,6 @@
 class QObject;
 struct Tableau_Objets;
 
-inline constexpr Detail Objet_Hors_Limites = {"OBJECT number out of range",
-                                              "Num\xE9ro d'OBJET hors limites"};
-inline constexpr Detail Objet_Non_Cree = {"OBJECT does not exist (not created)",
-                                          "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
-inline constexpr Detail Genre_Non_Servi = {"Not successful function for this kind of OBJECT",
-                                           "Fonction non applicable pour ce type d'OBJET"};
-
 // What a function serves: kinds, and FORM0 or not.
 struct Service {
     Genres genres;

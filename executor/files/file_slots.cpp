@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Fichier_Utilise = 122;
+constexpr Erreur Fichier_Utilise = Erreur::Fichier_Utilise;
 
 // Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
 // keep their fichiers.
@@ -30,9 +30,9 @@ bool Slot_Ouvert(const Slots_Fichiers& fichiers, int32_t n) {
 void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur& ouvre) {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (!Argument_Entier(f.Parametre[1], n, 55)) return;
+    if (!Argument_Entier(f.Parametre[1], n, Erreur::Expression_Fichier)) return;
     if (n < 1 || n > Numero_Maximal_Table) {
-        Erreur_Execution(78);
+        Erreur_Execution(Erreur::Fichier_Hors_Limites);
         return;
     }
     if (Slot_Ouvert(fichiers, n)) {
@@ -46,7 +46,7 @@ void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur&
             Erreur_Execution(Fichier_Utilise);
             return;
         }
-    int erreur = 0;
+    Erreur erreur = Erreur::Aucune;
     std::FILE* flux = ouvre(nom, erreur);
     if (!flux) {
         Erreur_Execution(erreur);

@@ -28,7 +28,7 @@ const char* const Propriete_Bulle = "Bulle";
 bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Genres genres, bool form0) {
     if (!Argument_Objet(Contexte.Parametre[1], n) || !Couleur_Argument(couleur, 2)) return false;
     if (n == 0 ? !form0 : !Parmi(Type_De(n), genres)) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return false;
     }
     return true;
@@ -169,7 +169,7 @@ void Commande_BORDER_WIDTH() {
     int32_t n, largeur;
     if (!Objet_Puis(n, Genres_De({SHAPE}), false, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], largeur, [](double x) { return x >= 0; }, 125);
+                Contexte.Parametre[2], largeur, [](double x) { return x >= 0; }, Erreur::Valeur_Negative);
         }))
         return;
     auto* forme = static_cast<Objet_SHAPE*>(Widget_Objet(n));

@@ -128,7 +128,7 @@ void Commande_TIMER_INTERVAL() {
     int32_t n, intervalle;
     if (!Objet_Puis(n, Genres_De({TIMER}), false, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; }, 79);
+                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; }, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     auto* minuteur = static_cast<QTimer*>(Composant(n));
@@ -149,7 +149,7 @@ template <bool Attend> void Commande_PLAY() {
     int32_t n;
     if (!Objet_Seul(n, Attend ? Genres_De({SOUND}) : Genres_De({SOUND, MOVIE}))) return;
     if (Type_De(n) == SOUND) {
-        Erreur_Execution(49);
+        Erreur_Execution(Erreur::Son_Impossible);
         return;
     }
     if (QMovie* film = static_cast<QLabel*>(Composant(n))->movie()) {

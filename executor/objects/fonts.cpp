@@ -47,7 +47,7 @@ void Fixe_Couleur(QWidget& w, const QColor& couleur) {
 
 bool Accepte(int32_t n) {
     if (n == 0 || Parmi(Type_De(n), Avec_Police | Sans_Effet)) return true;
-    Erreur_Execution(50);
+    Erreur_Execution(Erreur::Genre_Refuse);
     return false;
 }
 
@@ -79,7 +79,7 @@ void Commande_FONT_SIZE() {
     int32_t n, taille;
     if (!Objet_Puis(n, Avec_Police | Sans_Effet, true, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], taille, [](double x) { return x >= 1; }, 73);
+                Contexte.Parametre[2], taille, [](double x) { return x >= 1; }, Erreur::Hors_1_30);
         }))
         return;
     Change_Police(Police_De(n, Changement::Taille),

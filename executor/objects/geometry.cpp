@@ -83,7 +83,7 @@ template <Mesure mesure> void Commande_Mesure() {
     QWidget* w = Widget_Objet(n);
     const int32_t type = Type_De(n);
     if (n != 0 && (Parmi(type, Sans_Geometrie) || type == TAB)) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return;
     }
     if (!w || type == LIST_VIEW) return;
@@ -114,7 +114,7 @@ void Commande_FULL_SPACE() {
     if (!Objet_Seul(n, Tous_Genres, true)) return;
     const int32_t type = Type_De(n);
     if (n != 0 && Parmi(type, Sans_Geometrie)) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return;
     }
     QWidget* w = Widget_Objet(n);
@@ -127,7 +127,7 @@ template <Qt::WindowState Etat> void Commande_Etat_Fenetre() {
     int32_t n;
     if (!Objet_Seul(n, Tous_Genres, true)) return;
     if (n != 0 && Type_De(n) != FORM) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return;
     }
     if (QWidget* w = Widget_Objet(n)) w->setWindowState(Etat);

@@ -25,14 +25,14 @@ const auto Au_Moins_Un = [](double x) { return x >= 1; };
 // Object N (46, 47), value V of Parametre[2] (29, above 0: 79), N existing (51), a GRID (50).
 bool Grille_Et_Valeur(int32_t& n, int32_t& v) {
     return Objet_Puis(n, Grilles, false,
-                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, 79); });
+                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, Erreur::Valeur_Nulle_Ou_Negative); });
 }
 
 // A GRID N checked first (46, 47, 51), then `arguments`, then its kind (50).
 template <typename F> bool Grille_Puis(int32_t& n, F&& arguments) {
     if (!Argument_Objet(Contexte.Parametre[1], n) || !arguments()) return false;
     if (n != 0 && Type_De(n) == GRID) return true;
-    Erreur_Execution(50);
+    Erreur_Execution(Erreur::Genre_Refuse);
     return false;
 }
 
@@ -69,12 +69,12 @@ template <bool Lignes> void Commande_GRID_FIXED() {
     int32_t n, f;
     if (!Objet_Puis(n, Grilles, false, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], f, [](double x) { return x >= 0; }, 176);
+                Contexte.Parametre[2], f, [](double x) { return x >= 0; }, Erreur::Valeur_Negative_Bis);
         }))
         return;
     Objet_GRID& g = Grille(n);
     if (f >= (Lignes ? g.rowCount() : g.columnCount())) {
-        Erreur_Execution(159);
+        Erreur_Execution(Erreur::GRID_Toute_Fixe);
         return;
     }
     (Lignes ? g.Lignes_Fixes : g.Colonnes_Fixes) = f;
@@ -87,8 +87,8 @@ template void Commande_GRID_FIXED<false>();
 template <bool Lignes> void Commande_GRID_ONE_SIZE() {
     int32_t n, i, v;
     if (!Objet_Puis(n, Grilles, false, [&] {
-            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, 79) &&
-                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, 79);
+            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -108,7 +108,7 @@ template <bool Lignes> void Commande_GRID_DELETE() {
     Objet_GRID& g = Grille(n);
     const int nombre = Lignes ? g.rowCount() : g.columnCount();
     if (r > nombre) {
-        Erreur_Execution(158);
+        Erreur_Execution(Erreur::Au_Dela_Taille_Objet);
         return;
     }
     // The last one takes the first outside the grid; the last one alone just goes.
@@ -128,7 +128,7 @@ template <bool Lignes> void Commande_GRID_INSERT() {
     Objet_GRID& g = Grille(n);
     const int nombre = Lignes ? g.rowCount() : g.columnCount();
     if (r > nombre + 1) {
-        Erreur_Execution(160);
+        Erreur_Execution(Erreur::Insertion_Impossible);
         return;
     }
     for (int i = nombre; i >= r; --i) Lignes ? g.Copie_Ligne(i - 1, i) : g.Copie_Colonne(i - 1, i);
@@ -145,8 +145,8 @@ void Commande_GRID_WRITE() {
     int32_t n, r, c;
     std::string texte;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, 79) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
                    Argument_Texte(f.Parametre[4], texte);
         }))
         return;
@@ -159,8 +159,8 @@ void Commande_GRID_CLEAR() {
     const Contexte_Interpreteur& f = Contexte;
     int32_t n, r, c;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, 79);
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -174,8 +174,8 @@ void Commande_GRID_SAVE() {
     int32_t n, r, c;
     std::string fichier;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, 79) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
                    Argument_Texte(f.Parametre[4], fichier);
         }))
         return;

@@ -159,22 +159,22 @@ void Commande_ITEM_SELECT() {
     Contexte_Interpreteur& f = Contexte;
     double x;
     int32_t n, i;
-    if (!Argument_Numero_Objet(f.Parametre[1], x) || !Nombre(f.Parametre[2], i, 48) ||
+    if (!Argument_Numero_Objet(f.Parametre[1], x) || !Nombre(f.Parametre[2], i, Erreur::Expression_Incorrecte) ||
         !Objet_Existant(x, n))
         return;
     if (i < 0) {
-        Erreur_Execution(125);
+        Erreur_Execution(Erreur::Valeur_Negative);
         return;
     }
     const int32_t type = Type_De(n);
     if (n == 0 || !Parmi(type, Selectionnables)) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return;
     }
     QObject* c = Composant(n);
     if (type == MEMO_RICH) return;
     if (i > Elements_Objet(c).Compte()) {
-        Erreur_Execution(206);
+        Erreur_Execution(Erreur::Taille_Objet_Depassee);
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(c))
@@ -239,7 +239,7 @@ void Commande_CHECKED_MENU() {
         !Objet_Existant(xm, m) || !Objet_Existant(xd, d))
         return;
     if (!Parmi(Type_De(m), Genres_De({MAIN_MENU, SUB_MENU})) || Type_De(d) != DLIST) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return;
     }
     auto& textes = static_cast<Objet_DLIST*>(Composant(d))->textes;

@@ -28,15 +28,16 @@
 
 namespace {
 
-constexpr int Erreur_Adresse = 79; // "Zero or negative value"
+constexpr Erreur Erreur_Adresse = Erreur::Valeur_Nulle_Ou_Negative; // "Zero or negative value"
 
 // POKE, POKE16, POKE32: the bytes written, the largest value and its error.
 struct Ecriture {
     size_t octets;
     double maximum;
-    int erreur;
+    Erreur erreur;
 };
-constexpr Ecriture Octet{1, 255.0, 75}, Mot{2, 65535.0, 220}, Double_Mot{4, 4294967295.0, 221};
+constexpr Ecriture Octet{1, 255.0, Erreur::Hors_0_255}, Mot{2, 65535.0, Erreur::Hors_0_65535},
+    Double_Mot{4, 4294967295.0, Erreur::Hors_0_4294967295};
 
 // [adresse, adresse + n) lies inside the `taille` bytes from `debut`.
 bool Dans(uint64_t adresse, size_t n, const void* debut, size_t taille) {
@@ -147,7 +148,7 @@ void Commande_TRACE_ON() {
     std::string nom;
     if (!Argument_Texte(Contexte.Parametre[1], nom)) return;
     if (Trace_Active) {
-        Erreur_Execution(146);
+        Erreur_Execution(Erreur::TRACE_Deja_Active);
         return;
     }
     Ouvre_Trace(nom);
@@ -155,7 +156,7 @@ void Commande_TRACE_ON() {
 
 void Commande_TRACE_OFF() {
     if (!Trace_Active) {
-        Erreur_Execution(147);
+        Erreur_Execution(Erreur::TRACE_Inactive);
         return;
     }
     Ferme_Trace("*** TRACE OFF ***");

@@ -34,8 +34,8 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-constexpr int Erreur_Duree = 57;     // "WAIT value must be between 1 and 30000"
-constexpr int Erreur_Lancement = 97; // "Impossible to execute"
+constexpr Erreur Erreur_Duree = Erreur::Duree_WAIT;    // "WAIT value must be between 1 and 30000"
+constexpr Erreur Erreur_Lancement = Erreur::Execution_Impossible; // "Impossible to execute"
 
 // The milliseconds of WAIT and PAUSE: pending messages are served once, then the
 // number is taken in single precision and truncated toward zero; 1 to 30000, else

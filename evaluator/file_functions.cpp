@@ -52,7 +52,8 @@ std::FILE* Flux_Slot(const Appel& a, const Slots& s, int64_t n, Exige e) {
         return Echoue(a, Detail::Fichier_Hors_Limites);
     const std::string& mode = s.table[size_t(n)].Mode;
     std::FILE* flux = s.flux[size_t(n)];
-    if (e != Exige::Lecture && (mode.empty() || !flux)) return Echoue(a, Detail::Fichier_Non_Defini);
+    if (e != Exige::Lecture && (mode.empty() || !flux))
+        return Echoue(a, Detail::Fichier_Non_Defini);
     if (e != Exige::Ouvert && (mode != "R" || !flux)) return Echoue(a, Detail::Fichier_Non_Lecture);
     return flux;
 }

@@ -135,8 +135,7 @@ template <Reel (*Regle)(const Appel&, double)> void Sur_Nombre(const Appel& a) {
 // EVEN and ODD take a whole number; any other argument is "Error in function".
 template <bool Pair> void Parite(const Appel& a) {
     int32_t n;
-    if (a.Lit_Entier(1, n, Detail::Erreur_Fonction))
-        a.Resultat(((n & 1) == 0) == Pair);
+    if (a.Lit_Entier(1, n, Detail::Erreur_Fonction)) a.Resultat(((n & 1) == 0) == Pair);
 }
 
 const Fonction_Integree Table[] = {

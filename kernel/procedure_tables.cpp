@@ -214,14 +214,16 @@ char Marque(const std::string& instruction) {
 
 void Controle_Structure_SUB() {
     Contexte_Interpreteur& f = Contexte;
-    Controle_Structure(
-        {"SUB ", "END_SUB", Table_SUB, Nombre_SUB, f.Capacite_SUB, Erreur::Parametre_SUB, Erreur::Nom_SUB_Incorrect, Erreur::Nom_SUB_Utilise, Structure::END_SUB_Absent, 255, false});
+    Controle_Structure({"SUB ", "END_SUB", Table_SUB, Nombre_SUB, f.Capacite_SUB,
+                        Erreur::Parametre_SUB, Erreur::Nom_SUB_Incorrect, Erreur::Nom_SUB_Utilise,
+                        Structure::END_SUB_Absent, 255, false});
 }
 
 void Controle_Structure_FNC() {
     Contexte_Interpreteur& f = Contexte;
-    Controle_Structure(
-        {"FNC ", "END_FNC", Table_FNC, Nombre_FNC, f.Capacite_FNC, Erreur::Parametre_Fonction, Erreur::Nom_Fonction_Incorrect, Erreur::Nom_Fonction_Utilise, Structure::END_FNC_Absent, 254, true});
+    Controle_Structure({"FNC ", "END_FNC", Table_FNC, Nombre_FNC, f.Capacite_FNC,
+                        Erreur::Parametre_Fonction, Erreur::Nom_Fonction_Incorrect,
+                        Erreur::Nom_Fonction_Utilise, Structure::END_FNC_Absent, 254, true});
 }
 
 void Extrait_Appels_FNC() {

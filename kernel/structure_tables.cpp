@@ -352,7 +352,8 @@ void Controle_Structure_SELECT() {
         if (Est(Mot_CASE, cle)) return Role::Milieu;
         return Role_Par(cle, Mot_SELECT, Mot_END_SELECT);
     });
-    if (!Equilibre(roles, Structure::END_SELECT_Sans_SELECT, Structure::SELECT_Sans_END_SELECT)) return;
+    if (!Equilibre(roles, Structure::END_SELECT_Sans_SELECT, Structure::SELECT_Sans_END_SELECT))
+        return;
     for (const Appariement& s : Apparie(roles)) {
         ++Nombre_SELECT;
         if (Nombre_SELECT >= f.Capacite_SELECT) {

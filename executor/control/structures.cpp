@@ -235,7 +235,8 @@ void Commande_IF() {
         return;
     }
     const Tableau_IF& entree = Table_IF[size_t(e)];
-    Saute_Ou_Erreur(entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF, Erreur::END_IF_Manquant);
+    Saute_Ou_Erreur(entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF,
+                    Erreur::END_IF_Manquant);
 }
 
 void Commande_ELSE() {
@@ -305,11 +306,13 @@ void Commande_NEXT() {
 }
 
 void Commande_EXIT_FOR() {
-    Sort_De_Boucle(FOR_Englobant, Table_FOR, &Tableau_Boucles_For::Ligne_NEXT, Erreur::Sans_Boucle_FOR);
+    Sort_De_Boucle(FOR_Englobant, Table_FOR, &Tableau_Boucles_For::Ligne_NEXT,
+                   Erreur::Sans_Boucle_FOR);
 }
 
 void Commande_WHILE() {
-    Boucle_Conditionnelle(WHILE_Par_WHILE, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false, Erreur::END_WHILE_Absent);
+    Boucle_Conditionnelle(WHILE_Par_WHILE, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false,
+                          Erreur::END_WHILE_Absent);
 }
 
 void Commande_END_WHILE() {
@@ -322,15 +325,18 @@ void Commande_END_WHILE() {
 }
 
 void Commande_EXIT_WHILE() {
-    Sort_De_Boucle(WHILE_Englobant, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, Erreur::Sans_Boucle_WHILE);
+    Sort_De_Boucle(WHILE_Englobant, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE,
+                   Erreur::Sans_Boucle_WHILE);
 }
 
 void Commande_UNTIL() {
-    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true, Erreur::REPEAT_Absent);
+    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true,
+                          Erreur::REPEAT_Absent);
 }
 
 void Commande_EXIT_REPEAT() {
-    Sort_De_Boucle(REPEAT_Englobant, Table_REPEAT, &Tableau_REPEAT::Ligne_UNTIL, Erreur::Sans_Boucle_REPEAT);
+    Sort_De_Boucle(REPEAT_Englobant, Table_REPEAT, &Tableau_REPEAT::Ligne_UNTIL,
+                   Erreur::Sans_Boucle_REPEAT);
 }
 
 void Commande_SELECT() {

@@ -226,7 +226,8 @@ void Commande_2D_FILL_COLOR() {
 void Commande_2D_PEN_WIDTH() {
     int32_t largeur;
     if (!Nombre_Verifie(
-            Contexte.Parametre[1], largeur, [](double x) { return x >= 1 && x <= 20; }, Erreur::Hors_1_20))
+            Contexte.Parametre[1], largeur, [](double x) { return x >= 1 && x <= 20; },
+            Erreur::Hors_1_20))
         return;
     if (Surface_Dessin* s = Cible()) s->etat.largeur = largeur;
 }

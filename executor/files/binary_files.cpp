@@ -31,11 +31,12 @@
 
 namespace {
 
-constexpr Erreur Erreur_Lecture = Erreur::Erreur_Fichier;  // "File error"
-constexpr Erreur Erreur_Absent = Erreur::Fichier_Inexistant;  // "FILE does not exist (not created)"
-constexpr Erreur Erreur_Ecriture = Erreur::Enregistrement_Impossible; // "Impossible to save to the FILE"
+constexpr Erreur Erreur_Lecture = Erreur::Erreur_Fichier;    // "File error"
+constexpr Erreur Erreur_Absent = Erreur::Fichier_Inexistant; // "FILE does not exist (not created)"
+constexpr Erreur Erreur_Ecriture =
+    Erreur::Enregistrement_Impossible;                     // "Impossible to save to the FILE"
 constexpr Erreur Erreur_Utilise = Erreur::Fichier_Utilise; // "FILE already used"
-constexpr Erreur Erreur_Octet = Erreur::Hors_0_255;  // "Value must be between 0 and 255"
+constexpr Erreur Erreur_Octet = Erreur::Hors_0_255;        // "Value must be between 0 and 255"
 constexpr double Compte_Hexa_Maximal = 2000;
 constexpr size_t Bloc = 4096; // bytes moved per read or write of the array commands
 
@@ -105,7 +106,9 @@ std::FILE* Slot_Verifie(const char* mode, double* compte = nullptr, std::string*
     const std::string& actuel = Table_Fichiers_Binaires[size_t(n)].Mode;
     const bool accepte = *mode ? actuel == mode : !actuel.empty();
     if (!accepte) {
-        Erreur_Execution(*mode == 'R' ? Erreur::Fichier_Non_Lecture : *mode == 'W' ? Erreur::Fichier_Non_Ecriture : Erreur::Fichier_Non_Defini);
+        Erreur_Execution(*mode == 'R'   ? Erreur::Fichier_Non_Lecture
+                         : *mode == 'W' ? Erreur::Fichier_Non_Ecriture
+                                        : Erreur::Fichier_Non_Defini);
         return nullptr;
     }
     if (numero) *numero = n;

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr Erreur Erreur_Fichier = Erreur::Erreur_Fichier; // "File error"
+constexpr Erreur Erreur_Fichier = Erreur::Erreur_Fichier;     // "File error"
 constexpr Erreur Fichier_Absent = Erreur::Fichier_Inexistant; // "FILE does not exist (not created)"
 constexpr Erreur Fichier_Existant = Erreur::Fichier_Existant; // "FILE already exists"
 
@@ -137,7 +137,7 @@ Erreur Erreur_Deplacement(int numero_errno) {
 // exists, 63 any other refusal. Either both names end as before, or only the
 // destination remains.
 Erreur Deplace_Sans_Remplacer(const std::string& source, const std::string& destination,
-                           bool autre_systeme) {
+                              bool autre_systeme) {
     if (!Est_Fichier(source)) return Fichier_Absent;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0)
         return Erreur::Aucune;

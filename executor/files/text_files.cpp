@@ -29,8 +29,9 @@
 
 namespace {
 
-constexpr Erreur Erreur_Ecriture = Erreur::Enregistrement_Impossible;    // "Impossible to save to the FILE"
-constexpr Erreur Erreur_Lecture = Erreur::Erreur_Fichier;     // "File error"
+constexpr Erreur Erreur_Ecriture =
+    Erreur::Enregistrement_Impossible;                    // "Impossible to save to the FILE"
+constexpr Erreur Erreur_Lecture = Erreur::Erreur_Fichier; // "File error"
 constexpr char Fin_De_Fichier = 26;      // what READBUF reads past the end
 constexpr size_t Tampon_Garde = 1 << 16; // a larger READBUF buffer is given back
 
@@ -42,10 +43,12 @@ struct Ouverture {
     Erreur erreur_absent; // the file (or its folder) does not exist
     Erreur erreur_autre;  // any other refusal
 };
-constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur::Fichier_Inexistant, Erreur::Fichier_Inexistant};
+constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur::Fichier_Inexistant,
+                            Erreur::Fichier_Inexistant};
 constexpr Ouverture Ecriture{O_WRONLY | O_CREAT | O_TRUNC, "wb", "W", Erreur_Ecriture,
                              Erreur_Ecriture};
-constexpr Ouverture Ajout{O_WRONLY | O_APPEND, "ab", "W", Erreur::Fichier_Inexistant, Erreur_Ecriture};
+constexpr Ouverture Ajout{O_WRONLY | O_APPEND, "ab", "W", Erreur::Fichier_Inexistant,
+                          Erreur_Ecriture};
 
 // The file of `nom` opened as `o` says, or null with the error to report. A folder
 // is refused: it would open for reading and fail at the first read.
@@ -137,7 +140,8 @@ bool Argument_Compte(std::string_view texte, int32_t& compte) {
     }
     compte = Arrondi_Commande(c);
     if (compte >= 1) return true;
-    Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative); // beyond the 32-bit range, the low bits are no count
+    Erreur_Execution(
+        Erreur::Valeur_Nulle_Ou_Negative); // beyond the 32-bit range, the low bits are no count
     return false;
 }
 

@@ -128,7 +128,8 @@ void Commande_TIMER_INTERVAL() {
     int32_t n, intervalle;
     if (!Objet_Puis(n, Genres_De({TIMER}), false, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; }, Erreur::Valeur_Nulle_Ou_Negative);
+                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; },
+                Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     auto* minuteur = static_cast<QTimer*>(Composant(n));

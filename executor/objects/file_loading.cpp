@@ -167,7 +167,8 @@ void Commande_FILE_ADD() {
     int32_t n;
     std::string nom;
     if (!Objet_Et_Fichier(n, nom, Listes)) return;
-    if (!Charge_Lignes(Table_Objets[size_t(n)].Composant, nom, true)) Erreur_Execution(Erreur::Chargement_Impossible);
+    if (!Charge_Lignes(Table_Objets[size_t(n)].Composant, nom, true))
+        Erreur_Execution(Erreur::Chargement_Impossible);
 }
 
 void Commande_FILE_SAVE() {

@@ -24,8 +24,9 @@ const auto Au_Moins_Un = [](double x) { return x >= 1; };
 
 // Object N (46, 47), value V of Parametre[2] (29, above 0: 79), N existing (51), a GRID (50).
 bool Grille_Et_Valeur(int32_t& n, int32_t& v) {
-    return Objet_Puis(n, Grilles, false,
-                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, Erreur::Valeur_Nulle_Ou_Negative); });
+    return Objet_Puis(n, Grilles, false, [&] {
+        return Nombre_Verifie(Contexte.Parametre[2], v, Positif, Erreur::Valeur_Nulle_Ou_Negative);
+    });
 }
 
 // A GRID N checked first (46, 47, 51), then `arguments`, then its kind (50).
@@ -69,7 +70,8 @@ template <bool Lignes> void Commande_GRID_FIXED() {
     int32_t n, f;
     if (!Objet_Puis(n, Grilles, false, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], f, [](double x) { return x >= 0; }, Erreur::Valeur_Negative_Bis);
+                Contexte.Parametre[2], f, [](double x) { return x >= 0; },
+                Erreur::Valeur_Negative_Bis);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -87,8 +89,10 @@ template void Commande_GRID_FIXED<false>();
 template <bool Lignes> void Commande_GRID_ONE_SIZE() {
     int32_t n, i, v;
     if (!Objet_Puis(n, Grilles, false, [&] {
-            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, Erreur::Valeur_Nulle_Ou_Negative) &&
-                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, Erreur::Valeur_Nulle_Ou_Negative);
+            return Nombre_Verifie(Contexte.Parametre[2], i, Positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(Contexte.Parametre[3], v, Positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -145,8 +149,10 @@ void Commande_GRID_WRITE() {
     int32_t n, r, c;
     std::string texte;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
                    Argument_Texte(f.Parametre[4], texte);
         }))
         return;
@@ -159,7 +165,8 @@ void Commande_GRID_CLEAR() {
     const Contexte_Interpreteur& f = Contexte;
     int32_t n, r, c;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
                    Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
@@ -174,8 +181,10 @@ void Commande_GRID_SAVE() {
     int32_t n, r, c;
     std::string fichier;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
                    Argument_Texte(f.Parametre[4], fichier);
         }))
         return;

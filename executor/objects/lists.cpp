@@ -159,8 +159,8 @@ void Commande_ITEM_SELECT() {
     Contexte_Interpreteur& f = Contexte;
     double x;
     int32_t n, i;
-    if (!Argument_Numero_Objet(f.Parametre[1], x) || !Nombre(f.Parametre[2], i, Erreur::Expression_Incorrecte) ||
-        !Objet_Existant(x, n))
+    if (!Argument_Numero_Objet(f.Parametre[1], x) ||
+        !Nombre(f.Parametre[2], i, Erreur::Expression_Incorrecte) || !Objet_Existant(x, n))
         return;
     if (i < 0) {
         Erreur_Execution(Erreur::Valeur_Negative);

@@ -54,8 +54,8 @@ inline bool Couleur_Argument(QColor& couleur, size_t premier) {
     int32_t rgb[3];
     for (size_t i = 0; i < 3; ++i)
         if (!Nombre_Verifie(
-                Contexte.Parametre[premier + i], rgb[i], [](double x) { return x >= 0 && x <= 255; },
-                Erreur::Hors_0_255))
+                Contexte.Parametre[premier + i], rgb[i],
+                [](double x) { return x >= 0 && x <= 255; }, Erreur::Hors_0_255))
             return false;
     couleur = QColor(rgb[0], rgb[1], rgb[2]);
     return true;

@@ -264,8 +264,10 @@ void Commande_SELECT_TEXT() {
     int32_t n, position, longueur;
     const auto positif = [](double x) { return x > 0; };
     if (!Objet_Puis(n, Editables, false, [&] {
-            return Nombre_Verifie(f.Parametre[2], position, positif, Erreur::Valeur_Nulle_Ou_Negative) &&
-                   Nombre_Verifie(f.Parametre[3], longueur, positif, Erreur::Valeur_Nulle_Ou_Negative);
+            return Nombre_Verifie(f.Parametre[2], position, positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], longueur, positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Edition{Composant_Widget(n)}.Selectionne(position - 1, longueur);
@@ -305,7 +307,8 @@ void Commande_CARET_POSITION() {
     int32_t n, position;
     if (!Objet_Puis(n, Editables, false, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], position, [](double x) { return x >= 0; }, Erreur::Valeur_Negative);
+                Contexte.Parametre[2], position, [](double x) { return x >= 0; },
+                Erreur::Valeur_Negative);
         }))
         return;
     Edition{Composant_Widget(n)}.Place_Curseur(position);

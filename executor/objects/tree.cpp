@@ -122,7 +122,9 @@ void Commande_DELETE() {
         return;
     }
     const std::pair<int32_t, Erreur> cibles[] = {
-        {f.Cible_2D, Erreur::Cible_2D_Indelebile}, {f.Cible_COMMAND, Erreur::Cible_COMMAND_Indelebile}, {f.Cible_PRINT, Erreur::Cible_PRINT_Indelebile}};
+        {f.Cible_2D, Erreur::Cible_2D_Indelebile},
+        {f.Cible_COMMAND, Erreur::Cible_COMMAND_Indelebile},
+        {f.Cible_PRINT, Erreur::Cible_PRINT_Indelebile}};
     for (const auto& [cible, erreur] : cibles)
         if (n == cible) {
             Erreur_Execution(erreur);

@@ -27,7 +27,7 @@ bool Refuse(Erreur erreur) {
 
 // One item of a list, as far as its text decides it.
 struct Declaration {
-    Erreur erreur_nom = Erreur::Aucune;           // 27: empty item, no "(", illegal name
+    Erreur erreur_nom = Erreur::Aucune; // 27: empty item, no "(", illegal name
     bool trop_de_dimensions = false; // 36, reported after the existence test
     std::string nom;                 // upper case
     int32_t type = 0;                // 1 to 3 scalars, 4 to 12 arrays
@@ -117,7 +117,8 @@ bool Cree(const std::string& nom, const Declaration& d) {
     if (Est_Tableau(d.type)) {
         int32_t bornes[3] = {0, 0, 0};
         if (!Evalue_Bornes(d, bornes)) return false;
-        return Cree_Tableau(nom, d.type, bornes[0], bornes[1], bornes[2]) || Refuse(Erreur::Capacite_Tableau);
+        return Cree_Tableau(nom, d.type, bornes[0], bornes[1], bornes[2]) ||
+               Refuse(Erreur::Capacite_Tableau);
     }
     const bool cree = d.type == 1   ? Cree_Variable_Entiere(nom)
                       : d.type == 2 ? Cree_Variable_Chaine(nom)
@@ -150,7 +151,9 @@ bool Declare(Declaration& d, bool locale) {
                                 : Cherche_Variable_FNC(d.nom, index);
     if (existe) return Refuse(Erreur::Nom_Deja_Defini);
     if (d.trop_de_dimensions) return Refuse(Erreur::Trop_Dimensions);
-    if (!locale) return Nom_Reserve_Fonction(d.nom, d.type) ? Refuse(Erreur::Nom_De_Fonction) : Cree(d.nom, d);
+    if (!locale)
+        return Nom_Reserve_Fonction(d.nom, d.type) ? Refuse(Erreur::Nom_De_Fonction)
+                                                   : Cree(d.nom, d);
     if (d.nom_local.empty() || d.prefixe != p.prefixe) {
         d.prefixe = p.prefixe;
         d.nom_local = p.prefixe + "!" + d.nom;

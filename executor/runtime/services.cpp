@@ -34,7 +34,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-constexpr Erreur Erreur_Duree = Erreur::Duree_WAIT;    // "WAIT value must be between 1 and 30000"
+constexpr Erreur Erreur_Duree = Erreur::Duree_WAIT; // "WAIT value must be between 1 and 30000"
 constexpr Erreur Erreur_Lancement = Erreur::Execution_Impossible; // "Impossible to execute"
 
 // The milliseconds of WAIT and PAUSE: pending messages are served once, then the

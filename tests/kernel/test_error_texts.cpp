@@ -70,7 +70,8 @@ TEST(ErrorTexts, EveryDetailHasItsEnglishAndFrenchText) {
     EXPECT_EQ(textes::Texte_Detail(Detail::Division, Anglais), "Error when dividing");
     EXPECT_EQ(textes::Texte_Detail(Detail::Sequence, Francais),
               Cp("Erreur dans la séquence, mauvais caractère"));
-    EXPECT_EQ(textes::Texte_Detail(Detail::Depassement_Indice, Francais), Cp("Dépassement d'indice"));
+    EXPECT_EQ(textes::Texte_Detail(Detail::Depassement_Indice, Francais),
+              Cp("Dépassement d'indice"));
 }
 
 enum class Table { Execution, Structure };
@@ -204,8 +205,7 @@ TEST(ErrorTexts, DetailTakersEndInColonInBothLanguages) {
         EXPECT_EQ(textes::Prend_Detail(Erreur(n)), attendu) << n;
         if (n < 24 || n > 229) continue;
         for (int langue : {Anglais, Francais})
-            EXPECT_EQ(Execution(n, langue).ends_with(" : "), attendu)
-                << n << " langue " << langue;
+            EXPECT_EQ(Execution(n, langue).ends_with(" : "), attendu) << n << " langue " << langue;
     }
 }
 

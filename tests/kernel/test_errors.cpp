@@ -44,7 +44,8 @@ const Cas_Message cas_messages[] = {
     {Structure::Trop_Imbrications, 1, "", "(27) Too much nested GOSUB or EVENTS (more than 1000)",
      "-1/(27) Too much nested GOSUB or EVENTS (more than 1000)"},
     {Structure::STOP, 1, "", "(61) STOP at Line3", "-1/(61) STOP at Line3"},
-    {Erreur::Instruction_Illegale, 1, "", "(32) Illegal statement. Line : 12", "12/(32) Illegal statement"},
+    {Erreur::Instruction_Illegale, 1, "", "(32) Illegal statement. Line : 12",
+     "12/(32) Illegal statement"},
 };
 
 bool Signale_Erreur(Erreur e) {

@@ -51,6 +51,11 @@ void Echec_Sans_Detail() {
     Erreur_Expression = true;
 }
 
+void Echec_Precede(Detail detail) {
+    Texte_Erreur_Expression.insert(0, textes::Texte_Detail(detail, Langue));
+    Erreur_Expression = true;
+}
+
 bool Erreur_Execution(Erreur erreur) {
     const int numero = static_cast<int>(erreur);
     Choisit_Texte(erreur);

@@ -28,6 +28,8 @@ extern std::string Type_Erreur;             // ERROR_TYPE$
 void Echec(Detail detail);
 // The pending failure keeping the detail already set by an inner failure.
 void Echec_Sans_Detail();
+// The pending failure of an inner evaluation, its detail preceded by `detail`.
+void Echec_Precede(Detail detail);
 
 // Run-time error of the statement at the program counter; always true.
 bool Erreur_Execution(Erreur numero);

@@ -23,8 +23,7 @@ bool Analyse_Variable(std::string_view texte, Reference_Variable& r) {
     const std::string t = Sans_Blancs(texte);
     const bool indexee = !t.empty() && t.back() == ')';
     const size_t parenthese = t.find('(');
-    if (indexee && parenthese == std::string::npos)
-        return Refuse(Detail::Nom_Variable_Incorrect);
+    if (indexee && parenthese == std::string::npos) return Refuse(Detail::Nom_Variable_Incorrect);
     r.Nom = Majuscules(indexee ? std::string_view(t).substr(0, parenthese) : std::string_view(t));
     if (!Nom_Variable_Correct(r.Nom)) return Refuse(Detail::Nom_Variable_Incorrect);
     if (!Cherche_Variable(r.Nom, r.Index)) return Refuse(Detail::Variable_Non_Declaree);
@@ -38,8 +37,7 @@ bool Analyse_Variable(std::string_view texte, Reference_Variable& r) {
     std::string_view parties[3];
     for (int a = 0; a < n; ++a) {
         const size_t virgule = a + 1 < n ? Virgule_Profondeur_Zero(reste) : std::string_view::npos;
-        if (a + 1 < n && virgule == std::string_view::npos)
-            return Refuse(Detail::Indice_Incorrect);
+        if (a + 1 < n && virgule == std::string_view::npos) return Refuse(Detail::Indice_Incorrect);
         parties[a] = reste.substr(0, virgule);
         if (virgule != std::string_view::npos) reste = reste.substr(virgule + 1);
     }

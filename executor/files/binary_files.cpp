@@ -31,12 +31,6 @@
 
 namespace {
 
-constexpr Erreur Erreur_Lecture = Erreur::Erreur_Fichier;    // "File error"
-constexpr Erreur Erreur_Absent = Erreur::Fichier_Inexistant; // "FILE does not exist (not created)"
-constexpr Erreur Erreur_Ecriture =
-    Erreur::Enregistrement_Impossible;                     // "Impossible to save to the FILE"
-constexpr Erreur Erreur_Utilise = Erreur::Fichier_Utilise; // "FILE already used"
-constexpr Erreur Erreur_Octet = Erreur::Hors_0_255;        // "Value must be between 0 and 255"
 constexpr double Compte_Hexa_Maximal = 2000;
 constexpr size_t Bloc = 4096; // bytes moved per read or write of the array commands
 
@@ -48,8 +42,8 @@ struct Ouverture {
     const char* mode_slot;
     Erreur erreur;
 };
-constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur_Absent};
-constexpr Ouverture Ecriture{O_WRONLY | O_CREAT, "wb", "W", Erreur_Ecriture};
+constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur::Fichier_Inexistant};
+constexpr Ouverture Ecriture{O_WRONLY | O_CREAT, "wb", "W", Erreur::Enregistrement_Impossible};
 
 // The file of `nom` opened and locked, or null with the error to report. A folder
 // is refused; a file that another holder has locked is "already used".
@@ -63,7 +57,7 @@ std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, Erreur& 
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             flux = ::fdopen(fd, o.mode_flux);
         else
-            erreur = Erreur_Utilise;
+            erreur = Erreur::Fichier_Utilise;
     }
     if (!flux) ::close(fd);
     return flux;
@@ -118,14 +112,14 @@ std::FILE* Slot_Verifie(const char* mode, double* compte = nullptr, std::string*
 // Writes bytes at the position; error 105 when the file refuses them.
 bool Ecrit_Octets(std::FILE* flux, const unsigned char* octets, size_t n) {
     if (std::fwrite(octets, 1, n, flux) == n) return true;
-    Erreur_Execution(Erreur_Ecriture);
+    Erreur_Execution(Erreur::Enregistrement_Impossible);
     return false;
 }
 
 // Reads bytes at the position (0 past the end); error 63 when the file refuses.
 bool Lit_Ou_Signale(std::FILE* flux, unsigned char* octets, size_t n) {
     if (Lit_Octets(flux, octets, n)) return true;
-    Erreur_Execution(Erreur_Lecture);
+    Erreur_Execution(Erreur::Erreur_Fichier);
     return false;
 }
 
@@ -173,7 +167,7 @@ void Commande_FILEBIN_CLOSE() {
     Table_Fichiers_Binaires[size_t(n)] = Tableau_Fichiers{};
     Flux_Fichiers_Binaires[size_t(n)] = nullptr;
     // The buffered bytes are written now: a refusal is the program's to know.
-    if (std::fclose(flux) != 0) Erreur_Execution(Erreur_Ecriture);
+    if (std::fclose(flux) != 0) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
 
 // A byte into a numeric variable or element; a string has no byte to hold (117).
@@ -202,7 +196,7 @@ void Commande_FILEBIN_WRITE() {
     double octet;
     if (!flux || !Argument_Arrondi(Contexte.Parametre[2], octet)) return;
     if (octet < 0 || octet > 255) {
-        Erreur_Execution(Erreur_Octet);
+        Erreur_Execution(Erreur::Hors_0_255);
         return;
     }
     const auto b = static_cast<unsigned char>(octet);
@@ -219,7 +213,7 @@ void Commande_FILEBIN_POSITION() {
         return;
     }
     if (position >= 9.2e18 || ::fseeko(flux, off_t(position), SEEK_SET) != 0)
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
 }
 
 void Commande_FILEBIN_HEXA_READ() {
@@ -238,7 +232,7 @@ void Commande_FILEBIN_HEXA_READ() {
     }
     static std::string texte;
     if (!Lit_Octets_Hexa(flux, size_t(compte), texte)) {
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     Ecrit_Variable_Chaine(v->Index, texte);
@@ -305,7 +299,7 @@ void Commande_FILEBIN_BLOCK_WRITE() {
         std::copy(elements, hors, octets);
         if (!Ecrit_Octets(flux, octets, size_t(hors - elements))) return;
         if (hors != fin) {
-            Erreur_Execution(Erreur_Octet);
+            Erreur_Execution(Erreur::Hors_0_255);
             return;
         }
         elements = fin;

@@ -31,10 +31,6 @@
 
 namespace {
 
-constexpr Erreur Erreur_Fichier = Erreur::Erreur_Fichier;     // "File error"
-constexpr Erreur Fichier_Absent = Erreur::Fichier_Inexistant; // "FILE does not exist (not created)"
-constexpr Erreur Fichier_Existant = Erreur::Fichier_Existant; // "FILE already exists"
-
 constexpr const char* Nom_Attributs = "user.quillmark.attributes";
 constexpr int Lecture_Seule = 1, Cache = 2, Systeme = 4, Archive = 32;
 constexpr int Attributs_Etendus = Cache | Systeme | Archive;
@@ -99,16 +95,18 @@ void Copie_Attributs_Etendus(int source, int destination) {
 // them: opened without waiting, never read). A partial copy is removed.
 Erreur Copie_Sans_Remplacer(const std::string& source, const std::string& destination) {
     const int entree = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (entree < 0) return errno == ENOENT || errno == ENOTDIR ? Fichier_Absent : Erreur_Fichier;
+    if (entree < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Erreur::Fichier_Inexistant
+                                                   : Erreur::Erreur_Fichier;
     struct stat etat {};
     if (::fstat(entree, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(entree);
-        return S_ISDIR(etat.st_mode) ? Fichier_Absent : Erreur_Fichier;
+        return S_ISDIR(etat.st_mode) ? Erreur::Fichier_Inexistant : Erreur::Erreur_Fichier;
     }
     const int sortie =
         ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (sortie < 0) {
-        const Erreur erreur = errno == EEXIST ? Fichier_Existant : Erreur_Fichier;
+        const Erreur erreur = errno == EEXIST ? Erreur::Fichier_Existant : Erreur::Erreur_Fichier;
         ::close(entree);
         return erreur;
     }
@@ -123,12 +121,12 @@ Erreur Copie_Sans_Remplacer(const std::string& source, const std::string& destin
     reussi = ::close(sortie) == 0 && reussi;
     if (reussi) return Erreur::Aucune;
     ::unlink(destination.c_str());
-    return Erreur_Fichier;
+    return Erreur::Erreur_Fichier;
 }
 
 // The error of a refused rename or link: 113 when the destination exists.
 Erreur Erreur_Deplacement(int numero_errno) {
-    return numero_errno == EEXIST ? Fichier_Existant : Erreur_Fichier;
+    return numero_errno == EEXIST ? Erreur::Fichier_Existant : Erreur::Erreur_Fichier;
 }
 
 // Gives the file `source` the name `destination` without replacing anything,
@@ -138,7 +136,7 @@ Erreur Erreur_Deplacement(int numero_errno) {
 // destination remains.
 Erreur Deplace_Sans_Remplacer(const std::string& source, const std::string& destination,
                               bool autre_systeme) {
-    if (!Est_Fichier(source)) return Fichier_Absent;
+    if (!Est_Fichier(source)) return Erreur::Fichier_Inexistant;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0)
         return Erreur::Aucune;
     int refus = errno;
@@ -147,7 +145,7 @@ Erreur Deplace_Sans_Remplacer(const std::string& source, const std::string& dest
         if (::link(source.c_str(), destination.c_str()) == 0) {
             if (::unlink(source.c_str()) == 0) return Erreur::Aucune;
             ::unlink(destination.c_str());
-            return Erreur_Fichier;
+            return Erreur::Erreur_Fichier;
         }
         refus = errno;
     }
@@ -156,7 +154,7 @@ Erreur Deplace_Sans_Remplacer(const std::string& source, const std::string& dest
         return erreur;
     if (::unlink(source.c_str()) == 0) return Erreur::Aucune;
     ::unlink(destination.c_str()); // the source stays: the move is refused
-    return Erreur_Fichier;
+    return Erreur::Erreur_Fichier;
 }
 
 // Reports `erreur` when it is one; Aucune is success.
@@ -200,23 +198,23 @@ void Change_Attribut(int bit, bool mis) {
     if (!Chemin_Source(chemin)) return;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) Erreur_Execution(Erreur_Fichier);
+        if (errno != ENOENT && errno != ENOTDIR) Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     if (bit == Lecture_Seule) {
         if (((etat.st_mode & S_IWUSR) == 0) == mis) return;
         const mode_t mode = mis ? etat.st_mode & ~mode_t(0222) : etat.st_mode | S_IWUSR;
-        if (::chmod(chemin.c_str(), mode & 07777) != 0) Erreur_Execution(Erreur_Fichier);
+        if (::chmod(chemin.c_str(), mode & 07777) != 0) Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     const int bits = Lit_Attributs_Etendus(chemin);
     if (bits < 0) {
-        Erreur_Execution(Erreur_Fichier);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     if (((bits & bit) != 0) == mis) return;
     if (!Ecrit_Attributs_Permis(chemin, etat.st_mode, mis ? bits | bit : bits & ~bit))
-        Erreur_Execution(Erreur_Fichier);
+        Erreur_Execution(Erreur::Erreur_Fichier);
 }
 
 // DIR_MAKE, DIR_CHANGE, DIR_REMOVE: the folder D, and the error of a refusal.
@@ -243,7 +241,7 @@ void Commande_FILE_MOVE() {
 void Commande_FILE_RENAME() {
     static std::string source, destination;
     if (!Chemins_Source_Destination(source, destination)) return;
-    Signale(Est_Fichier(destination) ? Fichier_Existant
+    Signale(Est_Fichier(destination) ? Erreur::Fichier_Existant
                                      : Deplace_Sans_Remplacer(source, destination, false));
 }
 
@@ -253,9 +251,9 @@ void Commande_FILE_DELETE() {
     if (!Chemin_Source(chemin)) return;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0 || S_ISDIR(etat.st_mode))
-        Erreur_Execution(Fichier_Absent);
+        Erreur_Execution(Erreur::Fichier_Inexistant);
     else if ((etat.st_mode & S_IWUSR) == 0 || ::unlink(chemin.c_str()) != 0)
-        Erreur_Execution(Erreur_Fichier);
+        Erreur_Execution(Erreur::Erreur_Fichier);
 }
 
 void Commande_FILE_READ_ONLY() {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Erreur Fichier_Utilise = Erreur::Fichier_Utilise;
-
 // Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
 // keep their fichiers.
 void Agrandit(const Slots_Fichiers& fichiers, int32_t n) {
@@ -36,14 +34,14 @@ void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur&
         return;
     }
     if (Slot_Ouvert(fichiers, n)) {
-        Erreur_Execution(Fichier_Utilise);
+        Erreur_Execution(Erreur::Fichier_Utilise);
         return;
     }
     std::string nom;
     if (!Argument_Texte(f.Parametre[2], nom)) return;
     for (int32_t i = 1; i <= fichiers.capacite && size_t(i) < fichiers.entrees.size(); ++i)
         if (fichiers.entrees[size_t(i)].Nom == nom) {
-            Erreur_Execution(Fichier_Utilise);
+            Erreur_Execution(Erreur::Fichier_Utilise);
             return;
         }
     Erreur erreur = Erreur::Aucune;

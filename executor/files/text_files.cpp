@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr Erreur Erreur_Ecriture =
-    Erreur::Enregistrement_Impossible;                    // "Impossible to save to the FILE"
-constexpr Erreur Erreur_Lecture = Erreur::Erreur_Fichier; // "File error"
 constexpr char Fin_De_Fichier = 26;      // what READBUF reads past the end
 constexpr size_t Tampon_Garde = 1 << 16; // a larger READBUF buffer is given back
 
@@ -45,10 +42,10 @@ struct Ouverture {
 };
 constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur::Fichier_Inexistant,
                             Erreur::Fichier_Inexistant};
-constexpr Ouverture Ecriture{O_WRONLY | O_CREAT | O_TRUNC, "wb", "W", Erreur_Ecriture,
-                             Erreur_Ecriture};
+constexpr Ouverture Ecriture{O_WRONLY | O_CREAT | O_TRUNC, "wb", "W",
+                             Erreur::Enregistrement_Impossible, Erreur::Enregistrement_Impossible};
 constexpr Ouverture Ajout{O_WRONLY | O_APPEND, "ab", "W", Erreur::Fichier_Inexistant,
-                          Erreur_Ecriture};
+                          Erreur::Enregistrement_Impossible};
 
 // The file of `nom` opened as `o` says, or null with the error to report. A folder
 // is refused: it would open for reading and fail at the first read.
@@ -113,7 +110,7 @@ void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_v
     }
     if (reussi) reussi = std::fwrite(fin.data(), 1, fin.size(), flux) == fin.size();
     if (reussi && vide_tampon) reussi = std::fflush(flux) == 0;
-    if (!reussi) Erreur_Execution(Erreur_Ecriture);
+    if (!reussi) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
 
 // The file (mode "W") and the text S of a write command; null when refused.
@@ -156,7 +153,7 @@ bool Lit_Ligne(std::FILE* flux, bool passe_fin, std::string& ligne) {
     if (lu < 0) {
         if (!std::ferror(flux)) return true; // the end of the file: an empty text
         std::clearerr(flux);
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return false;
     }
     size_t longueur = size_t(lu);
@@ -238,7 +235,7 @@ void Commande_FILE_CLOSE() {
     std::FILE* flux = Fichiers_Texte[size_t(n)];
     Fichiers_Texte[size_t(n)] = nullptr;
     // The buffered lines are written now: a refusal is the program's to know.
-    if (flux && std::fclose(flux) != 0) Erreur_Execution(Erreur_Ecriture);
+    if (flux && std::fclose(flux) != 0) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
 
 void Commande_FILE_WRITE() {
@@ -282,7 +279,7 @@ void Commande_FILE_READBUF() {
     const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);
     if (lus < texte.size() && std::ferror(flux)) {
         std::clearerr(flux);
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     std::fill(texte.begin() + std::ptrdiff_t(lus), texte.end(), Fin_De_Fichier);

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr Erreur Erreur_Adresse = Erreur::Valeur_Nulle_Ou_Negative; // "Zero or negative value"
-
 // POKE, POKE16, POKE32: the bytes written, the largest value and its error.
 struct Ecriture {
     size_t octets;
@@ -77,7 +75,7 @@ void Ecrit_Memoire(const Ecriture& e) {
     double a, v;
     if (!Argument_Nombre(f.Parametre[1], a)) return;
     if (!(a > 0.0)) {
-        Erreur_Execution(Erreur_Adresse);
+        Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return;
     }
     if (!Argument_Nombre(f.Parametre[2], v)) return;
@@ -88,7 +86,7 @@ void Ecrit_Memoire(const Ecriture& e) {
     const double arrondie = std::nearbyint(a);
     const uint64_t adresse = arrondie < 4294967296.0 ? uint64_t(arrondie) : 0;
     if (!Valeur_Inscriptible(adresse, e.octets)) {
-        Erreur_Execution(Erreur_Adresse);
+        Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return;
     }
     const uint32_t valeur = uint32_t(std::nearbyint(v));

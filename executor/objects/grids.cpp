@@ -71,7 +71,7 @@ template <bool Lignes> void Commande_GRID_FIXED() {
     if (!Objet_Puis(n, Grilles, false, [&] {
             return Nombre_Verifie(
                 Contexte.Parametre[2], f, [](double x) { return x >= 0; },
-                Erreur::Valeur_Negative_Bis);
+                Erreur::Nombre_Fixes_Negatif);
         }))
         return;
     Objet_GRID& g = Grille(n);

@@ -79,7 +79,8 @@ void Commande_FONT_SIZE() {
     int32_t n, taille;
     if (!Objet_Puis(n, Avec_Police | Sans_Effet, true, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], taille, [](double x) { return x >= 1; }, Erreur::Inferieure_A_1);
+                Contexte.Parametre[2], taille, [](double x) { return x >= 1; },
+                Erreur::Inferieure_A_1);
         }))
         return;
     Change_Police(Police_De(n, Changement::Taille),

@@ -1,6 +1,7 @@
 // Products, quotients, sums, differences, parentheses and joined texts.
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
+#include "kernel/errors.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void Reduit_Somme(char op) {
     if (p == npos) return;
     Nombre a, b;
     if (!Lit_Operandes(p, a, b)) {
-        Erreur_Expression_Sans_Detail();
+        Echec_Sans_Detail();
         return;
     }
     const bool addition = (op == '+') != inverse;
@@ -68,7 +69,7 @@ void Reduit_Division() {
     if (p == npos) return;
     Nombre a, b;
     if (!Lit_Operandes(p, a, b) || b == 0) {
-        Echec("Error when dividing", "Erreur pendant la division");
+        Echec(Detail::Division);
         return;
     }
     Ecrit_Resultat_Nombre(p, 3, a / b);
@@ -79,7 +80,7 @@ void Reduit_Multiplication() {
     if (p == npos) return;
     Nombre a, b;
     if (!Lit_Operandes(p, a, b)) {
-        Erreur_Expression_Sans_Detail();
+        Echec_Sans_Detail();
         return;
     }
     Ecrit_Resultat_Nombre(p, 3, a * b);

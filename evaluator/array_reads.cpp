@@ -3,6 +3,7 @@
 #include "evaluator/preparation.h"
 #include "evaluator/reducers.h"
 #include "kernel/arrays.h"
+#include "kernel/errors.h"
 #include "kernel/variables.h"
 
 namespace {
@@ -16,18 +17,18 @@ void Lit_Element(int n, const char* sous_motif) {
     int32_t indices[3] = {0, 0, 0};
     for (int a = 0; a < n; ++a)
         if (!Lit_Jeton_Entier(p + 2 + 2 * size_t(a), indices[a])) {
-            Erreur_Expression_Sans_Detail();
+            Echec_Sans_Detail();
             return;
         }
     const Nom_Prepare& nom = Resout_Nom(Jetons[p].Slot);
     if (nom.Type == 0) return; // no such variable: the name stays, and the evaluation fails
     const Tableau_Variables& v = Table_Variables[size_t(nom.Index)];
     if (!Indices_Dans_Bornes(v, n, indices)) {
-        Echec("Index overflow", "D\xE9passement d'indice");
+        Echec(Detail::Depassement_Indice);
         return;
     }
     if (Dimensions(v.Type) != n) {
-        Erreur_Expression_Sans_Detail();
+        Echec_Sans_Detail();
         return;
     }
     const size_t place = Position_Element(v, indices);

@@ -5,13 +5,14 @@
 
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
+#include "kernel/errors.h"
 #include "platform/strings.h"
 
 namespace {
 
 // An argument the function cannot take has a detail of its own, never an earlier one.
 void Argument_Illisible() {
-    Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+    Echec(Detail::Erreur_Fonction);
 }
 
 } // namespace
@@ -42,12 +43,9 @@ bool Appel::Lit_Arrondi(int k, int32_t& valeur) const {
     return true;
 }
 
-bool Appel::Lit_Entier(int k, int32_t& valeur, const char* anglais, const char* francais) const {
+bool Appel::Lit_Entier(int k, int32_t& valeur, Detail detail) const {
     if (Lit_Jeton_Entier(position_ + 2 * size_t(k), valeur)) return true;
-    if (anglais)
-        ::Echec(anglais, francais);
-    else
-        ::Echec("Whole number expected", "Nombre entier attendu");
+    ::Echec(detail);
     return false;
 }
 
@@ -57,8 +55,8 @@ void Appel::Resultat(::Nombre valeur) const {
 void Appel::Resultat(std::string_view texte) const {
     Ecrit_Resultat_Texte(position_, lettres_, texte);
 }
-void Appel::Echec(const char* anglais, const char* francais) const {
-    ::Echec(anglais, francais);
+void Appel::Echec(Detail detail) const {
+    ::Echec(detail);
 }
 
 void Reduit_Appel(const Appel_Fonction& appel) {

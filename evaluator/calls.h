@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "evaluator/numbers.h"
+#include "kernel/error_numbers.h"
 
 // One call being reduced.
 class Appel {
@@ -22,13 +23,12 @@ class Appel {
     const std::string& Texte(int k) const;
     bool Lit_Nombre(int k, double& valeur) const;
     bool Lit_Arrondi(int k, int32_t& valeur) const;
-    bool Lit_Entier(int k, int32_t& valeur, const char* anglais = nullptr,
-                    const char* francais = nullptr) const;
+    bool Lit_Entier(int k, int32_t& valeur, Detail detail = Detail::Entier_Attendu) const;
 
     void Resultat(::Nombre valeur) const;
     void Resultat(std::string_view texte) const;
     // The failure: the detail in the current language, the pending error, no rewrite.
-    void Echec(const char* anglais, const char* francais) const;
+    void Echec(Detail detail) const;
 
   private:
     size_t position_; // the name token
@@ -53,17 +53,3 @@ struct Appel_Fonction {
 
 // The reducer of one call pattern over its families.
 void Reduit_Appel(const Appel_Fonction& appel);
-
-// A failure's detail, English and French.
-using Detail = const char* const[2];
-
-// The detail texts several families share.
-inline constexpr Detail Erreur_Fonction = {"Error in function", "Erreur dans une fonction"};
-inline constexpr Detail Valeur_Negative = {"Function call with negative value",
-                                           "Appel interdit d'une fonction avec valeur n\xE9gative"};
-inline constexpr Detail Valeur_Negative_Ou_Nulle = {
-    "Function call with negative or zero value",
-    "Appel interdit d'une fonction avec valeur n\xE9gative ou nulle"};
-inline constexpr Detail Variable_Non_Declaree = {"Not defined variable (DIM)", "Variable non d\xE9"
-                                                                               "clar\xE9"
-                                                                               "e (DIM)"};

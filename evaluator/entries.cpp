@@ -23,7 +23,7 @@ void Debut_Evaluation() {
 
 bool Un_Seul_Jeton() {
     if (Jetons.size() == 1) return true;
-    Erreur_Expression = true;
+    Echec_Sans_Detail();
     return false;
 }
 
@@ -44,7 +44,7 @@ double Evalue_Expression_Numerique(std::string_view texte) {
     if (Erreur_Expression || !Un_Seul_Jeton()) return 0;
     Nombre valeur;
     if (!Lit_Jeton_Nombre(0, valeur) || !std::isfinite(double(valeur))) {
-        Erreur_Expression = true;
+        Echec_Sans_Detail();
         return 0;
     }
     return double(valeur);
@@ -75,7 +75,7 @@ bool Evalue_Expression_Logique(std::string_view texte) {
     if (Erreur_Expression || !Un_Seul_Jeton()) return false;
     const std::string& t = Jetons[0].Texte;
     if (t != "T" && t != "F") {
-        Erreur_Expression = true;
+        Echec_Sans_Detail();
         return false;
     }
     return t == "T";

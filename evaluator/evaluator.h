@@ -31,6 +31,6 @@ struct Reference_Variable {
     int32_t Type = 0;  // the variable's kind
     int32_t Index = 0; // in Table_Variables
     int32_t Indices[3] = {0, 0, 0};
-    std::string Erreur; // the detail when the reference is refused
 };
+// False when refused, with the pending failure and its detail as an evaluation.
 bool Analyse_Variable(std::string_view texte, Reference_Variable& reference);

@@ -21,24 +21,12 @@
 
 namespace {
 
-constexpr Detail Hors_Limites = {"FILE number out of range", "Num\xE9ro de FICHIER hors limites"};
-constexpr Detail Non_Defini = {"FILE number not defined", "Num\xE9ro de FICHIER non d\xE9"
-                                                          "fini"};
-constexpr Detail Non_Lecture = {"FILE number not used for reading",
-                                "Num\xE9ro de FICHIER non utilis\xE9 en lecture"};
-constexpr Detail Erreur_Lecture = {"File error", "Erreur de fichier"};
-constexpr Detail Au_Dela_10000 = {"Function call with value greater than 10000",
-                                  "Appel interdit d'une fonction avec valeur sup\xE9rieure \xE0 "
-                                  "10000"};
-constexpr Detail Hors_1_2000 = {"Value must be between 1 and 2000",
-                                "La valeur doit \xEAtre comprise entre 1 et 2000"};
-
 constexpr int Fin_De_Fichier = 26; // Ctrl-Z ends a text file
 constexpr int32_t Derniere_Library = 10000;
 constexpr int32_t Compte_Maximal = 2000;
 
-std::nullptr_t Echoue(const Appel& a, Detail& detail) {
-    a.Echec(detail[0], detail[1]);
+std::nullptr_t Echoue(const Appel& a, Detail detail) {
+    a.Echec(detail);
     return nullptr;
 }
 
@@ -61,11 +49,12 @@ enum class Exige { Ouvert, Lecture, Ouvert_En_Lecture };
 std::FILE* Flux_Slot(const Appel& a, const Slots& s, int64_t n, Exige e) {
     if (n < 1 || n > Contexte.*s.capacite || size_t(n) >= s.table.size() ||
         size_t(n) >= s.flux.size())
-        return Echoue(a, Hors_Limites);
+        return Echoue(a, Detail::Fichier_Hors_Limites);
     const std::string& mode = s.table[size_t(n)].Mode;
     std::FILE* flux = s.flux[size_t(n)];
-    if (e != Exige::Lecture && (mode.empty() || !flux)) return Echoue(a, Non_Defini);
-    if (e != Exige::Ouvert && (mode != "R" || !flux)) return Echoue(a, Non_Lecture);
+    if (e != Exige::Lecture && (mode.empty() || !flux))
+        return Echoue(a, Detail::Fichier_Non_Defini);
+    if (e != Exige::Ouvert && (mode != "R" || !flux)) return Echoue(a, Detail::Fichier_Non_Lecture);
     return flux;
 }
 
@@ -93,7 +82,7 @@ void File_Eof(const Appel& a) {
     const int c = std::getc(flux);
     if (c == EOF && std::ferror(flux)) {
         std::clearerr(flux);
-        Echoue(a, Erreur_Lecture);
+        Echoue(a, Detail::Erreur_Fichier);
         return;
     }
     if (c != EOF) std::ungetc(c, flux);
@@ -105,7 +94,7 @@ void Filebin_Pos(const Appel& a) {
     if (!flux) return;
     const off_t position = ::ftello(flux);
     if (position < 0) {
-        Echoue(a, Erreur_Lecture);
+        Echoue(a, Detail::Erreur_Fichier);
         return;
     }
     a.Resultat(Nombre(position));
@@ -119,7 +108,7 @@ void Filebin_Size(const Appel& a) {
     struct stat etat {};
     if ((Table_Fichiers_Binaires[size_t(n)].Mode == "W" && std::fflush(flux) != 0) ||
         ::fstat(::fileno(flux), &etat) != 0) {
-        Echoue(a, Erreur_Lecture);
+        Echoue(a, Detail::Erreur_Fichier);
         return;
     }
     a.Resultat(Nombre(etat.st_size));
@@ -130,7 +119,7 @@ void Filebin_Read(const Appel& a) {
     if (!flux) return;
     unsigned char octet;
     if (!Lit_Octets(flux, &octet, 1)) {
-        Echoue(a, Erreur_Lecture);
+        Echoue(a, Detail::Erreur_Fichier);
         return;
     }
     a.Resultat(Nombre(octet));
@@ -141,9 +130,9 @@ void Filebin_Read(const Appel& a) {
 // are a signed value.
 template <int Octets> void Peek(const Appel& a) {
     int32_t adresse;
-    if (!a.Lit_Entier(1, adresse, Erreur_Fonction[0], Erreur_Fonction[1])) return;
+    if (!a.Lit_Entier(1, adresse, Detail::Erreur_Fonction)) return;
     if (adresse < 0 || !memoire_basse::Adresse_Valide(uint64_t(adresse), Octets)) {
-        Echoue(a, Erreur_Fonction);
+        Echoue(a, Detail::Erreur_Fonction);
         return;
     }
     const auto* octets = reinterpret_cast<const unsigned char*>(uintptr_t(adresse));
@@ -160,7 +149,7 @@ template <bool Passe_Fin> void File_Read(const Appel& a) {
     if (Lit_Ligne_Texte(flux, Passe_Fin, ligne))
         a.Resultat(ligne);
     else
-        Echoue(a, Erreur_Lecture);
+        Echoue(a, Detail::Erreur_Fichier);
 }
 
 // The file declared for a library number, "_" when none is.
@@ -168,7 +157,7 @@ void Library(const Appel& a) {
     int32_t n;
     if (!a.Lit_Entier(1, n)) return;
     if (n < 0 || n > Derniere_Library) {
-        Echoue(a, n < 0 ? Valeur_Negative : Au_Dela_10000);
+        Echoue(a, n < 0 ? Detail::Valeur_Negative : Detail::Au_Dela_10000);
         return;
     }
     const bool declaree =
@@ -206,13 +195,13 @@ void Filebin_Hexa_Read(const Appel& a) {
     std::FILE* flux = Slot_Entier(a, Binaires, Exige::Lecture);
     if (!flux || !a.Lit_Entier(2, compte)) return;
     if (compte < 1 || compte > Compte_Maximal) {
-        Echoue(a, Hors_1_2000);
+        Echoue(a, Detail::Hors_1_2000);
         return;
     }
     if (Lit_Octets_Hexa(flux, size_t(compte), texte))
         a.Resultat(texte);
     else
-        Echoue(a, Erreur_Lecture);
+        Echoue(a, Detail::Erreur_Fichier);
 }
 
 const Fonction_Integree Un_Nombre[] = {

@@ -1,6 +1,7 @@
 // The logical phase: comparisons become logical values, which AND, OR and NOT
 // combine from left to right.
 #include "evaluator/reducers.h"
+#include "kernel/errors.h"
 #include "platform/strings.h"
 
 #include <cstring>
@@ -55,7 +56,7 @@ void Reduit_Comparaison_Nombres() {
     Nombre ga, dr;
     if (c < 0) return;
     if (!Lit_Jeton_Nombre(p, ga) || !Lit_Jeton_Nombre(p + 2, dr)) {
-        Erreur_Expression_Sans_Detail();
+        Echec_Sans_Detail();
         return;
     }
     const double a = double(ga), b = double(dr);

@@ -23,23 +23,21 @@ Reel Vers_Degres(Reel r) {
     return Degres() ? r * Facteur : r;
 }
 
-Reel Echoue(const Appel& a, const char* const (&detail)[2]) {
-    a.Echec(detail[0], detail[1]);
+Reel Echoue(const Appel& a, Detail detail) {
+    a.Echec(detail);
     return 0;
 }
 
 // A guarded computation: a result that is no number is "Error in function".
 Reel Garde(const Appel& a, Reel r) {
-    return std::isnan(r) ? Echoue(a, Erreur_Fonction) : r;
+    return std::isnan(r) ? Echoue(a, Detail::Erreur_Fonction) : r;
 }
 
 Reel Un_Sur_Un(const Appel& a, double x, Reel (*f)(Reel)) {
-    static constexpr const char* hors[2] = {"Number not between -1 and 1",
-                                            "Nombre non compris entre -1 et 1"};
-    return (x < -1 || x > 1) ? Echoue(a, hors) : Garde(a, Vers_Degres(f(x)));
+    return (x < -1 || x > 1) ? Echoue(a, Detail::Hors_Moins_1_1) : Garde(a, Vers_Degres(f(x)));
 }
 
-Reel Logarithme(const Appel& a, double x, Reel (*f)(Reel), const char* const (&detail)[2]) {
+Reel Logarithme(const Appel& a, double x, Reel (*f)(Reel), Detail detail) {
     return x <= 0 ? Echoue(a, detail) : Garde(a, f(x));
 }
 
@@ -87,29 +85,23 @@ Reel Int(const Appel&, double x) {
     return std::floor(Reel(x));
 } // INT(-2) is -2
 Reel Log(const Appel& a, double x) {
-    static constexpr const char* d[2] = {"LOG(number<=0) is not possible",
-                                         "LOG(nombre<=0) n'est pas possible"};
     return Logarithme(
-        a, x, [](Reel v) { return std::log(v); }, d);
+        a, x, [](Reel v) { return std::log(v); }, Detail::LOG_Impossible);
 }
 Reel Log10(const Appel& a, double x) {
-    static constexpr const char* d[2] = {"LOG10(number<=0) is not possible",
-                                         "LOG10(nombre<=0) n'est pas possible"};
     return Logarithme(
-        a, x, [](Reel v) { return std::log10(v); }, d);
+        a, x, [](Reel v) { return std::log10(v); }, Detail::LOG10_Impossible);
 }
 Reel Log2(const Appel& a, double x) {
-    static constexpr const char* d[2] = {"LOG2(number<=0) is not possible",
-                                         "LOG2(nombre<=0) n'est pas possible"};
     return Logarithme(
-        a, x, [](Reel v) { return std::log2(v); }, d);
+        a, x, [](Reel v) { return std::log2(v); }, Detail::LOG2_Impossible);
 }
 Reel Radian_Vers_Degre(const Appel&, double x) {
     return x * Facteur;
 }
 // Uniform in [0, x).
 Reel Rnd(const Appel& a, double x) {
-    if (x <= 0) return Echoue(a, Valeur_Negative_Ou_Nulle);
+    if (x <= 0) return Echoue(a, Detail::Valeur_Negative_Ou_Nulle);
     double r;
     do r = std::uniform_real_distribution<double>(0.0, x)(Generateur());
     while (r >= x);
@@ -122,7 +114,7 @@ Reel Sin(const Appel&, double x) {
     return std::sin(Angle(x));
 }
 Reel Sqr(const Appel& a, double x) {
-    return x < 0 ? Echoue(a, Valeur_Negative_Ou_Nulle) : Garde(a, std::sqrt(Reel(x)));
+    return x < 0 ? Echoue(a, Detail::Valeur_Negative_Ou_Nulle) : Garde(a, std::sqrt(Reel(x)));
 }
 Reel Tan(const Appel&, double x) {
     return std::tan(Angle(x));
@@ -143,8 +135,7 @@ template <Reel (*Regle)(const Appel&, double)> void Sur_Nombre(const Appel& a) {
 // EVEN and ODD take a whole number; any other argument is "Error in function".
 template <bool Pair> void Parite(const Appel& a) {
     int32_t n;
-    if (a.Lit_Entier(1, n, Erreur_Fonction[0], Erreur_Fonction[1]))
-        a.Resultat(((n & 1) == 0) == Pair);
+    if (a.Lit_Entier(1, n, Detail::Erreur_Fonction)) a.Resultat(((n & 1) == 0) == Pair);
 }
 
 const Fonction_Integree Table[] = {

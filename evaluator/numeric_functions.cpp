@@ -28,7 +28,7 @@ template <int32_t (*Regle)(int32_t, int32_t)> void Sur_Deux_Entiers(const Appel&
 }
 
 Reel Echec_Fonction(const Appel& a) {
-    a.Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+    a.Echec(Detail::Erreur_Fonction);
     return 0;
 }
 

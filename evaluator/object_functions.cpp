@@ -38,17 +38,17 @@ Objet_Lu Objet_Numero(int32_t n) {
 }
 
 std::optional<Objet_Lu> Controle_Objet(const Appel& a, int64_t n, Operation operation) {
-    const Detail* echec = nullptr;
+    Detail echec = Detail::Vide;
     if (!Dans_Registre(n))
-        echec = &Objet_Hors_Limites;
+        echec = Detail::Objet_Hors_Limites;
     else if (n != 0 && Objet_Inexistant(int32_t(n)))
-        echec = &Objet_Non_Cree;
-    if (!echec) {
+        echec = Detail::Objet_Non_Cree;
+    else {
         const Objet_Lu o = Objet_Numero(int32_t(n));
         if (Accepte(operation, o.type)) return o;
-        echec = &Genre_Non_Servi;
+        echec = Detail::Genre_Non_Servi;
     }
-    a.Echec((*echec)[0], (*echec)[1]);
+    a.Echec(echec);
     return std::nullopt;
 }
 
@@ -285,7 +285,7 @@ constexpr Requete Requetes[] = {
 std::optional<Objet_Lu> Objet_Demande(const Appel& a, const Requete& r, int64_t n) {
     if (r.controle == Controle::Objet) return Controle_Objet(a, n, r.operation);
     if (!Dans_Registre(n) && r.controle == Controle::Registre_Plage) {
-        a.Echec(Objet_Hors_Limites[0], Objet_Hors_Limites[1]);
+        a.Echec(Detail::Objet_Hors_Limites);
         return std::nullopt;
     }
     if (!Dans_Registre(n) || (n != 0 && Objet_Inexistant(int32_t(n)))) {
@@ -303,7 +303,7 @@ void Interroge(const Appel& a, const Requete& r) {
     if (const Valeur v = r.lit(*o))
         a.Resultat(*v);
     else
-        a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
+        a.Echec(Detail::Genre_Non_Servi);
 }
 
 template <size_t I> void Calcule(const Appel& a) {

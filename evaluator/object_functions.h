@@ -15,13 +15,6 @@
 class QObject;
 struct Tableau_Objets;
 
-inline constexpr Detail Objet_Hors_Limites = {"OBJECT number out of range",
-                                              "Num\xE9ro d'OBJET hors limites"};
-inline constexpr Detail Objet_Non_Cree = {"OBJECT does not exist (not created)",
-                                          "L'OBJET n'existe pas (pas cr\xE9\xE9)"};
-inline constexpr Detail Genre_Non_Servi = {"Not successful function for this kind of OBJECT",
-                                           "Fonction non applicable pour ce type d'OBJET"};
-
 // An object that passed the check. FORM0 is number 0, kind 0, the host window.
 struct Objet_Lu {
     int32_t n;

@@ -15,23 +15,23 @@ template <size_t K> bool Objet_Et_Positifs(const Appel& a, int32_t& n, std::arra
     for (size_t i = 0; i < K; ++i)
         if (!a.Lit_Arrondi(int(i) + 2, v[i])) return false;
     if (!Dans_Registre(n)) {
-        a.Echec(Objet_Hors_Limites[0], Objet_Hors_Limites[1]);
+        a.Echec(Detail::Objet_Hors_Limites);
         return false;
     }
     if (n != 0 && Objet_Inexistant(n)) {
-        a.Echec(Objet_Non_Cree[0], Objet_Non_Cree[1]);
+        a.Echec(Detail::Objet_Non_Cree);
         return false;
     }
     for (int32_t x : v)
         if (x < 0) {
-            a.Echec(Valeur_Negative[0], Valeur_Negative[1]);
+            a.Echec(Detail::Valeur_Negative);
             return false;
         }
     return true;
 }
 
 bool Refuse(const Appel& a) {
-    a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
+    a.Echec(Detail::Genre_Non_Servi);
     return false;
 }
 

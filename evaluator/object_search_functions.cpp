@@ -16,16 +16,12 @@
 
 namespace {
 
-inline constexpr Detail Position_Minimale = {
-    "Position must be greater than or equal to 1",
-    "La position doit \xEAtre sup\xE9rieure ou \xE9gale \xE0 1"};
-
 // Object n within the registry and created; false with the detail set.
 bool Objet_Existe(const Appel& a, int32_t n) {
     if (!Dans_Registre(n))
-        a.Echec(Objet_Hors_Limites[0], Objet_Hors_Limites[1]);
+        a.Echec(Detail::Objet_Hors_Limites);
     else if (n != 0 && Objet_Inexistant(n))
-        a.Echec(Objet_Non_Cree[0], Objet_Non_Cree[1]);
+        a.Echec(Detail::Objet_Non_Cree);
     else
         return true;
     return false;
@@ -36,11 +32,11 @@ template <bool Remplace> void Cherche(const Appel& a) {
     int32_t n, p;
     if (!a.Lit_Entier(k, n) || !a.Lit_Entier(k + 1, p) || !Objet_Existe(a, n)) return;
     if (p < 1) {
-        a.Echec(Position_Minimale[0], Position_Minimale[1]);
+        a.Echec(Detail::Position_Minimale);
         return;
     }
     if (!Accepte(Operation::Texte_Multiligne, Type_De(n))) {
-        a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
+        a.Echec(Detail::Genre_Non_Servi);
         return;
     }
     QObject* c = Table_Objets[size_t(n)].Composant;
@@ -56,7 +52,7 @@ template <bool Remplace> void Cherche(const Appel& a) {
         return;
     }
     if (!w->isEnabled() || !w->isVisible()) { // the control cannot take the focus
-        a.Echec("", "");
+        a.Echec(Detail::Vide);
         return;
     }
     w->setFocus();
@@ -79,7 +75,7 @@ template <bool Largeur> void Mesure(const Appel& a) {
     int32_t n;
     if (!a.Lit_Entier(2, n) || !Objet_Existe(a, n)) return;
     if (!Accepte(Operation::Canevas, Type_De(n))) {
-        a.Echec(Genre_Non_Servi[0], Genre_Non_Servi[1]);
+        a.Echec(Detail::Genre_Non_Servi);
         return;
     }
     const QWidget* w = Widget_Objet(n);

@@ -87,7 +87,7 @@ void Item_Read(const Appel& a) {
     int32_t n, l;
     if (!a.Lit_Entier(1, n) || !a.Lit_Entier(2, l)) return;
     if (l < 1) {
-        a.Echec(Valeur_Negative_Ou_Nulle[0], Valeur_Negative_Ou_Nulle[1]);
+        a.Echec(Detail::Valeur_Negative_Ou_Nulle);
         return;
     }
     const auto o = Controle_Objet(a, n, Operation::Elements);
@@ -100,7 +100,7 @@ void Grid_Read(const Appel& a) {
     int32_t n, r, col;
     if (!a.Lit_Entier(1, n) || !a.Lit_Entier(2, r) || !a.Lit_Entier(3, col)) return;
     if (r < 0 || col < 0) {
-        a.Echec(Valeur_Negative[0], Valeur_Negative[1]);
+        a.Echec(Detail::Valeur_Negative);
         return;
     }
     const auto o = Controle_Objet(a, n, Operation::Lit_Grille);

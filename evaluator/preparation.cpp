@@ -115,7 +115,7 @@ void Prepare_Expression(std::string_view texte) {
     Expression_Preparee& e = Expression_Pour(texte);
     memoire.courante = &e;
     if (e.Erreur) {
-        Echec("Sequence error, bad character", "Erreur dans la s\xE9quence, mauvais caract\xE8re");
+        Echec(Detail::Sequence);
         return;
     }
     Motif_Expression = e.Motif;

@@ -15,7 +15,7 @@
 namespace {
 
 void Echec_Fonction(const Appel& a) {
-    a.Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+    a.Echec(Detail::Erreur_Fonction);
 }
 
 // ---- Searches: exact comparisons, positions from 1, 0 when not found; an empty
@@ -50,7 +50,7 @@ void Instr_Pos(const Appel& a) {
     int32_t p;
     if (!a.Lit_Entier(3, p)) return;
     if (p <= 0) {
-        a.Echec(Valeur_Negative_Ou_Nulle[0], Valeur_Negative_Ou_Nulle[1]);
+        a.Echec(Detail::Valeur_Negative_Ou_Nulle);
         return;
     }
     const std::string_view s = a.Texte(1), t = a.Texte(2);
@@ -74,7 +74,7 @@ void Resultat_Adresse(const Appel& a, const void* adresse) {
 int32_t Type_Nomme(const Appel& a) {
     int32_t index;
     if (Cherche_Variable(a.Texte(1), index)) return Table_Variables[size_t(index)].Type;
-    a.Echec(Variable_Non_Declaree[0], Variable_Non_Declaree[1]);
+    a.Echec(Detail::Variable_Non_Declaree);
     return 0;
 }
 

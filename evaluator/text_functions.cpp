@@ -21,13 +21,8 @@
 
 namespace {
 
-constexpr Detail Au_Dela_255 = {"Function call with value greater than 255",
-                                "Appel interdit d'une fonction avec valeur sup\xE9rieure \xE0 255"};
-constexpr Detail Caractere_Invalide = {"Function call with invalid character",
-                                       "Appel d'une fonction avec caract\xE8re invalide"};
-
-bool Echoue(const Appel& a, Detail& detail) {
-    a.Echec(detail[0], detail[1]);
+bool Echoue(const Appel& a, Detail detail) {
+    a.Echec(detail);
     return false;
 }
 
@@ -127,7 +122,7 @@ template <bool (*Regle)(std::string_view, Nombre&)> void Nombre_Du_Texte(const A
     if (Regle(a.Texte(1), r))
         a.Resultat(r);
     else
-        a.Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+        a.Echec(Detail::Erreur_Fonction);
 }
 
 // ---- Text results: each rule builds into one buffer, which the call then holds.
@@ -141,12 +136,12 @@ template <typename Construction> void Construit(const Appel& a, Construction con
     try {
         construction(tampon);
     } catch (const std::exception&) {
-        a.Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+        a.Echec(Detail::Erreur_Fonction);
     }
     try {
         a.Resultat(tampon);
     } catch (const std::exception&) {
-        a.Echec(Erreur_Fonction[0], Erreur_Fonction[1]);
+        a.Echec(Detail::Erreur_Fonction);
     }
     // A long result (STRING$ of millions) does not stay held by the buffer.
     if (tampon.capacity() > Tampon_Garde) std::string().swap(tampon);
@@ -230,7 +225,8 @@ template <void (*Regle)(std::string_view, std::string&)> void Texte_Du_Texte(con
 // A count or position that may not be below `minimum` (0 or 1).
 bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
     if (!a.Lit_Entier(k, n)) return false;
-    if (n < minimum) return Echoue(a, minimum == 0 ? Valeur_Negative : Valeur_Negative_Ou_Nulle);
+    if (n < minimum)
+        return Echoue(a, minimum == 0 ? Detail::Valeur_Negative : Detail::Valeur_Negative_Ou_Nulle);
     return true;
 }
 
@@ -283,7 +279,7 @@ void String(const Appel& a) {
     if (!Lit_Borne(a, 1, 1, n)) return;
     const std::string_view c = a.Texte(2);
     if (c.size() != 1) {
-        Echoue(a, Caractere_Invalide);
+        Echoue(a, Detail::Caractere_Invalide);
         return;
     }
     Construit(a, [&](std::string& r) { r.assign(size_t(n), c[0]); });
@@ -295,7 +291,7 @@ void Chr(const Appel& a) {
     int32_t n;
     if (!Lit_Borne(a, 1, 0, n)) return;
     if (n > 255) {
-        Echoue(a, Au_Dela_255);
+        Echoue(a, Detail::Au_Dela_255);
         return;
     }
     const char c = char(n);

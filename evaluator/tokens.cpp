@@ -63,13 +63,3 @@ bool Lit_Jeton_Entier(size_t position, int32_t& valeur) {
     valeur = int32_t(x);
     return true;
 }
-
-void Echec(const char* anglais, const char* francais) {
-    if (Langue == 1) Texte_Erreur_Expression = anglais;
-    if (Langue == 2) Texte_Erreur_Expression = francais;
-    Erreur_Expression = true;
-}
-
-void Erreur_Expression_Sans_Detail() {
-    Erreur_Expression = true;
-}

@@ -50,9 +50,3 @@ void Texte_Jeton(const Jeton& jeton, std::string& texte);
 bool Lit_Jeton_Nombre(size_t position, Nombre& valeur);
 // Reads an N token as a whole number (its text: a sign and digits, 32-bit).
 bool Lit_Jeton_Entier(size_t position, int32_t& valeur);
-
-// Sets the pending evaluation error with its detail in the current language.
-void Echec(const char* anglais, const char* francais);
-
-// A failure without a detail of its own (a number that cannot be read).
-void Erreur_Expression_Sans_Detail();

@@ -35,8 +35,7 @@ void Debuts(Tableau_Variables& v, int d, int t) {
 }
 
 void Depassement() {
-    Erreur_Expression = true;
-    Texte_Erreur_Expression = Langue == 2 ? "D\xE9passement d'indice" : "Index overflow";
+    Echec(Detail::Depassement_Indice);
 }
 
 // The entry under that name with `n` axes (and of that kind, when one is given),

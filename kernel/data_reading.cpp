@@ -69,7 +69,7 @@ bool Lit_DATA_Suivant() {
         Prend_Item();
         return true;
     }
-    Erreur_Execution(60);
+    Erreur_Execution(Erreur::DATA_Epuisee);
     return false;
 }
 

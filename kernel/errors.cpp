@@ -26,15 +26,14 @@ std::string Ligne_Source(int32_t index) {
     return (index >= 0 && size_t(index) < numeros.size()) ? numeros[index] : std::string();
 }
 
-// Chooses the text of the error in the current language into Type_Erreur.
-void Choisit_Texte(int numero, bool structure) {
-    if (!structure) {
-        Type_Erreur = textes::Erreur_Execution(numero, Langue);
-        if (textes::Prend_Detail(numero)) Type_Erreur += Texte_Erreur_Expression;
-        return;
-    }
+// The text of the error in the current language into Type_Erreur.
+void Choisit_Texte(Erreur numero) {
+    Type_Erreur = textes::Erreur_Execution(numero, Langue);
+    if (textes::Prend_Detail(numero)) Type_Erreur += Texte_Erreur_Expression;
+}
+void Choisit_Texte(Structure numero) {
     Type_Erreur = textes::Erreur_Structure(numero, Langue);
-    if (numero == 61) Type_Erreur += std::to_string(Contexte.Numero_Ligne);
+    if (numero == Structure::STOP) Type_Erreur += std::to_string(Contexte.Numero_Ligne);
 }
 
 std::string Compose(int numero) {
@@ -43,8 +42,23 @@ std::string Compose(int numero) {
 
 } // namespace
 
-bool Erreur_Execution(int numero) {
-    Choisit_Texte(numero, false);
+void Echec(Detail detail) {
+    Texte_Erreur_Expression = textes::Texte_Detail(detail, Langue);
+    Erreur_Expression = true;
+}
+
+void Echec_Sans_Detail() {
+    Erreur_Expression = true;
+}
+
+void Echec_Precede(Detail detail) {
+    Texte_Erreur_Expression.insert(0, textes::Texte_Detail(detail, Langue));
+    Erreur_Expression = true;
+}
+
+bool Erreur_Execution(Erreur erreur) {
+    const int numero = static_cast<int>(erreur);
+    Choisit_Texte(erreur);
     if (Trace_Active) Ecrit_Trace("*** ERROR n\xB0" + std::to_string(numero) + ": " + Type_Erreur);
     if (On_Error_Actif) {
         Numero_Erreur = numero;
@@ -58,8 +72,9 @@ bool Erreur_Execution(int numero) {
     return true;
 }
 
-bool Erreur_Structure(int numero) {
-    Choisit_Texte(numero, true);
+bool Erreur_Structure(Structure erreur) {
+    const int numero = static_cast<int>(erreur);
+    Choisit_Texte(erreur);
     if (On_Error_Actif) {
         Numero_Erreur = numero;
         Ligne_Erreur = "-1";

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/error_numbers.h"
+
 // Error state (process-wide; the reset clears all but Langue).
 extern int Langue;                          // 1 English, 2 French; kept across runs
 extern bool Erreur_Expression;              // a pending evaluation failure
@@ -17,10 +19,22 @@ extern int32_t Numero_Erreur;               // ERROR_NUMBER
 extern std::string Ligne_Erreur;            // ERROR_LINE, as text ("-1": no line)
 extern std::string Type_Erreur;             // ERROR_TYPE$
 
-// Run-time error 24 to 229 of the statement at the program counter; always true.
-bool Erreur_Execution(int numero);
-// Structure error 2 to 39 or 61, which belongs to no line; always true.
-bool Erreur_Structure(int numero);
+// How a failure travels: where it is found, an evaluation leaves it pending
+// (Echec, with its detail); the statement that asked for the value reports it with
+// its number (Erreur_Execution), the detail shown after a text ending in " : ".
+// A statement's own checks report their number at once.
+
+// The pending failure of an evaluation, with its detail in the current language.
+void Echec(Detail detail);
+// The pending failure keeping the detail already set by an inner failure.
+void Echec_Sans_Detail();
+// The pending failure of an inner evaluation, its detail preceded by `detail`.
+void Echec_Precede(Detail detail);
+
+// Run-time error of the statement at the program counter; always true.
+bool Erreur_Execution(Erreur numero);
+// Structure error, which belongs to no line; always true.
+bool Erreur_Structure(Structure numero);
 // Shows (stand-alone) or sends (editor) a message with its source line ("-1":
 // none), then asks the application to end.
 void Message_Erreur(const std::string& message, const std::string& ligne);

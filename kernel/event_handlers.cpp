@@ -21,7 +21,7 @@ int32_t Dernier_Click = -1, Dernier_Double_Click = -1, Dernier_Change = -1, Dern
 
 bool Empile_Retour(int32_t index) {
     if (Profondeur_Retours + 1 > Profondeur_Maximale) {
-        Erreur_Structure(27);
+        Erreur_Structure(Structure::Trop_Imbrications);
         return false;
     }
     ++Profondeur_Retours;
@@ -53,7 +53,7 @@ bool Prend_Label_Evenement(int32_t label) {
     File_Evenements.push_back(std::to_string(label + 1));
     File_Evenements.push_back(suivante < programme.size() ? programme[suivante] : std::string());
     if (++Nombre_Evenements > Profondeur_Maximale) {
-        Erreur_Structure(27);
+        Erreur_Structure(Structure::Trop_Imbrications);
         Programme_Arrete = true;
         return false;
     }

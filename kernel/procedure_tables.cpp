@@ -23,7 +23,8 @@ struct Genre_Procedure {
     std::vector<Tableau_Procedure>& table;
     int32_t& nombre;
     int32_t& capacite;
-    int erreur_parametre, erreur_nom, erreur_nom_utilise, erreur_fin;
+    Erreur erreur_parametre, erreur_nom, erreur_nom_utilise;
+    Structure erreur_fin;
     size_t max_parametres; // an FNC keeps one name more: its result variable
     bool fonction;
 };
@@ -56,9 +57,9 @@ bool Lit_Parametres(const Genre_Procedure& g, Tableau_Procedure& e, std::string 
     while (Extrait_Gauche_DIM(liste, item)) {
         if (e.Noms_Parametres.size() == g.max_parametres || item.ends_with(')'))
             return !Erreur_Execution(g.erreur_parametre);
-        if (!Nom_Variable_Correct(item)) return !Erreur_Execution(27);
+        if (!Nom_Variable_Correct(item)) return !Erreur_Execution(Erreur::Nom_Variable_Illegal);
         const std::string nom = e.Nom + "!" + item;
-        if (Variable_Existe(nom)) return !Erreur_Execution(35);
+        if (Variable_Existe(nom)) return !Erreur_Execution(Erreur::Nom_Deja_Defini);
         const int32_t type = Type_Par_Nom(item);
         e.Noms_Parametres.push_back(nom);
         e.Types_Parametres.push_back(type);
@@ -80,7 +81,7 @@ bool Lit_Entete(const Genre_Procedure& g, Tableau_Procedure& e, std::string_view
         if (g.table[size_t(j)].Nom == nom) return !Erreur_Execution(g.erreur_nom_utilise);
     e.Nom = nom;
     if (g.fonction) e.Type_Resultat = Type_Par_Nom(nom);
-    if (entete.back() != ')') return !Erreur_Execution(48);
+    if (entete.back() != ')') return !Erreur_Execution(Erreur::Expression_Incorrecte);
     return Lit_Parametres(g, e, entete.substr(parenthese + 1, entete.size() - parenthese - 2));
 }
 
@@ -213,14 +214,16 @@ char Marque(const std::string& instruction) {
 
 void Controle_Structure_SUB() {
     Contexte_Interpreteur& f = Contexte;
-    Controle_Structure(
-        {"SUB ", "END_SUB", Table_SUB, Nombre_SUB, f.Capacite_SUB, 155, 150, 151, 31, 255, false});
+    Controle_Structure({"SUB ", "END_SUB", Table_SUB, Nombre_SUB, f.Capacite_SUB,
+                        Erreur::Parametre_SUB, Erreur::Nom_SUB_Incorrect, Erreur::Nom_SUB_Utilise,
+                        Structure::END_SUB_Absent, 255, false});
 }
 
 void Controle_Structure_FNC() {
     Contexte_Interpreteur& f = Contexte;
-    Controle_Structure(
-        {"FNC ", "END_FNC", Table_FNC, Nombre_FNC, f.Capacite_FNC, 214, 215, 216, 32, 254, true});
+    Controle_Structure({"FNC ", "END_FNC", Table_FNC, Nombre_FNC, f.Capacite_FNC,
+                        Erreur::Parametre_Fonction, Erreur::Nom_Fonction_Incorrect,
+                        Erreur::Nom_Fonction_Utilise, Structure::END_FNC_Absent, 254, true});
 }
 
 void Extrait_Appels_FNC() {

@@ -112,7 +112,7 @@ std::vector<Appariement> Apparie(const std::vector<Role>& roles) {
 
 // Structure error `plus_fermants` when closers outnumber openers, `plus_ouvrants`
 // for the reverse; true when they balance.
-bool Equilibre(const std::vector<Role>& roles, int plus_fermants, int plus_ouvrants) {
+bool Equilibre(const std::vector<Role>& roles, Structure plus_fermants, Structure plus_ouvrants) {
     const auto ouvrants = std::count(roles.begin(), roles.end(), Role::Ouvre);
     const auto fermants = std::count(roles.begin(), roles.end(), Role::Ferme);
     if (fermants > ouvrants) return !Erreur_Structure(plus_fermants);
@@ -163,17 +163,17 @@ bool Compte_IF(const std::vector<Role>& roles) {
             ++Nombre_IF;
             if (if_ouvert < 0) if_ouvert = int32_t(i);
         } else if (roles[i] == Role::Milieu) {
-            if (++nombre_else > Nombre_IF) return !Erreur_Execution(210);
+            if (++nombre_else > Nombre_IF) return !Erreur_Execution(Erreur::ELSE_Sans_IF);
         } else if (roles[i] == Role::Ferme) {
-            if (++nombre_end_if > Nombre_IF) return !Erreur_Execution(211);
+            if (++nombre_end_if > Nombre_IF) return !Erreur_Execution(Erreur::END_IF_Sans_IF);
             if (nombre_end_if == Nombre_IF) if_ouvert = -1;
         }
     }
     if (if_ouvert >= 0)
         Signale_IF_Ouvert(f.Numeros_Lignes_Source[size_t(if_ouvert)],
                           Sans_Blancs(f.Programme_Prepare[size_t(if_ouvert)]));
-    if (Nombre_IF > nombre_end_if) return !Erreur_Structure(6);
-    if (nombre_else > nombre_end_if) return !Erreur_Structure(8);
+    if (Nombre_IF > nombre_end_if) return !Erreur_Structure(Structure::IF_Sans_END_IF);
+    if (nombre_else > nombre_end_if) return !Erreur_Structure(Structure::ELSE_Sans_END_IF);
     return true;
 }
 
@@ -264,13 +264,13 @@ bool Enregistre_CASE(int32_t s, const std::vector<int32_t>& lignes_case) {
         const std::string cle = Majuscules(Sans_Blancs(f.Programme_Prepare[size_t(ligne)]));
         int32_t valeur = 0;
         if (!Valeur_CASE(std::string_view(cle).substr(Mot_CASE.texte.size()), valeur))
-            return !Erreur_Structure(22);
+            return !Erreur_Structure(Structure::Valeur_CASE);
         auto& valeurs = Valeurs_CASE[size_t(s)];
         valeurs[size_t(numero)] = valeur;
         Table_SELECT[size_t(s)].Nombre_CASE = numero;
         if (std::find(valeurs.begin() + 1, valeurs.begin() + numero, valeur) !=
             valeurs.begin() + numero)
-            return !Erreur_Structure(23);
+            return !Erreur_Structure(Structure::CASE_Double);
     }
     return true;
 }
@@ -300,7 +300,7 @@ void Controle_Structure_FOR() {
     Vide(Table_FOR, f.Capacite_FOR);
     Nombre_FOR = 0;
     const auto roles = Roles([](std::string_view cle) { return Role_Par(cle, Mot_FOR, Mot_NEXT); });
-    if (!Equilibre(roles, 9, 10)) return;
+    if (!Equilibre(roles, Structure::NEXT_Sans_FOR, Structure::FOR_Sans_NEXT)) return;
     Remplit_Table(Table_FOR, Nombre_FOR, f.Capacite_FOR, Apparie(roles),
                   [](Tableau_Boucles_For& e, const Appariement& s) {
                       e = Tableau_Boucles_For{};
@@ -315,7 +315,7 @@ void Controle_Structure_WHILE() {
     Nombre_WHILE = 0;
     const auto roles =
         Roles([](std::string_view cle) { return Role_Par(cle, Mot_WHILE, Mot_END_WHILE); });
-    if (!Equilibre(roles, 12, 13)) return;
+    if (!Equilibre(roles, Structure::END_WHILE_Sans_WHILE, Structure::WHILE_Sans_END_WHILE)) return;
     const bool appels = Nombre_FNC > 0;
     Remplit_Table(Table_WHILE, Nombre_WHILE, f.Capacite_WHILE, Apparie(roles),
                   [&](Tableau_WHILE& e, const Appariement& s) {
@@ -338,7 +338,7 @@ void Controle_Structure_REPEAT() {
                       e.Ligne_REPEAT = s.ouvre;
                       e.Ligne_UNTIL = s.ferme;
                   });
-    Equilibre(roles, 16, 17);
+    Equilibre(roles, Structure::UNTIL_Sans_REPEAT, Structure::REPEAT_Sans_UNTIL);
 }
 
 void Controle_Structure_SELECT() {
@@ -352,7 +352,8 @@ void Controle_Structure_SELECT() {
         if (Est(Mot_CASE, cle)) return Role::Milieu;
         return Role_Par(cle, Mot_SELECT, Mot_END_SELECT);
     });
-    if (!Equilibre(roles, 18, 19)) return;
+    if (!Equilibre(roles, Structure::END_SELECT_Sans_SELECT, Structure::SELECT_Sans_END_SELECT))
+        return;
     for (const Appariement& s : Apparie(roles)) {
         ++Nombre_SELECT;
         if (Nombre_SELECT >= f.Capacite_SELECT) {

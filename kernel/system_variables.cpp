@@ -27,12 +27,6 @@
 
 namespace {
 
-// The pending evaluation error with its detail in the current language.
-void Echec(const char* anglais, const char* francais) {
-    Texte_Erreur_Expression = Langue == textes::Francais ? francais : anglais;
-    Erreur_Expression = true;
-}
-
 // A whole number written as text (a source line number); 0 when it is none.
 double Entier_Texte(std::string_view texte) {
     int32_t valeur = 0;
@@ -78,8 +72,7 @@ void Premier_Fichier(std::string& texte) {
 
 void Fichier_Suivant(std::string& texte) {
     if (!recherche.ouverte || recherche.reinitialisation != Numero_Reinitialisation) {
-        Echec("Use FILE_FIND_FIRST$ before FILE_FIND_NEXT$",
-              "Utiliser FILE_FIND_FIRST$ avant FILE_FIND_NEXT$");
+        Echec(Detail::FILE_FIND_FIRST_Avant);
         texte = "_";
         return;
     }
@@ -106,7 +99,7 @@ void Dossier_Courant(std::string& texte) {
 
 double Evenement_Utilisateur(int32_t valeur) {
     if (Label_User_Event != -1) return valeur;
-    Echec("No active user event treatment", "Pas de traitement utilisateur actif");
+    Echec(Detail::Sans_Evenement_Utilisateur);
     return 0.0;
 }
 

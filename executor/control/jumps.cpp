@@ -36,7 +36,7 @@ std::string_view Label_Ecrit() {
 // The declared label's statement index, or error 56.
 bool Label_Declare(int32_t& index) {
     if (Is_Label(Label_Ecrit(), index)) return true;
-    Erreur_Execution(56);
+    Erreur_Execution(Erreur::Label_Illegal);
     return false;
 }
 
@@ -105,7 +105,7 @@ void Commande_RETURN() {
         return;
     }
     if (!f.Evenement_En_Cours) {
-        Erreur_Execution(83);
+        Erreur_Execution(Erreur::RETURN_Sans_GOSUB);
         return;
     }
     // The end of a queued event's handler: the queue goes on with the next one.
@@ -119,16 +119,16 @@ void Commande_LABEL() {
     while (Extrait_Gauche_LABEL(liste, nom)) {
         int32_t index;
         if (Is_Label(nom, index)) {
-            Erreur_Execution(68);
+            Erreur_Execution(Erreur::Label_Double);
             return;
         }
         if (!Syntaxe_Label(nom)) {
-            Erreur_Execution(70);
+            Erreur_Execution(Erreur::Label_Non_Defini);
             return;
         }
         index = Cherche_Label_Dans_Source(nom);
         if (index < 0) {
-            Erreur_Execution(index == -2 ? 149 : 70);
+            Erreur_Execution(index == -2 ? Erreur::Label_Multiple : Erreur::Label_Non_Defini);
             return;
         }
         Insere_Label(nom, index);
@@ -171,7 +171,7 @@ void Commande_STOP() {
                                   : std::string();
     const std::string texte = Langue == 2 ? "STOP en ligne " + ligne + ". Continue ou Non ?"
                                           : "STOP at line " + ligne + ". Continue or Not ?";
-    if (!Question_STOP(texte)) Erreur_Execution(61);
+    if (!Question_STOP(texte)) Erreur_Execution(Erreur::STOP);
 }
 
 void Commande_TERMINATE() {
@@ -194,7 +194,7 @@ void Commande_CHAIN() {
     }
     struct stat etat {};
     if (::stat(cp1252::Chemin(nom).c_str(), &etat) != 0) {
-        Erreur_Execution(99);
+        Erreur_Execution(Erreur::Chargement_Impossible);
         return;
     }
     // The parallel port is not built yet: nothing of it to free here.

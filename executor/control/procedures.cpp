@@ -34,8 +34,8 @@ struct Genre {
     Liste_Textes Contexte_Interpreteur::*appels;
     const char* portee;
     bool (*est_parametre)(std::string_view, int32_t);
-    int erreur_arguments; // too few arguments
-    int erreur_fin;       // an end without a call
+    Erreur erreur_arguments; // too few arguments
+    Erreur erreur_fin;       // an end without a call
 };
 
 const Genre SUB{Table_SUB,
@@ -48,8 +48,8 @@ const Genre SUB{Table_SUB,
                 &Contexte_Interpreteur::Appels_SUB,
                 "SUB",
                 Est_Parametre_SUB,
-                156,
-                152};
+                Erreur::Nombre_Parametres_SUB,
+                Erreur::END_SUB_Sans_Appel};
 const Genre FNC{Table_FNC,
                 Nombre_FNC,
                 Pile_Appels_FNC,
@@ -60,8 +60,8 @@ const Genre FNC{Table_FNC,
                 &Contexte_Interpreteur::Appels_FNC,
                 "FNC",
                 Est_Parametre_FNC,
-                218,
-                217};
+                Erreur::Nombre_Parametres_Fonction,
+                Erreur::END_FNC_Sans_Appel};
 
 // The entry of the procedure of that name (upper case), 0 when none.
 int32_t Procedure_Nommee(const Genre& g, std::string_view nom) {
@@ -78,7 +78,7 @@ struct Appel {
     const Genre* genre = nullptr; // null: the statement is no call
     int32_t entree = 0;
     std::vector<std::string> arguments; // those evaluated, in order
-    int erreur = 0;                     // reported after them: too few arguments
+    Erreur erreur = Erreur::Aucune;     // reported after them: too few arguments
     std::string resultat;               // an FNC's result variable
 };
 
@@ -173,7 +173,7 @@ const std::string& Nom_Slot(const Tableau_Procedure& p, size_t i) {
 void Entre(const Genre& g, int32_t e) {
     Contexte_Interpreteur& f = Contexte;
     if (g.profondeur >= std::min(Taille_Piles_Appels, int(g.pile.size()))) {
-        Erreur_Structure(27);
+        Erreur_Structure(Structure::Trop_Imbrications);
         return;
     }
     const Tableau_Procedure& p = g.table[size_t(e)];
@@ -235,7 +235,7 @@ bool Appel_Procedure() {
         const int32_t type = i < p.Types_Parametres.size() ? p.Types_Parametres[i] : Reel_Simple;
         if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i))) return true;
     }
-    if (a.erreur) {
+    if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);
         return true;
     }
@@ -259,7 +259,7 @@ void Commande_END_FNC() {
 void Commande_RESULT() {
     Contexte_Interpreteur& f = Contexte;
     if (!f.Dans_FNC || f.Index_FNC < 1 || size_t(f.Index_FNC) >= Table_FNC.size()) {
-        Erreur_Execution(219);
+        Erreur_Execution(Erreur::RESULT_Hors_Fonction);
         return;
     }
     const Tableau_Fnc& p = Table_FNC[size_t(f.Index_FNC)];

@@ -127,7 +127,7 @@ Index_Par_Ligne REPEAT_Englobant{
                        &Tableau_REPEAT::Ligne_UNTIL>};
 
 // Goes on after `ligne`, or reports `erreur` when it is 0 (no such statement).
-void Saute_Ou_Erreur(int32_t ligne, int erreur) {
+void Saute_Ou_Erreur(int32_t ligne, Erreur erreur) {
     if (ligne > 0)
         Contexte.Numero_Ligne = ligne;
     else
@@ -196,7 +196,7 @@ bool Variable_De_NEXT(int32_t e, const std::string& nom, int32_t& index) {
 // handler runs first and returns where the loop goes on.
 template <typename T>
 void Boucle_Conditionnelle(Index_Par_Ligne& index, const std::vector<T>& table, int32_t T::*cible,
-                           bool ouvrant, int erreur) {
+                           bool ouvrant, Erreur erreur) {
     const int32_t ici = Contexte.Numero_Ligne, profondeur = Profondeur_Retours;
     Pompe_Messages();
     bool vrai;
@@ -214,7 +214,7 @@ void Boucle_Conditionnelle(Index_Par_Ligne& index, const std::vector<T>& table, 
 // EXIT_FOR, EXIT_WHILE, EXIT_REPEAT: after the closer of the innermost loop.
 template <typename T>
 void Sort_De_Boucle(Index_Par_Ligne& englobant, const std::vector<T>& table, int32_t T::*fin,
-                    int erreur) {
+                    Erreur erreur) {
     const int32_t e = englobant(Contexte.Numero_Ligne);
     Saute_Ou_Erreur(e ? table[size_t(e)].*fin : 0, erreur);
 }
@@ -231,47 +231,48 @@ void Commande_IF() {
     if (!Condition(3, std::string::npos, vrai) || vrai) return;
     const int32_t e = IF_Par_IF(f.Numero_Ligne);
     if (!e) {
-        Erreur_Execution(34);
+        Erreur_Execution(Erreur::END_IF_Manquant);
         return;
     }
     const Tableau_IF& entree = Table_IF[size_t(e)];
-    Saute_Ou_Erreur(entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF, 34);
+    Saute_Ou_Erreur(entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF,
+                    Erreur::END_IF_Manquant);
 }
 
 void Commande_ELSE() {
     const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
-    Saute_Ou_Erreur(e ? Table_IF[size_t(e)].Ligne_END_IF : 0, 65);
+    Saute_Ou_Erreur(e ? Table_IF[size_t(e)].Ligne_END_IF : 0, Erreur::END_IF_Absent);
 }
 
 void Commande_FOR() {
     Contexte_Interpreteur& f = Contexte;
     int32_t index = 0;
     if (!Cherche_Variable(Variable_FOR, index)) {
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return;
     }
     const int32_t type = Table_Variables[size_t(index)].Type;
     if (type != Entier_Simple && type != Reel_Simple) {
-        Erreur_Execution(41);
+        Erreur_Execution(Erreur::FOR_Variable);
         return;
     }
     double debut, fin, pas;
-    if (!Argument_Nombre(f.Parametre[2], debut, 42)) return;
+    if (!Argument_Nombre(f.Parametre[2], debut, Erreur::FOR_Debut)) return;
     if (type == Entier_Simple)
         Ecrit_Variable_Entiere(index, Arrondi_Commande(debut));
     else
         Ecrit_Variable_Reelle(index, debut);
     const int32_t e = FOR_Par_FOR(f.Numero_Ligne);
     if (!e) {
-        Erreur_Execution(42);
+        Erreur_Execution(Erreur::FOR_Debut);
         return;
     }
     Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
     boucle.Nom_Variable = Variable_FOR;
     boucle.Type_Variable = type;
-    if (!Argument_Nombre(f.Parametre[3], fin, 44)) return;
+    if (!Argument_Nombre(f.Parametre[3], fin, Erreur::FOR_Fin)) return;
     boucle.Valeur_Fin = fin;
-    if (!Argument_Nombre(f.Parametre[4], pas, 45)) return;
+    if (!Argument_Nombre(f.Parametre[4], pas, Erreur::FOR_Pas)) return;
     boucle.Pas = pas;
 }
 
@@ -281,11 +282,11 @@ void Commande_NEXT() {
     const int32_t e = FOR_Par_NEXT(f.Numero_Ligne);
     int32_t index = 0;
     if (!Variable_De_NEXT(e, nom, index)) {
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return;
     }
     if (!e || Table_FOR[size_t(e)].Nom_Variable != nom) {
-        Erreur_Execution(58);
+        Erreur_Execution(Erreur::FOR_Structure);
         return;
     }
     const Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
@@ -305,32 +306,37 @@ void Commande_NEXT() {
 }
 
 void Commande_EXIT_FOR() {
-    Sort_De_Boucle(FOR_Englobant, Table_FOR, &Tableau_Boucles_For::Ligne_NEXT, 94);
+    Sort_De_Boucle(FOR_Englobant, Table_FOR, &Tableau_Boucles_For::Ligne_NEXT,
+                   Erreur::Sans_Boucle_FOR);
 }
 
 void Commande_WHILE() {
-    Boucle_Conditionnelle(WHILE_Par_WHILE, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false, 66);
+    Boucle_Conditionnelle(WHILE_Par_WHILE, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false,
+                          Erreur::END_WHILE_Absent);
 }
 
 void Commande_END_WHILE() {
     const int32_t e = WHILE_Par_END_WHILE(Contexte.Numero_Ligne);
     if (!e) {
-        Erreur_Execution(106);
+        Erreur_Execution(Erreur::WHILE_Absent);
         return;
     }
     Contexte.Numero_Ligne = Table_WHILE[size_t(e)].Ligne_Reentree - 1;
 }
 
 void Commande_EXIT_WHILE() {
-    Sort_De_Boucle(WHILE_Englobant, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, 95);
+    Sort_De_Boucle(WHILE_Englobant, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE,
+                   Erreur::Sans_Boucle_WHILE);
 }
 
 void Commande_UNTIL() {
-    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true, 67);
+    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true,
+                          Erreur::REPEAT_Absent);
 }
 
 void Commande_EXIT_REPEAT() {
-    Sort_De_Boucle(REPEAT_Englobant, Table_REPEAT, &Tableau_REPEAT::Ligne_UNTIL, 96);
+    Sort_De_Boucle(REPEAT_Englobant, Table_REPEAT, &Tableau_REPEAT::Ligne_UNTIL,
+                   Erreur::Sans_Boucle_REPEAT);
 }
 
 void Commande_SELECT() {
@@ -339,7 +345,7 @@ void Commande_SELECT() {
     if (!Argument_Entier(f.Parametre[1], v)) return;
     const int32_t e = SELECT_Par_SELECT(f.Numero_Ligne);
     if (!e || size_t(e) >= Lignes_CASE.size() || size_t(e) >= Valeurs_CASE.size()) {
-        Erreur_Execution(64);
+        Erreur_Execution(Erreur::Structure_SELECT);
         return;
     }
     const int32_t n = Nombre_CASE(e);
@@ -348,10 +354,10 @@ void Commande_SELECT() {
             f.Numero_Ligne = Lignes_CASE[size_t(e)][size_t(k)];
             return;
         }
-    Saute_Ou_Erreur(Table_SELECT[size_t(e)].Ligne_END_SELECT, 64);
+    Saute_Ou_Erreur(Table_SELECT[size_t(e)].Ligne_END_SELECT, Erreur::Structure_SELECT);
 }
 
 void Commande_CASE() {
     const int32_t e = SELECT_Par_CASE(Contexte.Numero_Ligne);
-    Saute_Ou_Erreur(e ? Table_SELECT[size_t(e)].Ligne_END_SELECT : 0, 64);
+    Saute_Ou_Erreur(e ? Table_SELECT[size_t(e)].Ligne_END_SELECT : 0, Erreur::Structure_SELECT);
 }

@@ -18,28 +18,28 @@ int32_t Arrondi_Commande(double valeur) {
     return int32_t(uint32_t(uint64_t(int64_t(r))));
 }
 
-bool Argument_Nombre(std::string_view texte, double& valeur, int erreur) {
+bool Argument_Nombre(std::string_view texte, double& valeur, Erreur erreur) {
     valeur = Evalue_Expression_Numerique(texte);
     if (!Erreur_Expression) return true;
     Erreur_Execution(erreur);
     return false;
 }
 
-bool Argument_Entier(std::string_view texte, int32_t& valeur, int erreur) {
+bool Argument_Entier(std::string_view texte, int32_t& valeur, Erreur erreur) {
     double nombre;
     if (!Argument_Nombre(texte, nombre, erreur)) return false;
     valeur = Arrondi_Commande(nombre);
     return true;
 }
 
-bool Argument_Texte(std::string_view texte, std::string& valeur, int erreur) {
+bool Argument_Texte(std::string_view texte, std::string& valeur, Erreur erreur) {
     Evalue_Expression_Chaine(texte, valeur);
     if (!Erreur_Expression) return true;
     Erreur_Execution(erreur);
     return false;
 }
 
-bool Argument_Condition(std::string_view texte, bool& valeur, int erreur) {
+bool Argument_Condition(std::string_view texte, bool& valeur, Erreur erreur) {
     valeur = Evalue_Expression_Logique(texte);
     if (!Erreur_Expression) return true;
     Erreur_Execution(erreur);
@@ -47,23 +47,23 @@ bool Argument_Condition(std::string_view texte, bool& valeur, int erreur) {
 }
 
 bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero) {
-    if (!Argument_Entier(texte, numero, 55)) return false;
+    if (!Argument_Entier(texte, numero, Erreur::Expression_Fichier)) return false;
     if (numero >= 1 && numero <= capacite) return true;
-    Erreur_Execution(78);
+    Erreur_Execution(Erreur::Fichier_Hors_Limites);
     return false;
 }
 
 bool Argument_Numero_Objet(std::string_view texte, double& valeur) {
-    if (!Argument_Nombre(texte, valeur, 46)) return false;
+    if (!Argument_Nombre(texte, valeur, Erreur::Expression_Objet)) return false;
     if (valeur >= 0 && valeur <= Contexte.Max_Objets) return true;
-    Erreur_Execution(47);
+    Erreur_Execution(Erreur::Objet_Hors_Limites);
     return false;
 }
 
 bool Objet_Existant(double valeur, int32_t& numero) {
     numero = Arrondi_Commande(valeur);
     if (!Objet_Inexistant(numero)) return true;
-    Erreur_Execution(51);
+    Erreur_Execution(Erreur::Objet_Inexistant);
     return false;
 }
 
@@ -89,7 +89,7 @@ const Reference_Variable* Argument_Variable(std::string_view texte) {
     if (fin > 0 && texte[fin - 1] == ')') {
         static Reference_Variable element;
         if (Analyse_Variable(texte, element) && Est_Tableau(element.Type)) return &element;
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return nullptr;
     }
     struct Cible {
@@ -109,7 +109,7 @@ const Reference_Variable* Argument_Variable(std::string_view texte) {
         c.correcte = Analyse_Variable(texte, c.reference) && !Est_Tableau(c.reference.Type);
     }
     if (c.correcte) return &c.reference;
-    Erreur_Execution(28);
+    Erreur_Execution(Erreur::Variable_Non_Definie);
     return nullptr;
 }
 

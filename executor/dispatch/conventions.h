@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/error_numbers.h"
+
 struct Reference_Variable;
 
 // Numbers a command takes as integers: nearest, ties to even, as a 64-bit integer
@@ -15,10 +17,14 @@ struct Reference_Variable;
 int32_t Arrondi_Commande(double valeur);
 
 // An argument: a number (error `erreur`, 29 by default), a text (52), a condition (33).
-bool Argument_Nombre(std::string_view texte, double& valeur, int erreur = 29);
-bool Argument_Entier(std::string_view texte, int32_t& valeur, int erreur = 29);
-bool Argument_Texte(std::string_view texte, std::string& valeur, int erreur = 52);
-bool Argument_Condition(std::string_view texte, bool& valeur, int erreur = 33);
+bool Argument_Nombre(std::string_view texte, double& valeur,
+                     Erreur erreur = Erreur::Expression_Arithmetique);
+bool Argument_Entier(std::string_view texte, int32_t& valeur,
+                     Erreur erreur = Erreur::Expression_Arithmetique);
+bool Argument_Texte(std::string_view texte, std::string& valeur,
+                    Erreur erreur = Erreur::Expression_Chaine);
+bool Argument_Condition(std::string_view texte, bool& valeur,
+                        Erreur erreur = Erreur::Expression_Logique);
 
 // The largest number a command may grow one of its tables to.
 constexpr int32_t Numero_Maximal_Table = 100000;

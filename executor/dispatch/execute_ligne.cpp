@@ -70,12 +70,12 @@ void Prepare_FOR(Analyse_Instruction& a) {
     const std::string& s = a.majuscules;
     const size_t egal = s.find('=');
     if (egal == npos) {
-        a.erreur = 25;
+        a.erreur = Erreur::Egal_Manquant;
         return;
     }
     const size_t to = s.find(" TO ");
     if (to == npos) {
-        a.erreur = 26;
+        a.erreur = Erreur::TO_Manquant;
         return;
     }
     a.variable_for = Sans_Blancs(std::string_view(s).substr(4, egal > 4 ? egal - 4 : 0));
@@ -113,7 +113,7 @@ void Prepare_Arguments(Analyse_Instruction& a, std::string_view ecrite) {
     Contexte_Interpreteur& f = Contexte;
     Erreur_Nombre_Parametres = false;
     Separe_Expression(n, reste);
-    if (Erreur_Nombre_Parametres) a.erreur = 24;
+    if (Erreur_Nombre_Parametres) a.erreur = Erreur::Nombre_Parametres;
     for (int i = 1; i <= n; ++i) a.parametres[size_t(i)] = f.Parametre[size_t(i)];
     Erreur_Nombre_Parametres = false;
 }
@@ -168,7 +168,7 @@ void Execute_Ligne() {
     f.Longueur_Ligne = int32_t(a.majuscules.size());
     f.Parametre = a.parametres;
     f.Code_Commande = a.code;
-    if (a.erreur) {
+    if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);
         return;
     }

@@ -24,17 +24,17 @@ enum class Resultat { Fait, Vers_Label, Vers_Appels };
 Resultat Affecte_Element(const std::string& gauche, std::string_view valeur) {
     const size_t p = gauche.find('(');
     if (p == npos) {
-        Erreur_Execution(27);
+        Erreur_Execution(Erreur::Nom_Variable_Illegal);
         return Resultat::Fait;
     }
     const std::string_view nom = std::string_view(gauche).substr(0, p);
     int32_t index = 0;
     if (!Nom_Variable_Correct(nom)) {
-        Erreur_Execution(27);
+        Erreur_Execution(Erreur::Nom_Variable_Illegal);
         return Resultat::Fait;
     }
     if (!Cherche_Variable(nom, index)) {
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return Resultat::Fait;
     }
     const Tableau_Variables& v = Table_Variables[size_t(index)];
@@ -45,14 +45,14 @@ Resultat Affecte_Element(const std::string& gauche, std::string_view valeur) {
     for (int a = 0; a < n; ++a) {
         const size_t virgule = a + 1 < n ? Virgule_Profondeur_Zero(reste) : npos;
         if (a + 1 < n && virgule == npos) {
-            Erreur_Execution(31);
+            Erreur_Execution(Erreur::Expression_Indice);
             return Resultat::Fait;
         }
         if (!Argument_Entier(reste.substr(0, virgule), indices[a])) return Resultat::Fait;
         if (virgule != npos) reste = reste.substr(virgule + 1);
     }
     if (!Indices_Dans_Bornes(Table_Variables[size_t(index)], n, indices)) {
-        Erreur_Execution(30);
+        Erreur_Execution(Erreur::Indice_Hors_Limites);
         return Resultat::Fait;
     }
     Ecrit_Expression(index, indices, valeur);
@@ -67,7 +67,7 @@ Resultat Affecte_Variable(Analyse_Instruction& a) {
         a.cible_trouvee = Cherche_Variable(a.gauche, a.index_cible);
     }
     if (!a.cible_trouvee) {
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return Resultat::Fait;
     }
     if (Est_Tableau(Table_Variables[size_t(a.index_cible)].Type)) return Resultat::Vers_Label;
@@ -93,5 +93,5 @@ void Instruction_Sans_Mot_Cle() {
     if (r == Resultat::Fait) return;
     if (r == Resultat::Vers_Label && Ligne_De_Label(a.majuscules)) return;
     if (Appel_Procedure()) return;
-    Erreur_Execution(32);
+    Erreur_Execution(Erreur::Instruction_Illegale);
 }

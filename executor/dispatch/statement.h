@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/error_numbers.h"
+
 struct Mot_Cle;
 
 // Code_Commande of a one-line IF (a statement holding " THEN " outside quotes).
@@ -19,7 +21,7 @@ struct Analyse_Instruction {
     std::string majuscules;
     const Mot_Cle* mot = nullptr; // null: no keyword
     int32_t code = 0;
-    int erreur = 0; // 24, 25 or 26, found while preparing the arguments
+    Erreur erreur = Erreur::Aucune; // 24, 25 or 26, found while preparing the arguments
     std::array<std::string, 7> parametres;
     std::string variable_for;
 

@@ -23,7 +23,7 @@ Surface_Dessin* Cible() {
     if (size_t(n) < Table_Objets.size() && !Objet_Inexistant(n) &&
         Accepte(Operation::Dessin, Type_De(n)))
         if (Surface_Dessin* s = Surface_Objet(n)) return s;
-    Erreur_Execution(50);
+    Erreur_Execution(Erreur::Genre_Refuse);
     return nullptr;
 }
 
@@ -221,7 +221,8 @@ void Commande_2D_FILL_COLOR() {
 void Commande_2D_PEN_WIDTH() {
     int32_t largeur;
     if (!Nombre_Verifie(
-            Contexte.Parametre[1], largeur, [](double x) { return x >= 1 && x <= 20; }, 74))
+            Contexte.Parametre[1], largeur, [](double x) { return x >= 1 && x <= 20; },
+            Erreur::Hors_1_20))
         return;
     if (Surface_Dessin* s = Cible()) s->etat.largeur = largeur;
 }
@@ -260,7 +261,7 @@ bool Image_Et(Objet_IMAGE*& image, std::array<int32_t, K>& v, bool existence_ava
     int32_t n;
     if (!Argument_Nombre(Contexte.Parametre[1], x)) return false;
     if (!(x >= 0 && x <= Contexte.Max_Objets)) {
-        Erreur_Execution(47);
+        Erreur_Execution(Erreur::Objet_Hors_Limites);
         return false;
     }
     if (existence_avant && !Objet_Existant(x, n)) return false;

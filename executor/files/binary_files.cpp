@@ -31,11 +31,6 @@
 
 namespace {
 
-constexpr int Erreur_Lecture = 63;   // "File error"
-constexpr int Erreur_Absent = 93;    // "FILE does not exist (not created)"
-constexpr int Erreur_Ecriture = 105; // "Impossible to save to the FILE"
-constexpr int Erreur_Utilise = 122;  // "FILE already used"
-constexpr int Erreur_Octet = 75;     // "Value must be between 0 and 255"
 constexpr double Compte_Hexa_Maximal = 2000;
 constexpr size_t Bloc = 4096; // bytes moved per read or write of the array commands
 
@@ -45,14 +40,14 @@ struct Ouverture {
     int drapeaux;
     const char* mode_flux;
     const char* mode_slot;
-    int erreur;
+    Erreur erreur;
 };
-constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur_Absent};
-constexpr Ouverture Ecriture{O_WRONLY | O_CREAT, "wb", "W", Erreur_Ecriture};
+constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur::Fichier_Inexistant};
+constexpr Ouverture Ecriture{O_WRONLY | O_CREAT, "wb", "W", Erreur::Enregistrement_Impossible};
 
 // The file of `nom` opened and locked, or null with the error to report. A folder
 // is refused; a file that another holder has locked is "already used".
-std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, int& erreur) {
+std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, Erreur& erreur) {
     erreur = o.erreur;
     const int fd = ::open(cp1252::Chemin(nom).c_str(), o.drapeaux | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
@@ -62,7 +57,7 @@ std::FILE* Ouvre_Verrouille(const std::string& nom, const Ouverture& o, int& err
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             flux = ::fdopen(fd, o.mode_flux);
         else
-            erreur = Erreur_Utilise;
+            erreur = Erreur::Fichier_Utilise;
     }
     if (!flux) ::close(fd);
     return flux;
@@ -74,7 +69,7 @@ Slots_Fichiers Slots() {
 }
 
 void Ouvre_Slot(const Ouverture& o) {
-    Ouvre_Slot(Slots(), o.mode_slot, [&o](const std::string& nom, int& erreur) {
+    Ouvre_Slot(Slots(), o.mode_slot, [&o](const std::string& nom, Erreur& erreur) {
         return Ouvre_Verrouille(nom, o, erreur);
     });
 }
@@ -95,17 +90,19 @@ std::FILE* Slot_Verifie(const char* mode, double* compte = nullptr, std::string*
                         int32_t* numero = nullptr) {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (!Argument_Entier(f.Parametre[1], n, 55)) return nullptr;
+    if (!Argument_Entier(f.Parametre[1], n, Erreur::Expression_Fichier)) return nullptr;
     if (compte && !Argument_Arrondi(f.Parametre[2], *compte)) return nullptr;
     if (texte && !Argument_Texte(f.Parametre[3], *texte)) return nullptr;
     if (n < 1 || n > f.Capacite_Fichiers_Binaires) {
-        Erreur_Execution(78);
+        Erreur_Execution(Erreur::Fichier_Hors_Limites);
         return nullptr;
     }
     const std::string& actuel = Table_Fichiers_Binaires[size_t(n)].Mode;
     const bool accepte = *mode ? actuel == mode : !actuel.empty();
     if (!accepte) {
-        Erreur_Execution(*mode == 'R' ? 103 : *mode == 'W' ? 109 : 108);
+        Erreur_Execution(*mode == 'R'   ? Erreur::Fichier_Non_Lecture
+                         : *mode == 'W' ? Erreur::Fichier_Non_Ecriture
+                                        : Erreur::Fichier_Non_Defini);
         return nullptr;
     }
     if (numero) *numero = n;
@@ -115,14 +112,14 @@ std::FILE* Slot_Verifie(const char* mode, double* compte = nullptr, std::string*
 // Writes bytes at the position; error 105 when the file refuses them.
 bool Ecrit_Octets(std::FILE* flux, const unsigned char* octets, size_t n) {
     if (std::fwrite(octets, 1, n, flux) == n) return true;
-    Erreur_Execution(Erreur_Ecriture);
+    Erreur_Execution(Erreur::Enregistrement_Impossible);
     return false;
 }
 
 // Reads bytes at the position (0 past the end); error 63 when the file refuses.
 bool Lit_Ou_Signale(std::FILE* flux, unsigned char* octets, size_t n) {
     if (Lit_Octets(flux, octets, n)) return true;
-    Erreur_Execution(Erreur_Lecture);
+    Erreur_Execution(Erreur::Erreur_Fichier);
     return false;
 }
 
@@ -131,24 +128,24 @@ bool Lit_Ou_Signale(std::FILE* flux, unsigned char* octets, size_t n) {
 // them, null when refused.
 int32_t* Elements_Cibles(double compte) {
     if (compte < 1) {
-        Erreur_Execution(79);
+        Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return nullptr;
     }
     static Reference_Variable v;
     const std::string_view texte = Contexte.Parametre[3];
     if (!Analyse_Variable(texte, v)) {
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return nullptr;
     }
     size_t fin = texte.size();
     while (fin > 0 && Est_Blanc(texte[fin - 1])) --fin;
     if (v.Type != 4 || fin == 0 || texte[fin - 1] != ')') {
-        Erreur_Execution(145);
+        Erreur_Execution(Erreur::Tableau_Entier_Seul);
         return nullptr;
     }
     Tableau_Variables& tableau = Table_Variables[size_t(v.Index)];
     if (double(v.Indices[0]) + compte - 1 >= double(tableau.Entiers.size())) {
-        Erreur_Execution(30);
+        Erreur_Execution(Erreur::Indice_Hors_Limites);
         return nullptr;
     }
     return tableau.Entiers.data() + Position_Element(tableau, v.Indices);
@@ -170,7 +167,7 @@ void Commande_FILEBIN_CLOSE() {
     Table_Fichiers_Binaires[size_t(n)] = Tableau_Fichiers{};
     Flux_Fichiers_Binaires[size_t(n)] = nullptr;
     // The buffered bytes are written now: a refusal is the program's to know.
-    if (std::fclose(flux) != 0) Erreur_Execution(Erreur_Ecriture);
+    if (std::fclose(flux) != 0) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
 
 // A byte into a numeric variable or element; a string has no byte to hold (117).
@@ -180,7 +177,7 @@ void Commande_FILEBIN_READ() {
     const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     if (Type_Element(v->Type) == 1) {
-        Erreur_Execution(117);
+        Erreur_Execution(Erreur::Variable_Chaine_Seule);
         return;
     }
     unsigned char octet;
@@ -199,7 +196,7 @@ void Commande_FILEBIN_WRITE() {
     double octet;
     if (!flux || !Argument_Arrondi(Contexte.Parametre[2], octet)) return;
     if (octet < 0 || octet > 255) {
-        Erreur_Execution(Erreur_Octet);
+        Erreur_Execution(Erreur::Hors_0_255);
         return;
     }
     const auto b = static_cast<unsigned char>(octet);
@@ -212,11 +209,11 @@ void Commande_FILEBIN_POSITION() {
     double position;
     if (!flux || !Argument_Arrondi(Contexte.Parametre[2], position)) return;
     if (position < 0) {
-        Erreur_Execution(125);
+        Erreur_Execution(Erreur::Valeur_Negative);
         return;
     }
     if (position >= 9.2e18 || ::fseeko(flux, off_t(position), SEEK_SET) != 0)
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
 }
 
 void Commande_FILEBIN_HEXA_READ() {
@@ -224,18 +221,18 @@ void Commande_FILEBIN_HEXA_READ() {
     std::FILE* flux = Slot_Verifie("R", &compte);
     if (!flux) return;
     if (compte < 1 || compte > Compte_Hexa_Maximal) {
-        Erreur_Execution(72);
+        Erreur_Execution(Erreur::Hors_1_2000);
         return;
     }
     const Reference_Variable* v = Argument_Variable(Contexte.Parametre[3]);
     if (!v) return;
     if (v->Type != Chaine_Simple) {
-        Erreur_Execution(117);
+        Erreur_Execution(Erreur::Variable_Chaine_Seule);
         return;
     }
     static std::string texte;
     if (!Lit_Octets_Hexa(flux, size_t(compte), texte)) {
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     Ecrit_Variable_Chaine(v->Index, texte);
@@ -249,12 +246,12 @@ void Commande_FILEBIN_HEXA_WRITE() {
     std::FILE* flux = Slot_Verifie("W", &compte, &texte);
     if (!flux) return;
     if (compte < 1 || compte > Compte_Hexa_Maximal) {
-        Erreur_Execution(72);
+        Erreur_Execution(Erreur::Hors_1_2000);
         return;
     }
     const size_t n = size_t(compte);
     if (texte.size() < 2 * n) {
-        Erreur_Execution(38);
+        Erreur_Execution(Erreur::Taille_Tableau);
         return;
     }
     auto chiffre = [](char c) {
@@ -269,7 +266,7 @@ void Commande_FILEBIN_HEXA_WRITE() {
         if (fort < 0 || faible < 0) break;
         octets[lus] = static_cast<unsigned char>(fort * 16 + faible);
     }
-    if (Ecrit_Octets(flux, octets, lus) && lus < n) Erreur_Execution(48);
+    if (Ecrit_Octets(flux, octets, lus) && lus < n) Erreur_Execution(Erreur::Expression_Incorrecte);
 }
 
 void Commande_FILEBIN_BLOCK_READ() {
@@ -302,7 +299,7 @@ void Commande_FILEBIN_BLOCK_WRITE() {
         std::copy(elements, hors, octets);
         if (!Ecrit_Octets(flux, octets, size_t(hors - elements))) return;
         if (hors != fin) {
-            Erreur_Execution(Erreur_Octet);
+            Erreur_Execution(Erreur::Hors_0_255);
             return;
         }
         elements = fin;

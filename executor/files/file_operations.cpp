@@ -31,10 +31,6 @@
 
 namespace {
 
-constexpr int Erreur_Fichier = 63;    // "File error"
-constexpr int Fichier_Absent = 93;    // "FILE does not exist (not created)"
-constexpr int Fichier_Existant = 113; // "FILE already exists"
-
 constexpr const char* Nom_Attributs = "user.quillmark.attributes";
 constexpr int Lecture_Seule = 1, Cache = 2, Systeme = 4, Archive = 32;
 constexpr int Attributs_Etendus = Cache | Systeme | Archive;
@@ -94,21 +90,23 @@ void Copie_Attributs_Etendus(int source, int destination) {
 }
 
 // Copies the file `source` to the new file `destination` with its contents,
-// permissions, times and attributes. 0, or the error: 93 no such file (a folder is
+// permissions, times and attributes. Aucune, or the error: 93 no such file (a folder is
 // none), 113 the destination exists, 63 any other refusal (a pipe or device among
 // them: opened without waiting, never read). A partial copy is removed.
-int Copie_Sans_Remplacer(const std::string& source, const std::string& destination) {
+Erreur Copie_Sans_Remplacer(const std::string& source, const std::string& destination) {
     const int entree = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (entree < 0) return errno == ENOENT || errno == ENOTDIR ? Fichier_Absent : Erreur_Fichier;
+    if (entree < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Erreur::Fichier_Inexistant
+                                                   : Erreur::Erreur_Fichier;
     struct stat etat {};
     if (::fstat(entree, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(entree);
-        return S_ISDIR(etat.st_mode) ? Fichier_Absent : Erreur_Fichier;
+        return S_ISDIR(etat.st_mode) ? Erreur::Fichier_Inexistant : Erreur::Erreur_Fichier;
     }
     const int sortie =
         ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (sortie < 0) {
-        const int erreur = errno == EEXIST ? Fichier_Existant : Erreur_Fichier;
+        const Erreur erreur = errno == EEXIST ? Erreur::Fichier_Existant : Erreur::Erreur_Fichier;
         ::close(entree);
         return erreur;
     }
@@ -121,46 +119,47 @@ int Copie_Sans_Remplacer(const std::string& source, const std::string& destinati
     }
     ::close(entree);
     reussi = ::close(sortie) == 0 && reussi;
-    if (reussi) return 0;
+    if (reussi) return Erreur::Aucune;
     ::unlink(destination.c_str());
-    return Erreur_Fichier;
+    return Erreur::Erreur_Fichier;
 }
 
 // The error of a refused rename or link: 113 when the destination exists.
-int Erreur_Deplacement(int numero_errno) {
-    return numero_errno == EEXIST ? Fichier_Existant : Erreur_Fichier;
+Erreur Erreur_Deplacement(int numero_errno) {
+    return numero_errno == EEXIST ? Erreur::Fichier_Existant : Erreur::Erreur_Fichier;
 }
 
 // Gives the file `source` the name `destination` without replacing anything,
 // onto another file system as a copy and a deletion when `autre_systeme` allows.
-// 0, or the error: 93 no such file (a folder is none), 113 the destination
+// Aucune, or the error: 93 no such file (a folder is none), 113 the destination
 // exists, 63 any other refusal. Either both names end as before, or only the
 // destination remains.
-int Deplace_Sans_Remplacer(const std::string& source, const std::string& destination,
-                           bool autre_systeme) {
-    if (!Est_Fichier(source)) return Fichier_Absent;
+Erreur Deplace_Sans_Remplacer(const std::string& source, const std::string& destination,
+                              bool autre_systeme) {
+    if (!Est_Fichier(source)) return Erreur::Fichier_Inexistant;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
+        return Erreur::Aucune;
     int refus = errno;
     if (refus == EINVAL || refus == ENOSYS || refus == ENOTSUP) {
         // No exclusive rename here: a new link fails when the name exists.
         if (::link(source.c_str(), destination.c_str()) == 0) {
-            if (::unlink(source.c_str()) == 0) return 0;
+            if (::unlink(source.c_str()) == 0) return Erreur::Aucune;
             ::unlink(destination.c_str());
-            return Erreur_Fichier;
+            return Erreur::Erreur_Fichier;
         }
         refus = errno;
     }
     if (refus != EXDEV || !autre_systeme) return Erreur_Deplacement(refus);
-    if (const int erreur = Copie_Sans_Remplacer(source, destination)) return erreur;
-    if (::unlink(source.c_str()) == 0) return 0;
+    if (const Erreur erreur = Copie_Sans_Remplacer(source, destination); erreur != Erreur::Aucune)
+        return erreur;
+    if (::unlink(source.c_str()) == 0) return Erreur::Aucune;
     ::unlink(destination.c_str()); // the source stays: the move is refused
-    return Erreur_Fichier;
+    return Erreur::Erreur_Fichier;
 }
 
-// Reports `erreur` when it is one; 0 is success.
-void Signale(int erreur) {
-    if (erreur) Erreur_Execution(erreur);
+// Reports `erreur` when it is one; Aucune is success.
+void Signale(Erreur erreur) {
+    if (erreur != Erreur::Aucune) Erreur_Execution(erreur);
 }
 
 // The hidden, system and archive bits of `chemin`, or -1 when they cannot be
@@ -199,27 +198,27 @@ void Change_Attribut(int bit, bool mis) {
     if (!Chemin_Source(chemin)) return;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) Erreur_Execution(Erreur_Fichier);
+        if (errno != ENOENT && errno != ENOTDIR) Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     if (bit == Lecture_Seule) {
         if (((etat.st_mode & S_IWUSR) == 0) == mis) return;
         const mode_t mode = mis ? etat.st_mode & ~mode_t(0222) : etat.st_mode | S_IWUSR;
-        if (::chmod(chemin.c_str(), mode & 07777) != 0) Erreur_Execution(Erreur_Fichier);
+        if (::chmod(chemin.c_str(), mode & 07777) != 0) Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     const int bits = Lit_Attributs_Etendus(chemin);
     if (bits < 0) {
-        Erreur_Execution(Erreur_Fichier);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     if (((bits & bit) != 0) == mis) return;
     if (!Ecrit_Attributs_Permis(chemin, etat.st_mode, mis ? bits | bit : bits & ~bit))
-        Erreur_Execution(Erreur_Fichier);
+        Erreur_Execution(Erreur::Erreur_Fichier);
 }
 
 // DIR_MAKE, DIR_CHANGE, DIR_REMOVE: the folder D, and the error of a refusal.
-void Sur_Dossier(int (*action)(const char*), int erreur) {
+void Sur_Dossier(int (*action)(const char*), Erreur erreur) {
     static std::string chemin;
     if (Chemin_Source(chemin) && action(chemin.c_str()) != 0) Erreur_Execution(erreur);
 }
@@ -242,7 +241,7 @@ void Commande_FILE_MOVE() {
 void Commande_FILE_RENAME() {
     static std::string source, destination;
     if (!Chemins_Source_Destination(source, destination)) return;
-    Signale(Est_Fichier(destination) ? Fichier_Existant
+    Signale(Est_Fichier(destination) ? Erreur::Fichier_Existant
                                      : Deplace_Sans_Remplacer(source, destination, false));
 }
 
@@ -252,9 +251,9 @@ void Commande_FILE_DELETE() {
     if (!Chemin_Source(chemin)) return;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0 || S_ISDIR(etat.st_mode))
-        Erreur_Execution(Fichier_Absent);
+        Erreur_Execution(Erreur::Fichier_Inexistant);
     else if ((etat.st_mode & S_IWUSR) == 0 || ::unlink(chemin.c_str()) != 0)
-        Erreur_Execution(Erreur_Fichier);
+        Erreur_Execution(Erreur::Erreur_Fichier);
 }
 
 void Commande_FILE_READ_ONLY() {
@@ -288,13 +287,13 @@ void Commande_FILE_FIND_CLOSE() {
 
 // The parent must exist; an existing D is refused.
 void Commande_DIR_MAKE() {
-    Sur_Dossier([](const char* d) { return ::mkdir(d, 0777); }, 102);
+    Sur_Dossier([](const char* d) { return ::mkdir(d, 0777); }, Erreur::Creation_Dossier);
 }
 // The process's folder: it stays when a run ends or the next one starts.
 void Commande_DIR_CHANGE() {
-    Sur_Dossier(::chdir, 161);
+    Sur_Dossier(::chdir, Erreur::Dossier_Inconnu);
 }
 // Only an empty folder goes; anything else is refused.
 void Commande_DIR_REMOVE() {
-    Sur_Dossier(::rmdir, 139);
+    Sur_Dossier(::rmdir, Erreur::Suppression_Dossier);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int Fichier_Utilise = 122;
-
 // Both tables hold numbers 0 to n + 1 once n is above the capacity; open files
 // keep their fichiers.
 void Agrandit(const Slots_Fichiers& fichiers, int32_t n) {
@@ -30,23 +28,23 @@ bool Slot_Ouvert(const Slots_Fichiers& fichiers, int32_t n) {
 void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur& ouvre) {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (!Argument_Entier(f.Parametre[1], n, 55)) return;
+    if (!Argument_Entier(f.Parametre[1], n, Erreur::Expression_Fichier)) return;
     if (n < 1 || n > Numero_Maximal_Table) {
-        Erreur_Execution(78);
+        Erreur_Execution(Erreur::Fichier_Hors_Limites);
         return;
     }
     if (Slot_Ouvert(fichiers, n)) {
-        Erreur_Execution(Fichier_Utilise);
+        Erreur_Execution(Erreur::Fichier_Utilise);
         return;
     }
     std::string nom;
     if (!Argument_Texte(f.Parametre[2], nom)) return;
     for (int32_t i = 1; i <= fichiers.capacite && size_t(i) < fichiers.entrees.size(); ++i)
         if (fichiers.entrees[size_t(i)].Nom == nom) {
-            Erreur_Execution(Fichier_Utilise);
+            Erreur_Execution(Erreur::Fichier_Utilise);
             return;
         }
-    int erreur = 0;
+    Erreur erreur = Erreur::Aucune;
     std::FILE* flux = ouvre(nom, erreur);
     if (!flux) {
         Erreur_Execution(erreur);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/error_numbers.h"
 #include "kernel/tables.h"
 
 struct Slots_Fichiers {
@@ -22,5 +23,5 @@ bool Slot_Ouvert(const Slots_Fichiers& fichiers, int32_t n);
 // number (78); a slot in use (122); S evaluated (52) and open under no number
 // (122); then `ouvre` opens the file or gives the error to report. The slot is
 // registered (and the tables grown to hold N) only once the file is open.
-using Ouvreur = std::function<std::FILE*(const std::string& nom, int& erreur)>;
+using Ouvreur = std::function<std::FILE*(const std::string& nom, Erreur& erreur)>;
 void Ouvre_Slot(const Slots_Fichiers& fichiers, const char* mode, const Ouvreur& ouvre);

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int Erreur_Ecriture = 105;     // "Impossible to save to the FILE"
-constexpr int Erreur_Lecture = 63;       // "File error"
 constexpr char Fin_De_Fichier = 26;      // what READBUF reads past the end
 constexpr size_t Tampon_Garde = 1 << 16; // a larger READBUF buffer is given back
 
@@ -39,17 +37,19 @@ struct Ouverture {
     int drapeaux;
     const char* mode_flux;
     const char* mode_slot;
-    int erreur_absent; // the file (or its folder) does not exist
-    int erreur_autre;  // any other refusal
+    Erreur erreur_absent; // the file (or its folder) does not exist
+    Erreur erreur_autre;  // any other refusal
 };
-constexpr Ouverture Lecture{O_RDONLY, "rb", "R", 93, 93};
-constexpr Ouverture Ecriture{O_WRONLY | O_CREAT | O_TRUNC, "wb", "W", Erreur_Ecriture,
-                             Erreur_Ecriture};
-constexpr Ouverture Ajout{O_WRONLY | O_APPEND, "ab", "W", 93, Erreur_Ecriture};
+constexpr Ouverture Lecture{O_RDONLY, "rb", "R", Erreur::Fichier_Inexistant,
+                            Erreur::Fichier_Inexistant};
+constexpr Ouverture Ecriture{O_WRONLY | O_CREAT | O_TRUNC, "wb", "W",
+                             Erreur::Enregistrement_Impossible, Erreur::Enregistrement_Impossible};
+constexpr Ouverture Ajout{O_WRONLY | O_APPEND, "ab", "W", Erreur::Fichier_Inexistant,
+                          Erreur::Enregistrement_Impossible};
 
 // The file of `nom` opened as `o` says, or null with the error to report. A folder
 // is refused: it would open for reading and fail at the first read.
-std::FILE* Ouvre(const std::string& nom, const Ouverture& o, int& erreur) {
+std::FILE* Ouvre(const std::string& nom, const Ouverture& o, Erreur& erreur) {
     const int fd = ::open(cp1252::Chemin(nom).c_str(), o.drapeaux | O_CLOEXEC, 0666);
     if (fd < 0) {
         erreur = errno == ENOENT ? o.erreur_absent : o.erreur_autre;
@@ -76,12 +76,12 @@ Slots_Fichiers Slots() {
 
 void Ouvre_Slot(const Ouverture& o) {
     Ouvre_Slot(Slots(), o.mode_slot,
-               [&o](const std::string& nom, int& erreur) { return Ouvre(nom, o, erreur); });
+               [&o](const std::string& nom, Erreur& erreur) { return Ouvre(nom, o, erreur); });
 }
 
 // The file of a command that is not an open: number N (55, 78), then the slot's
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
-std::FILE* Fichier_Du_Mode(const char* mode, int erreur) {
+std::FILE* Fichier_Du_Mode(const char* mode, Erreur erreur) {
     int32_t n;
     if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return nullptr;
     if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
@@ -91,10 +91,10 @@ std::FILE* Fichier_Du_Mode(const char* mode, int erreur) {
     return Fichiers_Texte[size_t(n)];
 }
 std::FILE* Fichier_En_Lecture() {
-    return Fichier_Du_Mode("R", 103);
+    return Fichier_Du_Mode("R", Erreur::Fichier_Non_Lecture);
 }
 std::FILE* Fichier_En_Ecriture() {
-    return Fichier_Du_Mode("W", 109);
+    return Fichier_Du_Mode("W", Erreur::Fichier_Non_Ecriture);
 }
 
 // Writes the bytes of `texte`, `blancs` blanks and `fin`, then flushes when asked;
@@ -110,7 +110,7 @@ void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_v
     }
     if (reussi) reussi = std::fwrite(fin.data(), 1, fin.size(), flux) == fin.size();
     if (reussi && vide_tampon) reussi = std::fflush(flux) == 0;
-    if (!reussi) Erreur_Execution(Erreur_Ecriture);
+    if (!reussi) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
 
 // The file (mode "W") and the text S of a write command; null when refused.
@@ -132,12 +132,13 @@ bool Argument_Compte(std::string_view texte, int32_t& compte) {
     double c;
     if (!Argument_Nombre(texte, c)) return false;
     if (c < 1) {
-        Erreur_Execution(79);
+        Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return false;
     }
     compte = Arrondi_Commande(c);
     if (compte >= 1) return true;
-    Erreur_Execution(79); // beyond the 32-bit range, the low bits are no count
+    Erreur_Execution(
+        Erreur::Valeur_Nulle_Ou_Negative); // beyond the 32-bit range, the low bits are no count
     return false;
 }
 
@@ -152,7 +153,7 @@ bool Lit_Ligne(std::FILE* flux, bool passe_fin, std::string& ligne) {
     if (lu < 0) {
         if (!std::ferror(flux)) return true; // the end of the file: an empty text
         std::clearerr(flux);
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return false;
     }
     size_t longueur = size_t(lu);
@@ -177,7 +178,7 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
     case 0: {
         int32_t entier;
         if (!Lit_Nombre_Entier(texte, entier)) {
-            Erreur_Execution(48);
+            Erreur_Execution(Erreur::Expression_Incorrecte);
             return;
         }
         indices ? Ecrit_Tableau_Entier(v.Index, indices, entier)
@@ -191,7 +192,7 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
     default: {
         Nombre reel;
         if (!Lit_Nombre(texte, Separateur_Decimal, reel) || !std::isfinite(double(reel))) {
-            Erreur_Execution(48);
+            Erreur_Execution(Erreur::Expression_Incorrecte);
             return;
         }
         indices ? Ecrit_Tableau_Reel(v.Index, indices, double(reel))
@@ -227,14 +228,14 @@ void Commande_FILE_CLOSE() {
     int32_t n;
     if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return;
     if (!Slot_Ouvert(Slots(), n)) {
-        Erreur_Execution(108);
+        Erreur_Execution(Erreur::Fichier_Non_Defini);
         return;
     }
     Table_Fichiers_Texte[size_t(n)] = Tableau_Fichiers{};
     std::FILE* flux = Fichiers_Texte[size_t(n)];
     Fichiers_Texte[size_t(n)] = nullptr;
     // The buffered lines are written now: a refusal is the program's to know.
-    if (flux && std::fclose(flux) != 0) Erreur_Execution(Erreur_Ecriture);
+    if (flux && std::fclose(flux) != 0) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
 
 void Commande_FILE_WRITE() {
@@ -268,7 +269,7 @@ void Commande_FILE_READBUF() {
     if (!v) return;
     // A string, or an element of a string array of one or two dimensions.
     if (v->Type != 2 && v->Type != 5 && v->Type != 8) {
-        Erreur_Execution(117);
+        Erreur_Execution(Erreur::Variable_Chaine_Seule);
         return;
     }
     int32_t compte;
@@ -278,7 +279,7 @@ void Commande_FILE_READBUF() {
     const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);
     if (lus < texte.size() && std::ferror(flux)) {
         std::clearerr(flux);
-        Erreur_Execution(Erreur_Lecture);
+        Erreur_Execution(Erreur::Erreur_Fichier);
         return;
     }
     std::fill(texte.begin() + std::ptrdiff_t(lus), texte.end(), Fin_De_Fichier);

@@ -153,7 +153,8 @@ void Commande_BORDER_WIDTH() {
     int32_t n, largeur;
     if (!Objet_Puis(n, Operation::Contour, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], largeur, [](double x) { return x >= 0; }, 125);
+                Contexte.Parametre[2], largeur, [](double x) { return x >= 0; },
+                Erreur::Valeur_Negative);
         }))
         return;
     auto* forme = static_cast<Objet_SHAPE*>(Widget_Objet(n));

@@ -87,7 +87,8 @@ void Commande_TIMER_INTERVAL() {
     int32_t n, intervalle;
     if (!Objet_Puis(n, Operation::Minuteur, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; }, 79);
+                Contexte.Parametre[2], intervalle, [](double x) { return x > 0; },
+                Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     auto* minuteur = static_cast<QTimer*>(Composant(n));
@@ -108,7 +109,7 @@ template <bool Attend> void Commande_PLAY() {
     int32_t n;
     if (!Objet_Seul(n, Attend ? Operation::Joue_Attend : Operation::Joue)) return;
     if (Type_De(n) == SOUND) {
-        Erreur_Execution(49);
+        Erreur_Execution(Erreur::Son_Impossible);
         return;
     }
     if (QMovie* film = static_cast<QLabel*>(Composant(n))->movie()) {

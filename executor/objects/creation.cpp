@@ -96,16 +96,16 @@ void Cree_Objet(const Descripteur_Genre& g) {
 
 bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {
     double x;
-    if (!Argument_Nombre(Contexte.Parametre[1], x, 46)) return false;
+    if (!Argument_Nombre(Contexte.Parametre[1], x, Erreur::Expression_Objet)) return false;
     const double arrondi = std::nearbyint(x);
     if (!(arrondi > 0 && arrondi <= 9999)) {
-        Erreur_Execution(47);
+        Erreur_Execution(Erreur::Objet_Hors_Limites);
         return false;
     }
     n = int32_t(arrondi);
     Agrandit_Pour_Objet(n, type);
     if (!Objet_Inexistant(n)) {
-        Erreur_Execution(62);
+        Erreur_Execution(Erreur::Objet_Deja_Defini);
         return false;
     }
     return true;

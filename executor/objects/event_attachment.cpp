@@ -58,7 +58,7 @@ template <Evenement E> void Commande_ON() {
             std::string& label = f.Parametre[2];
             label = Majuscules(Sans_Blancs(label));
             if (Is_Label(label, index)) return true;
-            Erreur_Execution(56);
+            Erreur_Execution(Erreur::Label_Illegal);
             return false;
         }))
         return;
@@ -110,7 +110,7 @@ void Commande_ON_USER_EVENT() {
     label = Majuscules(Sans_Blancs(label));
     int32_t index;
     if (!Is_Label(label, index)) {
-        Erreur_Execution(56);
+        Erreur_Execution(Erreur::Label_Illegal);
         return;
     }
     Label_User_Event = index;

@@ -102,7 +102,7 @@ bool Charge(int32_t n, const std::string& nom) {
     case PICTURE: {
         const std::string fin = Majuscules(nom.size() > 4 ? nom.substr(nom.size() - 4) : nom);
         if (fin != ".BMP" && fin != ".JPG") {
-            Erreur_Execution(140);
+            Erreur_Execution(Erreur::Extension_Fichier);
             return true; // reported already
         }
         return Charge_Image(*static_cast<Objet_PICTURE*>(c), nom, fin == ".JPG");
@@ -156,14 +156,14 @@ void Commande_FILE_LOAD() {
     int32_t n;
     std::string nom;
     if (!Objet_Et_Fichier(n, nom, Operation::Charge)) return;
-    if (!Charge(n, nom)) Erreur_Execution(99);
+    if (!Charge(n, nom)) Erreur_Execution(Erreur::Chargement_Impossible);
 }
 
 void Commande_FILE_ADD() {
     int32_t n;
     std::string nom;
     if (!Objet_Et_Fichier(n, nom, Operation::Ajoute_Fichier)) return;
-    if (!Charge_Lignes(n, nom, true)) Erreur_Execution(99);
+    if (!Charge_Lignes(n, nom, true)) Erreur_Execution(Erreur::Chargement_Impossible);
 }
 
 void Commande_FILE_SAVE() {
@@ -187,5 +187,5 @@ void Commande_FILE_SAVE() {
         std::ofstream sortie(cp1252::Chemin(nom), std::ios::binary | std::ios::trunc);
         ecrit = sortie && sortie.write(texte.data(), std::streamsize(texte.size()));
     }
-    if (!ecrit) Erreur_Execution(105);
+    if (!ecrit) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }

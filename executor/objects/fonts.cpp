@@ -67,7 +67,8 @@ void Commande_FONT_SIZE() {
     int32_t n, taille;
     if (!Objet_Puis(n, Operation::Police, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], taille, [](double x) { return x >= 1; }, 73);
+                Contexte.Parametre[2], taille, [](double x) { return x >= 1; },
+                Erreur::Inferieure_A_1);
         }))
         return;
     Change_Police(Police_De(n, Changement::Taille),

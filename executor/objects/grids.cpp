@@ -23,7 +23,7 @@ const auto Au_Moins_Un = [](double x) { return x >= 1; };
 // Object N (46, 47), value V of Parametre[2] (29, above 0: 79), N existing (51), a GRID (50).
 bool Grille_Et_Valeur(int32_t& n, int32_t& v) {
     return Objet_Puis(n, Operation::Grille,
-                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, 79); });
+                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, Erreur::Valeur_Nulle_Ou_Negative); });
 }
 
 // A GRID N checked first (46, 47, 51), then `arguments`, then its kind (50).
@@ -65,12 +65,13 @@ template <bool Lignes> void Commande_GRID_FIXED() {
     int32_t n, f;
     if (!Objet_Puis(n, Operation::Grille, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], f, [](double x) { return x >= 0; }, 176);
+                Contexte.Parametre[2], f, [](double x) { return x >= 0; },
+                Erreur::Nombre_Fixes_Negatif);
         }))
         return;
     Objet_GRID& g = Grille(n);
     if (f >= (Lignes ? g.rowCount() : g.columnCount())) {
-        Erreur_Execution(159);
+        Erreur_Execution(Erreur::GRID_Toute_Fixe);
         return;
     }
     (Lignes ? g.Lignes_Fixes : g.Colonnes_Fixes) = f;
@@ -83,8 +84,8 @@ template void Commande_GRID_FIXED<false>();
 template <bool Lignes> void Commande_GRID_ONE_SIZE() {
     int32_t n, i, v;
     if (!Objet_Puis(n, Operation::Grille, [&] {
-            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, 79) &&
-                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, 79);
+            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -104,7 +105,7 @@ template <bool Lignes> void Commande_GRID_DELETE() {
     Objet_GRID& g = Grille(n);
     const int nombre = Lignes ? g.rowCount() : g.columnCount();
     if (r > nombre) {
-        Erreur_Execution(158);
+        Erreur_Execution(Erreur::Au_Dela_Taille_Objet);
         return;
     }
     // The last one takes the first outside the grid; the last one alone just goes.
@@ -124,7 +125,7 @@ template <bool Lignes> void Commande_GRID_INSERT() {
     Objet_GRID& g = Grille(n);
     const int nombre = Lignes ? g.rowCount() : g.columnCount();
     if (r > nombre + 1) {
-        Erreur_Execution(160);
+        Erreur_Execution(Erreur::Insertion_Impossible);
         return;
     }
     for (int i = nombre; i >= r; --i) Lignes ? g.Copie_Ligne(i - 1, i) : g.Copie_Colonne(i - 1, i);
@@ -141,8 +142,10 @@ void Commande_GRID_WRITE() {
     int32_t n, r, c;
     std::string texte;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, 79) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
                    Argument_Texte(f.Parametre[4], texte);
         }))
         return;
@@ -155,8 +158,9 @@ void Commande_GRID_CLEAR() {
     const Contexte_Interpreteur& f = Contexte;
     int32_t n, r, c;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, 79);
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Objet_GRID& g = Grille(n);
@@ -170,8 +174,10 @@ void Commande_GRID_SAVE() {
     int32_t n, r, c;
     std::string fichier;
     if (!Grille_Puis(n, [&] {
-            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un, 79) &&
-                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, 79) &&
+            return Nombre_Verifie(f.Parametre[2], r, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
                    Argument_Texte(f.Parametre[4], fichier);
         }))
         return;

@@ -148,18 +148,18 @@ void Commande_ITEM_SELECT() {
     Contexte_Interpreteur& f = Contexte;
     double x;
     int32_t n, i;
-    if (!Argument_Numero_Objet(f.Parametre[1], x) || !Nombre(f.Parametre[2], i, 48) ||
-        !Objet_Existant(x, n))
+    if (!Argument_Numero_Objet(f.Parametre[1], x) ||
+        !Nombre(f.Parametre[2], i, Erreur::Expression_Incorrecte) || !Objet_Existant(x, n))
         return;
     if (i < 0) {
-        Erreur_Execution(125);
+        Erreur_Execution(Erreur::Valeur_Negative);
         return;
     }
     if (!Genre_Accepte(n, Operation::Choisit_Element)) return;
     if (Type_De(n) == MEMO_RICH) return;
     const Elements_Objet e(n);
     if (i > e.Compte()) {
-        Erreur_Execution(206);
+        Erreur_Execution(Erreur::Taille_Objet_Depassee);
         return;
     }
     e.Choisit(i - 1);
@@ -208,7 +208,7 @@ void Commande_CHECKED_MENU() {
         !Objet_Existant(xm, m) || !Objet_Existant(xd, d))
         return;
     if (!Accepte(Operation::Menu_Coche, Type_De(m)) || Type_De(d) != DLIST) {
-        Erreur_Execution(50);
+        Erreur_Execution(Erreur::Genre_Refuse);
         return;
     }
     auto& textes = static_cast<Objet_DLIST*>(Composant(d))->textes;

@@ -21,7 +21,7 @@ namespace {
 
 // The form a menu is made for: FORM0 or the FORM that is the command target;
 // null after error `erreur`.
-QWidget* Forme_Cible(int erreur) {
+QWidget* Forme_Cible(Erreur erreur) {
     const int32_t t = Contexte.Cible_COMMAND;
     if (t == 0) return Form1;
     if (Objet_Inexistant(t) || Type_De(t) != FORM) {
@@ -57,11 +57,11 @@ void Pose_Barre(QWidget& forme, QMenuBar* barre) {
 template <int32_t Type> void Cree_Menu() {
     int32_t n;
     if (!Numero_Nouvel_Objet(Type, n)) return;
-    QWidget* forme = Forme_Cible(207);
+    QWidget* forme = Forme_Cible(Erreur::Cible_Commandes_Refusee);
     if (!forme) return;
     const int32_t t = Contexte.Cible_COMMAND;
     if (Menu_Deja_La(Type, t)) {
-        Erreur_Execution(187);
+        Erreur_Execution(Erreur::Un_Seul_Menu_Principal);
         return;
     }
     QObject* menu;
@@ -120,7 +120,7 @@ void Commande_MAIN_MENU_POP() {
 void Commande_SUB_MENU() {
     int32_t n;
     if (!Numero_Nouvel_Objet(SUB_MENU, n)) return;
-    QWidget* forme = Forme_Cible(50);
+    QWidget* forme = Forme_Cible(Erreur::Genre_Refuse);
     if (!forme) return;
     auto* item = new QAction(forme);
     Lie_Composant(n, SUB_MENU, item, Contexte.Cible_COMMAND);

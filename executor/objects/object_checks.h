@@ -16,7 +16,7 @@
 // Object n (FORM0 or existing) of a kind serving `operation`, else error 50.
 inline bool Genre_Accepte(int32_t n, Operation operation) {
     if (Accepte(operation, Type_De(n))) return true;
-    Erreur_Execution(50);
+    Erreur_Execution(Erreur::Genre_Refuse);
     return false;
 }
 
@@ -35,8 +35,8 @@ inline bool Objet_Seul(int32_t& n, Operation operation) {
 // A number evaluated (`erreur_expression`, 29 by default), checked by `valide`
 // before rounding (else `erreur`), then rounded.
 template <typename V>
-bool Nombre_Verifie(const std::string& texte, int32_t& valeur, V&& valide, int erreur,
-                    int erreur_expression = 29) {
+bool Nombre_Verifie(const std::string& texte, int32_t& valeur, V&& valide, Erreur erreur,
+                    Erreur erreur_expression = Erreur::Expression_Arithmetique) {
     double x;
     if (!Argument_Nombre(texte, x, erreur_expression)) return false;
     if (!valide(x)) {
@@ -47,9 +47,10 @@ bool Nombre_Verifie(const std::string& texte, int32_t& valeur, V&& valide, int e
     return true;
 }
 
-inline bool Nombre(const std::string& texte, int32_t& valeur, int erreur_expression = 29) {
+inline bool Nombre(const std::string& texte, int32_t& valeur,
+                   Erreur erreur_expression = Erreur::Expression_Arithmetique) {
     return Nombre_Verifie(
-        texte, valeur, [](double) { return true; }, 0, erreur_expression);
+        texte, valeur, [](double) { return true; }, Erreur::Aucune, erreur_expression);
 }
 
 // A colour of three components in Parametre[premier..premier + 2]: each
@@ -59,7 +60,7 @@ inline bool Couleur_Argument(QColor& couleur, size_t premier) {
     for (size_t i = 0; i < 3; ++i)
         if (!Nombre_Verifie(
                 Contexte.Parametre[premier + i], rgb[i],
-                [](double x) { return x >= 0 && x <= 255; }, 75))
+                [](double x) { return x >= 0 && x <= 255; }, Erreur::Hors_0_255))
             return false;
     couleur = QColor(rgb[0], rgb[1], rgb[2]);
     return true;

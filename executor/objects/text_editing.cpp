@@ -131,7 +131,7 @@ template <bool Bas> void Declenche_Touche() {
         return;
     const Tableau_Objets& e = Table_Objets[size_t(n)];
     if ((Bas ? e.Label_ON_KEY_DOWN : e.Label_ON_KEY_UP) == -1) {
-        Erreur_Execution(Bas ? 209 : 208);
+        Erreur_Execution(Bas ? Erreur::Sans_ON_KEY_DOWN : Erreur::Sans_ON_KEY_UP);
         return;
     }
     if (special < 0 || special > 6) special = 0;
@@ -173,8 +173,8 @@ void Commande_SELECT_TEXT() {
     int32_t n, position, longueur;
     const auto positif = [](double x) { return x > 0; };
     if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
-            return Nombre_Verifie(f.Parametre[2], position, positif, 79) &&
-                   Nombre_Verifie(f.Parametre[3], longueur, positif, 79);
+            return Nombre_Verifie(f.Parametre[2], position, positif, Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], longueur, positif, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Edition(n).Selectionne(position - 1, longueur);
@@ -214,7 +214,8 @@ void Commande_CARET_POSITION() {
     int32_t n, position;
     if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
             return Nombre_Verifie(
-                Contexte.Parametre[2], position, [](double x) { return x >= 0; }, 125);
+                Contexte.Parametre[2], position, [](double x) { return x >= 0; },
+                Erreur::Valeur_Negative);
         }))
         return;
     Edition(n).Place_Caret(position);
@@ -237,17 +238,17 @@ void Commande_CONTENT_COPY() {
     if (!Objet_Seul(n, Operation::Copie_Contenu)) return;
     if (!Argument_Objet(Contexte.Parametre[2], m)) return;
     if (m == n) {
-        Erreur_Execution(223);
+        Erreur_Execution(Erreur::Copie_Sur_Lui_Meme);
         return;
     }
-    if (m == 0 || !Copie(n, m)) Erreur_Execution(224);
+    if (m == 0 || !Copie(n, m)) Erreur_Execution(Erreur::Copie_Impossible);
 }
 
 void Commande_TRIGGER_CLICK() {
     int32_t n;
     if (!Objet_Seul(n, Operation::Clic)) return;
     if (Table_Objets[size_t(n)].Label_ON_CLICK == -1) {
-        Erreur_Execution(172);
+        Erreur_Execution(Erreur::Sans_ON_CLICK);
         return;
     }
     if (Accepte(Operation::Declenche_Clic, Type_De(n))) On_Click(n);

@@ -88,14 +88,14 @@ void Commande_PARENT() {
     if (!Genre_Accepte(n, Operation::Deplace)) return;
     if (!Argument_Objet(f.Parametre[2], m)) return;
     if (n == m) {
-        Erreur_Execution(88);
+        Erreur_Execution(Erreur::Pere_De_Lui_Meme);
         return;
     }
     const std::optional<Peres_Acceptes> peres = Peres(type);
     if (!peres) return;
     // A container cannot go into what it contains.
     if (!Accepte(peres->peres, Type_De(m)) || Dans(m, n)) {
-        Erreur_Execution(89);
+        Erreur_Execution(Erreur::Liaison_Impossible);
         return;
     }
     if (type == SUB_MENU)
@@ -111,15 +111,17 @@ void Commande_DELETE() {
     if (!Argument_Numero_Objet(f.Parametre[1], x)) return;
     const int32_t n = Arrondi_Commande(x);
     if (n == 0) {
-        Erreur_Execution(84);
+        Erreur_Execution(Erreur::FORM0_Indelebile);
         return;
     }
     if (Objet_Inexistant(n)) {
-        Erreur_Execution(51);
+        Erreur_Execution(Erreur::Objet_Inexistant);
         return;
     }
-    const std::pair<int32_t, int> cibles[] = {
-        {f.Cible_2D, 85}, {f.Cible_COMMAND, 86}, {f.Cible_PRINT, 87}};
+    const std::pair<int32_t, Erreur> cibles[] = {
+        {f.Cible_2D, Erreur::Cible_2D_Indelebile},
+        {f.Cible_COMMAND, Erreur::Cible_COMMAND_Indelebile},
+        {f.Cible_PRINT, Erreur::Cible_PRINT_Indelebile}};
     for (const auto& [cible, erreur] : cibles)
         if (n == cible) {
             Erreur_Execution(erreur);

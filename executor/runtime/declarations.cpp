@@ -20,14 +20,14 @@
 namespace {
 
 // Reports the error; false, so that the caller returns at once.
-bool Refuse(int erreur) {
+bool Refuse(Erreur erreur) {
     Erreur_Execution(erreur);
     return false;
 }
 
 // One item of a list, as far as its text decides it.
 struct Declaration {
-    int erreur_nom = 0;              // 27: empty item, no "(", illegal name
+    Erreur erreur_nom = Erreur::Aucune; // 27: empty item, no "(", illegal name
     bool trop_de_dimensions = false; // 36, reported after the existence test
     std::string nom;                 // upper case
     int32_t type = 0;                // 1 to 3 scalars, 4 to 12 arrays
@@ -67,12 +67,12 @@ Declaration Analyse_Item(const std::string& item) {
     const bool tableau = !item.empty() && item.back() == ')';
     const size_t parenthese = item.find('(');
     if (item.empty() || (tableau && parenthese == std::string::npos)) {
-        d.erreur_nom = 27;
+        d.erreur_nom = Erreur::Nom_Variable_Illegal;
         return d;
     }
     d.nom = tableau ? item.substr(0, parenthese) : item;
     if (!Nom_Variable_Correct(d.nom)) {
-        d.erreur_nom = 27;
+        d.erreur_nom = Erreur::Nom_Variable_Illegal;
         return d;
     }
     if (tableau)
@@ -98,7 +98,7 @@ std::vector<Declaration>& Items(const std::string& liste) {
     std::string reste = liste, item;
     while (Extrait_Gauche_DIM(reste, item)) {
         items.push_back(Analyse_Item(item));
-        if (items.back().erreur_nom) break;
+        if (items.back().erreur_nom != Erreur::Aucune) break;
     }
     return items;
 }
@@ -107,8 +107,8 @@ std::vector<Declaration>& Items(const std::string& liste) {
 // bound below -1: an axis cannot have fewer than no elements).
 bool Evalue_Bornes(const Declaration& d, int32_t* bornes) {
     for (int a = 0; a < Dimensions(d.type); ++a) {
-        if (!Argument_Entier(d.bornes[size_t(a)], bornes[a], 38)) return false;
-        if (bornes[a] < -1) return Refuse(38);
+        if (!Argument_Entier(d.bornes[size_t(a)], bornes[a], Erreur::Taille_Tableau)) return false;
+        if (bornes[a] < -1) return Refuse(Erreur::Taille_Tableau);
     }
     return true;
 }
@@ -117,12 +117,13 @@ bool Cree(const std::string& nom, const Declaration& d) {
     if (Est_Tableau(d.type)) {
         int32_t bornes[3] = {0, 0, 0};
         if (!Evalue_Bornes(d, bornes)) return false;
-        return Cree_Tableau(nom, d.type, bornes[0], bornes[1], bornes[2]) || Refuse(39);
+        return Cree_Tableau(nom, d.type, bornes[0], bornes[1], bornes[2]) ||
+               Refuse(Erreur::Capacite_Tableau);
     }
     const bool cree = d.type == 1   ? Cree_Variable_Entiere(nom)
                       : d.type == 2 ? Cree_Variable_Chaine(nom)
                                     : Cree_Variable_Reelle(nom);
-    return cree || Refuse(40);
+    return cree || Refuse(Erreur::Trop_Variables);
 }
 
 // Where DIM_LOCAL declares: the innermost running procedure.
@@ -141,23 +142,25 @@ Portee_Locale Portee() {
 // checked in the order 27, 35, 36, 37, 38, 39 for arrays and 27, 35, 154, 40 for
 // scalars. False after its error.
 bool Declare(Declaration& d, bool locale) {
-    if (d.erreur_nom) return Refuse(d.erreur_nom);
+    if (d.erreur_nom != Erreur::Aucune) return Refuse(d.erreur_nom);
     const Contexte_Interpreteur& f = Contexte;
     const Portee_Locale p = Portee();
     int32_t index = 0;
     const bool existe = !locale ? Cherche_Variable(d.nom, index)
                         : p.sub ? Cherche_Variable_SUB(d.nom, index)
                                 : Cherche_Variable_FNC(d.nom, index);
-    if (existe) return Refuse(35);
-    if (d.trop_de_dimensions) return Refuse(36);
-    if (!locale) return Nom_Reserve_Fonction(d.nom, d.type) ? Refuse(37) : Cree(d.nom, d);
+    if (existe) return Refuse(Erreur::Nom_Deja_Defini);
+    if (d.trop_de_dimensions) return Refuse(Erreur::Trop_Dimensions);
+    if (!locale)
+        return Nom_Reserve_Fonction(d.nom, d.type) ? Refuse(Erreur::Nom_De_Fonction)
+                                                   : Cree(d.nom, d);
     if (d.nom_local.empty() || d.prefixe != p.prefixe) {
         d.prefixe = p.prefixe;
         d.nom_local = p.prefixe + "!" + d.nom;
     }
     if (!Est_Tableau(d.type) && (p.sub ? Est_Parametre_SUB(d.nom_local, f.Index_SUB)
                                        : Est_Parametre_FNC(d.nom_local, f.Index_FNC)))
-        return Refuse(154);
+        return Refuse(Erreur::Deja_Parametre);
     return Cree(d.nom_local, d);
 }
 
@@ -175,7 +178,7 @@ void Commande_DIM() {
 void Commande_DIM_LOCAL() {
     const Contexte_Interpreteur& f = Contexte;
     if (!f.Dans_SUB && !f.Dans_FNC) {
-        Erreur_Execution(153);
+        Erreur_Execution(Erreur::DIM_LOCAL_Hors_Procedure);
         return;
     }
     Declare_Liste(true);
@@ -186,7 +189,7 @@ void Commande_DIM_LOCAL() {
 void Commande_FREE() {
     static Reference_Variable v;
     if (!Analyse_Variable(Contexte.Parametre[1], v) || v.Index <= Nombre_Variables_Systeme) {
-        Erreur_Execution(28);
+        Erreur_Execution(Erreur::Variable_Non_Definie);
         return;
     }
     Libere_Variable(v.Index);

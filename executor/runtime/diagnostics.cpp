@@ -28,15 +28,14 @@
 
 namespace {
 
-constexpr int Erreur_Adresse = 79; // "Zero or negative value"
-
 // POKE, POKE16, POKE32: the bytes written, the largest value and its error.
 struct Ecriture {
     size_t octets;
     double maximum;
-    int erreur;
+    Erreur erreur;
 };
-constexpr Ecriture Octet{1, 255.0, 75}, Mot{2, 65535.0, 220}, Double_Mot{4, 4294967295.0, 221};
+constexpr Ecriture Octet{1, 255.0, Erreur::Hors_0_255}, Mot{2, 65535.0, Erreur::Hors_0_65535},
+    Double_Mot{4, 4294967295.0, Erreur::Hors_0_4294967295};
 
 // [adresse, adresse + n) lies inside the `taille` bytes from `debut`.
 bool Dans(uint64_t adresse, size_t n, const void* debut, size_t taille) {
@@ -76,7 +75,7 @@ void Ecrit_Memoire(const Ecriture& e) {
     double a, v;
     if (!Argument_Nombre(f.Parametre[1], a)) return;
     if (!(a > 0.0)) {
-        Erreur_Execution(Erreur_Adresse);
+        Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return;
     }
     if (!Argument_Nombre(f.Parametre[2], v)) return;
@@ -87,7 +86,7 @@ void Ecrit_Memoire(const Ecriture& e) {
     const double arrondie = std::nearbyint(a);
     const uint64_t adresse = arrondie < 4294967296.0 ? uint64_t(arrondie) : 0;
     if (!Valeur_Inscriptible(adresse, e.octets)) {
-        Erreur_Execution(Erreur_Adresse);
+        Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return;
     }
     const uint32_t valeur = uint32_t(std::nearbyint(v));
@@ -147,7 +146,7 @@ void Commande_TRACE_ON() {
     std::string nom;
     if (!Argument_Texte(Contexte.Parametre[1], nom)) return;
     if (Trace_Active) {
-        Erreur_Execution(146);
+        Erreur_Execution(Erreur::TRACE_Deja_Active);
         return;
     }
     Ouvre_Trace(nom);
@@ -155,7 +154,7 @@ void Commande_TRACE_ON() {
 
 void Commande_TRACE_OFF() {
     if (!Trace_Active) {
-        Erreur_Execution(147);
+        Erreur_Execution(Erreur::TRACE_Inactive);
         return;
     }
     Ferme_Trace("*** TRACE OFF ***");

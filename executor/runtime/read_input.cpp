@@ -39,7 +39,7 @@ bool Stocke(const Reference_Variable& v, std::string_view texte) {
 // READ and RESTORE need a DATA statement (error 59).
 bool DATA_Present() {
     if (Contexte.DATA_Trouve) return true;
-    Erreur_Execution(59);
+    Erreur_Execution(Erreur::DATA_Absente);
     return false;
 }
 
@@ -186,7 +186,7 @@ bool Source_Existe() {
     if (n <= f.Max_Objets && !Objet_Inexistant(n) &&
         Table_Objets[size_t(n)].Type_Objet == f.Type_Source_INPUT)
         return true;
-    Erreur_Execution(51);
+    Erreur_Execution(Erreur::Objet_Inexistant);
     return false;
 }
 
@@ -258,7 +258,7 @@ void Commande_INPUT() {
     f.INPUT_Termine = false;
     const Forme_INPUT& forme = Forme_De(Ligne_Ecrite);
     if (forme.erreur) {
-        Erreur_Execution(48);
+        Erreur_Execution(Erreur::Expression_Incorrecte);
         return;
     }
     f.INPUT_Termine = forme.invite;

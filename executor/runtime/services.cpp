@@ -34,9 +34,6 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-constexpr int Erreur_Duree = 57;     // "WAIT value must be between 1 and 30000"
-constexpr int Erreur_Lancement = 97; // "Impossible to execute"
-
 // The milliseconds of WAIT and PAUSE: pending messages are served once, then the
 // number is taken in single precision and truncated toward zero; 1 to 30000, else
 // error 57. False when refused.
@@ -47,7 +44,7 @@ bool Duree_Attente(int32_t& millisecondes) {
     // The range test on the double first keeps the single-precision conversion defined.
     const float simple = float(valeur > -2.0 && valeur < 40000.0 ? valeur : 0.0);
     if (!(simple >= 1.0f && simple < 30001.0f)) {
-        Erreur_Execution(Erreur_Duree);
+        Erreur_Execution(Erreur::Duree_WAIT);
         return false;
     }
     millisecondes = int32_t(simple);
@@ -166,18 +163,19 @@ void Commande_EXECUTE_WAIT() {
     if (!Argument_Texte(Contexte.Parametre[1], texte)) return;
     Lancement lancement;
     if (!Prepare_Lancement(texte, lancement)) {
-        Erreur_Execution(Erreur_Lancement);
+        Erreur_Execution(Erreur::Execution_Impossible);
         return;
     }
     if (lancement.programme.isEmpty()) {
-        if (!QDesktopServices::openUrl(lancement.document)) Erreur_Execution(Erreur_Lancement);
+        if (!QDesktopServices::openUrl(lancement.document))
+            Erreur_Execution(Erreur::Execution_Impossible);
         return;
     }
     auto processus = std::make_unique<QProcess>();
     Prepare_Processus(*processus, lancement);
     processus->start();
     if (!processus->waitForStarted(-1)) {
-        Erreur_Execution(Erreur_Lancement);
+        Erreur_Execution(Erreur::Execution_Impossible);
         return;
     }
     Attend_Fin(std::move(processus));

@@ -281,7 +281,8 @@ TEST_F(Expressions, ReferencesDeVariables) {
     for (const auto& c : cas) {
         Reference_Variable r;
         EXPECT_EQ(Analyse_Variable(c.texte, r), c.accepte) << c.texte;
-        EXPECT_EQ(r.Erreur, c.erreur) << c.texte;
+        EXPECT_EQ(Erreur_Expression, !c.accepte) << c.texte;
+        EXPECT_EQ(Texte_Erreur_Expression, c.erreur) << c.texte;
         EXPECT_EQ(r.Indices[0], c.i) << c.texte;
         EXPECT_EQ(r.Indices[1], c.j) << c.texte;
     }

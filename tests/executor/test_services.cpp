@@ -150,9 +150,11 @@ TEST_F(Services, Reglages) {
 TEST_F(Services, LaLangueDesMessagesSuivantes) {
     EXPECT_EQ(Execute("ERROR_FRENCH"), 0);
     EXPECT_EQ(Execute("WAIT 0"), 57);
-    EXPECT_EQ(Type_Erreur, textes::Erreur_Execution(57, textes::Francais));
+    EXPECT_EQ(Type_Erreur, textes::Erreur_Execution(Erreur::Duree_WAIT, textes::Francais));
     EXPECT_EQ(Execute("WAIT \"x\""), 29);
-    EXPECT_EQ(Type_Erreur.rfind(textes::Erreur_Execution(29, textes::Francais), 0), 0u);
+    EXPECT_EQ(Type_Erreur.rfind(
+                  textes::Erreur_Execution(Erreur::Expression_Arithmetique, textes::Francais), 0),
+              0u);
     EXPECT_EQ(Execute("ERROR_ENGLISH"), 0);
     EXPECT_EQ(Execute("WAIT 0"), 57);
     EXPECT_EQ(Type_Erreur, "WAIT value must be between 1 and 30000");

@@ -1,5 +1,6 @@
-// The message tables: every number has its texts, the given texts are exact, the
-// texts are code page 1252, and numbers outside the tables read as empty.
+// The message tables: every error number and every detail has its texts in both
+// languages, the given texts are exact, the texts are code page 1252, and numbers
+// outside the tables read as empty.
 #include "kernel/error_texts.h"
 
 #include "platform/codepage.h"
@@ -21,6 +22,7 @@ std::string Cp(std::string_view utf8) {
     return cp1252::Depuis_Utf8(utf8);
 }
 
+// The numbers that hold no text, in both languages alike.
 bool Vide_Attendu_Execution(int numero) {
     return numero == 229;
 }
@@ -28,24 +30,48 @@ bool Vide_Attendu_Structure(int numero) {
     return numero >= 33 && numero <= 39;
 }
 
-TEST(ErrorTexts, EveryRunTimeNumberHasBothTexts) {
+const std::string& Execution(int numero, int langue) {
+    return textes::Erreur_Execution(Erreur(numero), langue);
+}
+const std::string& Structure_(int numero, int langue) {
+    return textes::Erreur_Structure(Structure(numero), langue);
+}
+
+// A user who chose either language reads a text for every error they can meet:
+// each number has both texts or neither.
+TEST(ErrorTexts, EveryErrorNumberHasItsEnglishAndFrenchText) {
     for (int n = 24; n <= 229; ++n) {
-        for (int langue : {Anglais, Francais}) {
-            const std::string& texte = textes::Erreur_Execution(n, langue);
-            EXPECT_EQ(texte.empty(), Vide_Attendu_Execution(n)) << n << " langue " << langue;
-        }
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Execution(n, Anglais).empty(), Vide_Attendu_Execution(n));
+        EXPECT_EQ(Execution(n, Francais).empty(), Vide_Attendu_Execution(n));
+    }
+    for (int n = 2; n <= 61; ++n) {
+        SCOPED_TRACE(n);
+        const bool vide = (n > 39 && n != 61) || Vide_Attendu_Structure(n);
+        EXPECT_EQ(Structure_(n, Anglais).empty(), vide);
+        EXPECT_EQ(Structure_(n, Francais).empty(), vide);
     }
 }
 
-TEST(ErrorTexts, EveryStructureNumberHasBothTexts) {
-    for (int n = 2; n <= 61; ++n) {
-        const bool dans_table = n <= 39 || n == 61;
+// Every detail a failed evaluation can leave has both texts; a detail closes the
+// message it is appended to, but for the index one that takes the inner detail.
+TEST(ErrorTexts, EveryDetailHasItsEnglishAndFrenchText) {
+    for (int d = int(Detail::Vide); d <= int(Detail::Expression_Indice); ++d) {
+        SCOPED_TRACE(d);
+        const Detail detail = Detail(d);
+        const bool vide = detail == Detail::Vide;
         for (int langue : {Anglais, Francais}) {
-            const std::string& texte = textes::Erreur_Structure(n, langue);
-            EXPECT_EQ(texte.empty(), !dans_table || Vide_Attendu_Structure(n))
-                << n << " langue " << langue;
+            const std::string& texte = textes::Texte_Detail(detail, langue);
+            EXPECT_EQ(texte.empty(), vide) << langue;
+            EXPECT_EQ(texte.find_first_of("\xC3?"), std::string::npos) << texte;
+            EXPECT_EQ(texte.ends_with(" : "), detail == Detail::Expression_Indice) << texte;
         }
     }
+    EXPECT_EQ(textes::Texte_Detail(Detail::Division, Anglais), "Error when dividing");
+    EXPECT_EQ(textes::Texte_Detail(Detail::Sequence, Francais),
+              Cp("Erreur dans la séquence, mauvais caractère"));
+    EXPECT_EQ(textes::Texte_Detail(Detail::Depassement_Indice, Francais),
+              Cp("Dépassement d'indice"));
 }
 
 enum class Table { Execution, Structure };
@@ -58,8 +84,8 @@ struct Cas {
 };
 
 const std::string& Texte(const Cas& cas, int langue) {
-    return cas.table == Table::Execution ? textes::Erreur_Execution(cas.numero, langue)
-                                         : textes::Erreur_Structure(cas.numero, langue);
+    return cas.table == Table::Execution ? Execution(cas.numero, langue)
+                                         : Structure_(cas.numero, langue);
 }
 
 TEST(ErrorTexts, GivenTextsAreExact) {
@@ -129,19 +155,19 @@ TEST(ErrorTexts, FixedTexts) {
 
 // Accented letters are single 1252 bytes, not UTF-8 sequences.
 TEST(ErrorTexts, TextsAreCodePage1252) {
-    EXPECT_EQ(textes::Erreur_Execution(47, Francais), "Num\xE9ro d'OBJET hors limites");
-    EXPECT_EQ(textes::Erreur_Execution(24, Francais),
+    EXPECT_EQ(Execution(47, Francais), "Num\xE9ro d'OBJET hors limites");
+    EXPECT_EQ(Execution(24, Francais),
               "Expression incorrecte : Erreur dans le Nombre de Param\xE8tres");
-    EXPECT_EQ(textes::Erreur_Structure(61, Francais), "STOP \xE0 la Ligne");
+    EXPECT_EQ(Structure_(61, Francais), "STOP \xE0 la Ligne");
 
     // No row is left in UTF-8 (lead byte 0xC3) or lost a character in conversion ("?").
     for (int langue : {Anglais, Francais}) {
         for (int n = 24; n <= 229; ++n) {
-            const std::string& texte = textes::Erreur_Execution(n, langue);
+            const std::string& texte = Execution(n, langue);
             EXPECT_EQ(texte.find_first_of("\xC3?"), std::string::npos) << n << ": " << texte;
         }
         for (int n = 2; n <= 61; ++n) {
-            const std::string& texte = textes::Erreur_Structure(n, langue);
+            const std::string& texte = Structure_(n, langue);
             EXPECT_EQ(texte.find_first_of("\xC3?"), std::string::npos) << n << ": " << texte;
         }
     }
@@ -149,35 +175,37 @@ TEST(ErrorTexts, TextsAreCodePage1252) {
 
 TEST(ErrorTexts, NumbersOutsideTheTablesAreEmpty) {
     for (int n : {INT_MIN, -1, 0, 1, 23, 230, 1000, INT_MAX}) {
-        EXPECT_TRUE(textes::Erreur_Execution(n, Anglais).empty()) << n;
-        EXPECT_TRUE(textes::Erreur_Execution(n, Francais).empty()) << n;
+        EXPECT_TRUE(Execution(n, Anglais).empty()) << n;
+        EXPECT_TRUE(Execution(n, Francais).empty()) << n;
     }
     for (int n : {INT_MIN, -1, 0, 1, 40, 60, 62, 229, INT_MAX}) {
-        EXPECT_TRUE(textes::Erreur_Structure(n, Anglais).empty()) << n;
-        EXPECT_TRUE(textes::Erreur_Structure(n, Francais).empty()) << n;
+        EXPECT_TRUE(Structure_(n, Anglais).empty()) << n;
+        EXPECT_TRUE(Structure_(n, Francais).empty()) << n;
     }
 }
 
 TEST(ErrorTexts, UnknownLanguageReadsEnglish) {
-    EXPECT_EQ(textes::Erreur_Execution(47, 0), "OBJECT number out of range");
-    EXPECT_EQ(textes::Erreur_Structure(5, 3), "More END_IF than IF");
+    EXPECT_EQ(Execution(47, 0), "OBJECT number out of range");
+    EXPECT_EQ(Structure_(5, 3), "More END_IF than IF");
+    EXPECT_EQ(textes::Texte_Detail(Detail::Division, 0), "Error when dividing");
 }
 
 // Callers keep the reference; every lookup must give the same stored text.
 TEST(ErrorTexts, LookupsReturnTheStoredText) {
-    EXPECT_EQ(&textes::Erreur_Execution(47, Francais), &textes::Erreur_Execution(47, Francais));
-    EXPECT_EQ(&textes::Erreur_Structure(27, Anglais), &textes::Erreur_Structure(27, Anglais));
+    EXPECT_EQ(&Execution(47, Francais), &Execution(47, Francais));
+    EXPECT_EQ(&Structure_(27, Anglais), &Structure_(27, Anglais));
+    EXPECT_EQ(&textes::Texte_Detail(Detail::Division, Francais),
+              &textes::Texte_Detail(Detail::Division, Francais));
 }
 
 TEST(ErrorTexts, DetailTakersEndInColonInBothLanguages) {
     const std::set<int> avec_detail = {29, 33, 42, 44, 45, 46, 52, 53, 54, 55, 128};
     for (int n = -1; n <= 300; ++n) {
         const bool attendu = avec_detail.contains(n);
-        EXPECT_EQ(textes::Prend_Detail(n), attendu) << n;
+        EXPECT_EQ(textes::Prend_Detail(Erreur(n)), attendu) << n;
         if (n < 24 || n > 229) continue;
         for (int langue : {Anglais, Francais})
-            EXPECT_EQ(textes::Erreur_Execution(n, langue).ends_with(" : "), attendu)
-                << n << " langue " << langue;
+            EXPECT_EQ(Execution(n, langue).ends_with(" : "), attendu) << n << " langue " << langue;
     }
 }
 

@@ -2,6 +2,8 @@
 // ON_ERROR_GOTO, and the trace entries of a run-time error.
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "kernel/errors.h"
 #include "kernel/trace.h"
 #include "tests/editor/standin.h"
@@ -24,8 +26,7 @@ class Erreurs : public NoyauTest {
 };
 
 struct Cas_Message {
-    int numero;
-    bool structure;
+    std::variant<Erreur, Structure> erreur;
     int langue;
     const char* detail;
     const char* boite;
@@ -33,24 +34,32 @@ struct Cas_Message {
 };
 
 const Cas_Message cas_messages[] = {
-    {47, false, 1, "", "(47) OBJECT number out of range. Line : 12",
+    {Erreur::Objet_Hors_Limites, 1, "", "(47) OBJECT number out of range. Line : 12",
      "12/(47) OBJECT number out of range"},
-    {29, false, 1, "Error when dividing",
+    {Erreur::Expression_Arithmetique, 1, "Error when dividing",
      "(29) Not correct arithmetic expression : Error when dividing. Line : 12",
      "12/(29) Not correct arithmetic expression : Error when dividing"},
-    {47, false, 2, "", "(47) Num\xE9ro d'OBJET hors limites. Line : 12",
+    {Erreur::Objet_Hors_Limites, 2, "", "(47) Num\xE9ro d'OBJET hors limites. Line : 12",
      "12/(47) Num\xE9ro d'OBJET hors limites"},
-    {27, true, 1, "", "(27) Too much nested GOSUB or EVENTS (more than 1000)",
+    {Structure::Trop_Imbrications, 1, "", "(27) Too much nested GOSUB or EVENTS (more than 1000)",
      "-1/(27) Too much nested GOSUB or EVENTS (more than 1000)"},
-    {61, true, 1, "", "(61) STOP at Line3", "-1/(61) STOP at Line3"},
-    {32, false, 1, "", "(32) Illegal statement. Line : 12", "12/(32) Illegal statement"},
+    {Structure::STOP, 1, "", "(61) STOP at Line3", "-1/(61) STOP at Line3"},
+    {Erreur::Instruction_Illegale, 1, "", "(32) Illegal statement. Line : 12",
+     "12/(32) Illegal statement"},
 };
+
+bool Signale_Erreur(Erreur e) {
+    return Erreur_Execution(e);
+}
+bool Signale_Erreur(Structure e) {
+    return Erreur_Structure(e);
+}
 
 void Signale(const Cas_Message& c) {
     Texte_Erreur_Expression = c.detail;
     Langue = c.langue;
     Programme_Arrete = false;
-    EXPECT_TRUE(c.structure ? Erreur_Structure(c.numero) : Erreur_Execution(c.numero));
+    EXPECT_TRUE(std::visit([](auto e) { return Signale_Erreur(e); }, c.erreur));
     EXPECT_TRUE(Programme_Arrete);
 }
 
@@ -61,6 +70,31 @@ TEST_F(Erreurs, TexteDeLaBoiteEnModeAutonome) {
         attendues.push_back(c.boite);
     }
     EXPECT_EQ(Boites(), attendues);
+}
+
+// A failure found in an evaluation travels as the pending detail to the error that
+// reports it: shown after an error that takes a detail, not after one that does not.
+TEST_F(Erreurs, LeDetailEnAttenteSuitLErreurQuiLePrend) {
+    for (int langue : {1, 2}) {
+        Langue = langue;
+        Erreur_Expression = false;
+        Echec(Detail::Division);
+        EXPECT_TRUE(Erreur_Expression);
+        Erreur_Execution(Erreur::Expression_Arithmetique);
+        Erreur_Execution(Erreur::Objet_Hors_Limites);
+    }
+    Erreur_Expression = false;
+    Echec(Detail::Objet_Non_Cree);
+    Echec_Sans_Detail(); // an outer failure keeps the inner detail
+    Erreur_Execution(Erreur::Expression_Objet);
+    EXPECT_EQ(Boites(),
+              (Lignes{"(29) Not correct arithmetic expression : Error when dividing. Line : 12",
+                      "(47) OBJECT number out of range. Line : 12",
+                      "(29) Expression arithm\xE9tique incorrecte : Erreur pendant la division. "
+                      "Line : 12",
+                      "(47) Num\xE9ro d'OBJET hors limites. Line : 12",
+                      "(46) Expression incorrecte dans le num\xE9ro d'OBJET : L'OBJET n'existe "
+                      "pas (pas cr\xE9\xE9). Line : 12"}));
 }
 
 TEST_F(Erreurs, TexteEnvoyeALEditeur) {
@@ -78,7 +112,7 @@ TEST_F(Erreurs, TexteEnvoyeALEditeur) {
 
 TEST_F(Erreurs, SansEditeurRienNEstEnvoyeEtLeProgrammeSArrete) {
     Contexte.Mode_Autonome = false;
-    EXPECT_TRUE(Erreur_Execution(47));
+    EXPECT_TRUE(Erreur_Execution(Erreur::Objet_Hors_Limites));
     EXPECT_TRUE(Programme_Arrete);
     EXPECT_EQ(Type_Erreur, "OBJECT number out of range");
 }
@@ -86,14 +120,14 @@ TEST_F(Erreurs, SansEditeurRienNEstEnvoyeEtLeProgrammeSArrete) {
 TEST_F(Erreurs, OnErrorGotoDetourne) {
     On_Error_Actif = true;
     Ligne_On_Error = 1;
-    EXPECT_TRUE(Erreur_Execution(47));
+    EXPECT_TRUE(Erreur_Execution(Erreur::Objet_Hors_Limites));
     EXPECT_FALSE(Programme_Arrete);
     EXPECT_EQ(Contexte.Numero_Ligne, 1);
     EXPECT_EQ(Numero_Erreur, 47);
     EXPECT_EQ(Ligne_Erreur, "12");
     EXPECT_EQ(Type_Erreur, "OBJECT number out of range");
 
-    EXPECT_TRUE(Erreur_Structure(27));
+    EXPECT_TRUE(Erreur_Structure(Structure::Trop_Imbrications));
     EXPECT_FALSE(Programme_Arrete);
     EXPECT_EQ(Numero_Erreur, 27);
     EXPECT_EQ(Ligne_Erreur, "-1");
@@ -118,11 +152,11 @@ TEST_F(Erreurs, TraceDUneErreurDetourneeOuSignalee) {
     const std::string fichier = dossier_ + "/trace.txt";
     ASSERT_TRUE(Ouvre_Trace(fichier));
     On_Error_Actif = true;
-    Erreur_Execution(47);
-    Erreur_Structure(27);
+    Erreur_Execution(Erreur::Objet_Hors_Limites);
+    Erreur_Structure(Structure::Trop_Imbrications);
     EXPECT_TRUE(Trace_Active);
     On_Error_Actif = false;
-    Erreur_Execution(56);
+    Erreur_Execution(Erreur::Label_Illegal);
     EXPECT_FALSE(Trace_Active);
     EXPECT_EQ(Lignes_Trace(Lit_Fichier(fichier)),
               (Lignes{"*** TRACE ON ***", "*** ERROR n\xB0" "47: OBJECT number out of range",

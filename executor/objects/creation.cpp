@@ -25,13 +25,13 @@
 #include <climits>
 #include <cmath>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/creation.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/objects.h"
 
 namespace {

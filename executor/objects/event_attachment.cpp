@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "platform/strings.h"

@@ -9,12 +9,12 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/creation.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/objects.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/editor_link.h"
 #include "kernel/errors.h"
@@ -233,7 +233,8 @@ void Commande_CAPTION() {
                    CONTAINER_OPTION, TAB, SUB_MENU, DIGIT1, SWITCH1});
     std::string texte;
     int32_t n;
-    if (!Objet_Puis(n, Legendes, true, [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
+    if (!Objet_Puis(n, Legendes, true,
+                    [&] { return Argument_Texte(Contexte.Parametre[2], texte); }))
         return;
     const QString t = Qt_De(texte);
     if (n == 0) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "executor/dispatch/execute_ligne.h"
-#include "kernel/executor_entry.h"
 #include "kernel/errors.h"
+#include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(journal);
     ::setenv("QUILLMARK_BOX_LOG", journal.c_str(), 1);
     QApplication application(argc, argv);
-    Pose_Executeur(Execute_Ligne);
+    Pose_Executeur(Executeur_Instructions);
     TForm1 fenetre;
     Form1 = &fenetre;
     Dimensionne_Tableaux_Dynamiques();

@@ -3,7 +3,7 @@
 // MESSAGE_INPUT of F(T,T,T) (1 when confirmed; the answer goes to MESSAGE_TEXT$)
 // and MESSAGE_INPUT$ of W(T,T,T) (the edited text, or the third argument when
 // cancelled).
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/host_window.h"
 #include "platform/message_box.h"
 
@@ -50,6 +50,6 @@ const Fonction_Integree Saisie_Texte[] = {{"MESSAGE_INPUT$", Message_Input_Texte
 
 } // namespace
 
-const Fonctions Fonctions_Messages{Messages};
-const Fonctions Fonctions_Saisie{Saisie};
-const Fonctions Fonctions_Saisie_Texte{Saisie_Texte};
+extern const Fonctions Fonctions_Messages{Messages};
+extern const Fonctions Fonctions_Saisie{Saisie};
+extern const Fonctions Fonctions_Saisie_Texte{Saisie_Texte};

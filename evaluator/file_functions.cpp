@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/tables.h"
@@ -272,6 +272,6 @@ bool Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& ligne) {
     return true;
 }
 
-const Fonctions Fonctions_Fichiers_Memoire{Un_Nombre};
-const Fonctions Fonctions_Lectures_Fichiers{Textes_Un_Nombre};
-const Fonctions Fonctions_Lectures_Binaires{Textes_Deux_Nombres};
+extern const Fonctions Fonctions_Fichiers_Memoire{Un_Nombre};
+extern const Fonctions Fonctions_Lectures_Fichiers{Textes_Un_Nombre};
+extern const Fonctions Fonctions_Lectures_Binaires{Textes_Deux_Nombres};

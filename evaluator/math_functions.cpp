@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 
@@ -168,4 +168,4 @@ const Fonction_Integree Table[] = {
 
 } // namespace
 
-const Fonctions Fonctions_Mathematiques{Table};
+extern const Fonctions Fonctions_Mathematiques{Table};

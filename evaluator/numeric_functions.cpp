@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/errors.h"
 
 namespace {
@@ -93,5 +93,5 @@ const Fonction_Integree Trois[] = {
 
 } // namespace
 
-const Fonctions Fonctions_Plusieurs_Nombres{Deux};
-const Fonctions Fonctions_Trois_Nombres{Trois};
+extern const Fonctions Fonctions_Plusieurs_Nombres{Deux};
+extern const Fonctions Fonctions_Trois_Nombres{Trois};

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/components.h"
 #include "kernel/host_window.h"
 #include "kernel/object_items.h"
@@ -317,4 +317,4 @@ constexpr auto Fonctions_Table = Table(std::make_index_sequence<std::size(Requet
 
 } // namespace
 
-const Fonctions Fonctions_Objets{Fonctions_Table};
+extern const Fonctions Fonctions_Objets{Fonctions_Table};

@@ -2,7 +2,7 @@
 // the cell under a point (GRID_ONE_COLUMN_WIDTH, GRID_ONE_ROW_HEIGHT,
 // GRID_X_TO_COLUMN, GRID_Y_TO_ROW), and the colour of a canvas pixel
 // (COLOR_PIXEL_RED, COLOR_PIXEL_GREEN, COLOR_PIXEL_BLUE).
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "evaluator/object_functions.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
@@ -95,5 +95,5 @@ const Fonction_Integree Objet_Et_Point[] = {
 
 } // namespace
 
-const Fonctions Fonctions_Objet_Nombre{Objet_Et_Nombre};
-const Fonctions Fonctions_Objet_Point{Objet_Et_Point};
+extern const Fonctions Fonctions_Objet_Nombre{Objet_Et_Nombre};
+extern const Fonctions Fonctions_Objet_Point{Objet_Et_Point};

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "evaluator/object_functions.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
@@ -91,6 +91,6 @@ const Fonction_Integree Deux_Textes_Objet_Position[] = {{"REPLACE", Cherche<true
 
 } // namespace
 
-const Fonctions Fonctions_Mesures_Texte{Texte_Objet};
-const Fonctions Fonctions_Recherche_Objet{Texte_Objet_Position};
-const Fonctions Fonctions_Remplacement_Objet{Deux_Textes_Objet_Position};
+extern const Fonctions Fonctions_Mesures_Texte{Texte_Objet};
+extern const Fonctions Fonctions_Recherche_Objet{Texte_Objet_Position};
+extern const Fonctions Fonctions_Remplacement_Objet{Deux_Textes_Objet_Position};

@@ -6,7 +6,7 @@
 #include <QSerialPort>
 #include <QTableWidget>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "evaluator/object_functions.h"
 #include "kernel/host_window.h"
 #include "kernel/object_items.h"
@@ -123,6 +123,6 @@ const Fonction_Integree Objet_Et_Deux_Nombres[] = {{"GRID_READ$", Grid_Read}};
 
 } // namespace
 
-const Fonctions Fonctions_Textes_Objets{Un_Objet};
-const Fonctions Fonctions_Textes_Objets_Nombre{Objet_Et_Nombre};
-const Fonctions Fonctions_Textes_Objets_Deux_Nombres{Objet_Et_Deux_Nombres};
+extern const Fonctions Fonctions_Textes_Objets{Un_Objet};
+extern const Fonctions Fonctions_Textes_Objets_Nombre{Objet_Et_Nombre};
+extern const Fonctions Fonctions_Textes_Objets_Deux_Nombres{Objet_Et_Deux_Nombres};

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/arrays.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
@@ -163,9 +163,9 @@ const Fonction_Integree Adresses3[] = {{"ADR3", Adr_Element<3>}};
 
 } // namespace
 
-const Fonctions Fonctions_Texte_Adresse_Disque{Un_Texte};
-const Fonctions Fonctions_Recherches_Texte{Deux_Textes};
-const Fonctions Fonctions_Recherche_Position{Deux_Textes_Nombre};
-const Fonctions Fonctions_Adresse_Element1{Adresses1};
-const Fonctions Fonctions_Adresse_Element2{Adresses2};
-const Fonctions Fonctions_Adresse_Element3{Adresses3};
+extern const Fonctions Fonctions_Texte_Adresse_Disque{Un_Texte};
+extern const Fonctions Fonctions_Recherches_Texte{Deux_Textes};
+extern const Fonctions Fonctions_Recherche_Position{Deux_Textes_Nombre};
+extern const Fonctions Fonctions_Adresse_Element1{Adresses1};
+extern const Fonctions Fonctions_Adresse_Element2{Adresses2};
+extern const Fonctions Fonctions_Adresse_Element3{Adresses3};

@@ -11,7 +11,7 @@
 #include <exception>
 #include <sys/stat.h>
 
-#include "evaluator/families.h"
+#include "evaluator/calls.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/labels.h"
@@ -361,10 +361,10 @@ const Fonction_Integree Texte_Deux_Entiers[] = {{"MID$", Mid}};
 
 } // namespace
 
-const Fonctions Fonctions_Textes_Nombres{Texte_Vers_Nombre};
-const Fonctions Fonctions_Textes_Transformes{Texte_Texte};
-const Fonctions Fonctions_Conversions_Texte{Conversions};
-const Fonctions Fonctions_Texte_Entier{Texte_Entier};
-const Fonctions Fonctions_Deux_Textes_Entier{Deux_Textes_Entier};
-const Fonctions Fonctions_Entier_Texte{Entier_Texte};
-const Fonctions Fonctions_Texte_Deux_Entiers{Texte_Deux_Entiers};
+extern const Fonctions Fonctions_Textes_Nombres{Texte_Vers_Nombre};
+extern const Fonctions Fonctions_Textes_Transformes{Texte_Texte};
+extern const Fonctions Fonctions_Conversions_Texte{Conversions};
+extern const Fonctions Fonctions_Texte_Entier{Texte_Entier};
+extern const Fonctions Fonctions_Deux_Textes_Entier{Deux_Textes_Entier};
+extern const Fonctions Fonctions_Entier_Texte{Entier_Texte};
+extern const Fonctions Fonctions_Texte_Deux_Entiers{Texte_Deux_Entiers};

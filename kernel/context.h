@@ -1,5 +1,6 @@
 // The interpreter context: the kernel's state that the run, the passes, the
-// evaluator and the statements share. Plain data, one instance (Contexte); the
+// evaluator and the statements share (a command family's own state is the
+// family's, under executor/). Plain data, one instance (Contexte); the
 // host window FORM0 (TForm1, host_window.h) holds a reference to it.
 #pragma once
 
@@ -38,8 +39,6 @@ struct Contexte_Interpreteur {
 
     // Targets.
     int32_t Cible_COMMAND = 0, Cible_3D = 0, Cible_2D = 0, Cible_SPRITE = 0;
-    int32_t Partie_SYNEDIT = 6;
-    int32_t Cible_BUTTON_PICTURE = 1;
     int32_t Source_INPUT = 0, Type_Source_INPUT = 0;
 
     // PRINT.
@@ -62,11 +61,9 @@ struct Contexte_Interpreteur {
     bool Dans_SUB = false;
     std::string Nom_SUB;
     int32_t Index_SUB = 0;
-    Liste_Textes Appels_SUB;
     bool Dans_FNC = false;
     std::string Nom_FNC;
     int32_t Index_FNC = 0;
-    Liste_Textes Appels_FNC;
     Liste_Textes Portees_Appels; // "SUB" or "FNC" per active call, innermost last
 
     bool Evenement_En_Cours = false;
@@ -94,23 +91,14 @@ struct Contexte_Interpreteur {
     bool Instruction_Coupee = false;
     int32_t Numero_Ligne = 0; // the program counter; the passes' cursor
 
-    // MIDI.
-    int32_t MIDI_Resultat = 0, MIDI_Temps = 0, Volume_MIDI = 0;
-    void* Handle_MIDI = nullptr;
-    bool MIDI_Actif = false;
-
-    // INPUT.
-    bool INPUT_Marque = false, INPUT_Refaire = false, INPUT_Visible = true, INPUT_Termine = true;
-
     std::string Texte_MESSAGE;
     bool Mode_Autonome = false;     // stand-alone: reports go to message boxes
     bool Demande_Execution = false; // a program waits for the next Timer1 tick
 
     int32_t Collision_Objet1 = 0, Collision_Objet2 = 0, Collision_Detectee = 0;
-    std::array<bool, 6> Textures_SKYBOX{};
     bool Fermeture_Inactive = false;
     bool Mode_Radians = true;
-    bool Ordre_POKE_Normal = true, Ordre_PEEK_Normal = true;
+    bool Ordre_PEEK_Normal = true;
     bool Programme_Termine = false;
 };
 

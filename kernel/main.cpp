@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Pose_Executeur(Execute_Ligne);
+    Pose_Executeur(Executeur_Instructions);
     TForm1 fenetre;
     Form1 = &fenetre;
     fenetre.FormCreate();

@@ -13,7 +13,6 @@
 #include "kernel/trace.h"
 
 namespace {
-void Sans_Executeur() {}
 
 // The passes after the reset, in the order they run; a pass that fails has
 // reported its error and set Programme_Arrete, and the run does not start.
@@ -65,7 +64,7 @@ void Lance_Programme() {
     Source_Recu = false;
 }
 
-Executeur Execute_Instruction = Sans_Executeur;
+constinit Executeur Executeur_Courant;
 
 void Execute_Programme() {
     Contexte_Interpreteur& f = Contexte;
@@ -78,10 +77,10 @@ void Execute_Programme() {
             f.Reexecute_Ligne = false;
             if (Trace_Active)
                 Ecrit_Trace("->line=" + f.Numeros_Lignes_Source[size_t(f.Numero_Ligne)]);
-            Execute_Instruction();
+            Executeur_Courant.execute();
             if (Programme_Arrete) break;
             if (f.Reexecute_Ligne) {
-                Execute_Instruction();
+                Executeur_Courant.execute();
                 if (Programme_Arrete) break;
             }
         }

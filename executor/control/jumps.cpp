@@ -8,17 +8,17 @@
 #include <string_view>
 #include <sys/stat.h>
 
-#include "executor/dispatch/commands.h"
+#include "executor/control/control_commands.h"
 #include "executor/dispatch/conventions.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "platform/strings.h"
 
 // The STOP question; tests answer it themselves.
 bool (*Question_STOP)(const std::string& texte) = boites::Question_Oui_Non;

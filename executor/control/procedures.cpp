@@ -9,16 +9,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "executor/dispatch/commands.h"
+#include "executor/control/control_commands.h"
+#include "executor/control/control_state.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Genre {
     bool Contexte_Interpreteur::*dans;
     std::string Contexte_Interpreteur::*nom;
     int32_t Contexte_Interpreteur::*index;
-    Liste_Textes Contexte_Interpreteur::*appels;
+    Liste_Textes& appels;
     const char* portee;
     bool (*est_parametre)(std::string_view, int32_t);
     Erreur erreur_arguments; // too few arguments
@@ -45,7 +46,7 @@ const Genre SUB{Table_SUB,
                 &Contexte_Interpreteur::Dans_SUB,
                 &Contexte_Interpreteur::Nom_SUB,
                 &Contexte_Interpreteur::Index_SUB,
-                &Contexte_Interpreteur::Appels_SUB,
+                Controle.Appels_SUB,
                 "SUB",
                 Est_Parametre_SUB,
                 Erreur::Nombre_Parametres_SUB,
@@ -57,7 +58,7 @@ const Genre FNC{Table_FNC,
                 &Contexte_Interpreteur::Dans_FNC,
                 &Contexte_Interpreteur::Nom_FNC,
                 &Contexte_Interpreteur::Index_FNC,
-                &Contexte_Interpreteur::Appels_FNC,
+                Controle.Appels_FNC,
                 "FNC",
                 Est_Parametre_FNC,
                 Erreur::Nombre_Parametres_Fonction,
@@ -182,7 +183,7 @@ void Entre(const Genre& g, int32_t e) {
     f.*g.index = e;
     f.*g.nom = p.Nom;
     g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
-    (f.*g.appels).push_back(p.Nom);
+    g.appels.push_back(p.Nom);
     f.Numero_Ligne = p.Ligne_Debut;
     Portee_Changee();
 }
@@ -213,7 +214,7 @@ void Termine(const Genre& g) {
     }
     Retire_Locales(g);
     f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
-    Liste_Textes& appels = f.*g.appels;
+    Liste_Textes& appels = g.appels;
     if (!appels.empty()) appels.pop_back();
     if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
     if (g.profondeur == 0 || appels.empty()) {

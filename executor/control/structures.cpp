@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "executor/dispatch/commands.h"
+#include "executor/control/control_commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"

@@ -4,14 +4,14 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "executor/dispatch/keywords.h"
+#include "executor/dispatch/execute_ligne.h"
+#include "executor/dispatch/families.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
-#include "executor/dispatch/execute_ligne.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 
 std::string Ligne_Ecrite;
 std::string Variable_FOR;
@@ -36,23 +36,36 @@ struct Entrees {
 const std::unordered_map<std::string_view, Entrees>& Index_Mots_Cles() {
     static const auto index = [] {
         std::unordered_map<std::string_view, Entrees> t;
-        for (size_t i = 0; i < Nombre_Mots_Cles; ++i) {
-            const Mot_Cle& m = Mots_Cles[i];
-            Entrees& e = t[m.mot];
-            // Codes are only compared: the entry's place serves. RMDIR is DIR_REMOVE.
-            const int32_t code = int32_t(i) + 1;
-            if (m.forme == Forme::Seul) {
-                e.seul = &m;
-                e.code_seul = code;
-            } else {
-                e.avec_argument = &m;
-                e.code_argument = code;
+        // Codes are only compared: the row's place among all the families' rows
+        // serves, from 1. RMDIR is DIR_REMOVE.
+        int32_t code = 0;
+        for (const Famille_Commandes& famille : Familles_Commandes)
+            for (const Mot_Cle& m : famille.mots) {
+                Entrees& e = t[m.mot];
+                ++code;
+                if (m.forme == Forme::Seul) {
+                    e.seul = &m;
+                    e.code_seul = code;
+                } else {
+                    e.avec_argument = &m;
+                    e.code_argument = code;
+                }
             }
-        }
         return t;
     }();
     return index;
 }
+
+} // namespace
+
+const Mot_Cle* Mot_Cle_Indexe(std::string_view premier, bool seul) {
+    const auto& index = Index_Mots_Cles();
+    const auto trouve = index.find(premier);
+    if (trouve == index.end()) return nullptr;
+    return seul ? trouve->second.seul : trouve->second.avec_argument;
+}
+
+namespace {
 
 // " THEN " outside double quotes: every quoted character is a blank in the copy.
 bool THEN_Hors_Guillemets(std::string_view s) {
@@ -79,7 +92,8 @@ void Prepare_FOR(Analyse_Instruction& a) {
         return;
     }
     a.variable_for = Sans_Blancs(std::string_view(s).substr(4, egal > 4 ? egal - 4 : 0));
-    a.parametres[2] = Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
+    a.parametres[2] =
+        Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
     const size_t step = s.find("STEP ");
     if (step != npos && step > to + 4) {
         a.parametres[3] = Sans_Blancs(std::string_view(s).substr(to + 4, step - to - 4));

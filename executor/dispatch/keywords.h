@@ -1,9 +1,11 @@
-// The keyword table: every keyword of the language with the form of its argument
-// text and the command that runs it. One line per keyword, like an opcode table.
+// The keyword rows: every keyword of the language with the form of its argument
+// text and the command that runs it. One line per keyword, like an opcode table;
+// each command family holds its own rows (families.cpp lists the families).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 enum class Forme : uint8_t {
     Seul,             // the statement is the keyword alone
@@ -26,5 +28,13 @@ struct Mot_Cle {
     Commande commande; // null: recognised, no action yet
 };
 
-extern const Mot_Cle Mots_Cles[];
-extern const size_t Nombre_Mots_Cles;
+// The rows of one family, in the family's order: within a family the rows follow
+// their argument form: alone, read by the command, ignored, rest, rest
+// upper-cased, two to five arguments, FOR.
+using Table_Mots_Cles = std::span<const Mot_Cle>;
+
+// The commands that set one field to a constant (INPUT_MARK_ON, RADIANS...): a
+// field of a family's state or of the context.
+template <auto& Champ, auto Valeur> void Commande_Pose() {
+    Champ = Valeur;
+}

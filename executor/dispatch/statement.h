@@ -10,8 +10,9 @@
 
 struct Mot_Cle;
 
-// Code_Commande of a one-line IF (a statement holding " THEN " outside quotes).
-constexpr int32_t Code_IF_Une_Ligne = 2002;
+// Code_Commande of a one-line IF (a statement holding " THEN " outside quotes);
+// the codes of the keyword rows count from 1.
+constexpr int32_t Code_IF_Une_Ligne = -1;
 
 extern std::string Ligne_Ecrite;
 extern std::string Variable_FOR; // the loop variable found by the FOR parser

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "executor/dispatch/commands.h"
+#include "executor/drawing/drawing_commands.h"
 #include "executor/objects/object_checks.h"
 #include "kernel/objects.h"
 

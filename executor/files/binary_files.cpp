@@ -17,8 +17,8 @@
 
 #include "evaluator/evaluator.h"
 #include "evaluator/file_functions.h"
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/files/file_commands.h"
 #include "executor/files/file_slots.h"
 #include "kernel/arrays.h"
 #include "kernel/context.h"

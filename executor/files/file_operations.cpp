@@ -22,8 +22,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/files/file_commands.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/system_variables.h"

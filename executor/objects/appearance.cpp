@@ -9,8 +9,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <climits>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 

@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/objects.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "controls/kind_operations.h"
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/creation.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_handlers.h"

@@ -4,9 +4,9 @@
 // event wiring comes with the objects.
 #include <QWidget>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_handlers.h"

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <optional>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/embedded_media.h"
 #include "kernel/object_items.h"
 #include "kernel/objects.h"

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"

@@ -7,9 +7,10 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
+#include "executor/objects/objects_state.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
@@ -80,14 +81,14 @@ template <Mesure mesure> void Commande_Mesure() {
     const bool dimension = mesure == Mesure::Largeur || mesure == Mesure::Hauteur;
     if (type == BUTTON_PICTURE && dimension) {
         auto* bouton = static_cast<QPushButton*>(w);
-        if (Contexte.Cible_BUTTON_PICTURE == 2) {
+        if (Objets.Cible_BUTTON_PICTURE == 2) {
             QSize glyphe = bouton->iconSize();
             (mesure == Mesure::Largeur ? glyphe.rwidth() : glyphe.rheight()) = v;
             Fin_Remplissage(*w);
             bouton->setIconSize(glyphe);
             return;
         }
-        if (Contexte.Cible_BUTTON_PICTURE != 1) return;
+        if (Objets.Cible_BUTTON_PICTURE != 1) return;
     }
     Fin_Remplissage(*w);
     Pose(*w, mesure, v);

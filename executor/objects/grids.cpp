@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <fstream>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 #include "platform/strings.h"

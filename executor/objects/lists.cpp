@@ -15,8 +15,8 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/event_handlers.h"
 #include "kernel/object_items.h"
 #include "kernel/objects.h"

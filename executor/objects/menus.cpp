@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "executor/dispatch/commands.h"
 #include "executor/objects/creation.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_handlers.h"

@@ -11,9 +11,9 @@
 #include <QProxyStyle>
 #include <QTextBrowser>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/editor_link.h"
 #include "kernel/errors.h"

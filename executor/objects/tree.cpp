@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <optional>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/menus.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
+#include "executor/objects/objects_commands.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"

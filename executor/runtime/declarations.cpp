@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "evaluator/evaluator.h"
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/runtime/runtime_commands.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"

@@ -15,8 +15,9 @@
 #include <string_view>
 
 #include "evaluator/numbers.h"
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/runtime/runtime_commands.h"
+#include "executor/runtime/runtime_state.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
@@ -93,7 +94,7 @@ void Ecrit_Memoire(const Ecriture& e) {
     auto* octets = reinterpret_cast<unsigned char*>(uintptr_t(adresse));
     for (size_t i = 0; i < e.octets; ++i) {
         const size_t rang =
-            f.Ordre_POKE_Normal ? e.octets - 1 - i : i; // from the least significant
+            Runtime.Ordre_POKE_Normal ? e.octets - 1 - i : i; // from the least significant
         octets[i] = static_cast<unsigned char>(valeur >> (8 * rang));
     }
 }

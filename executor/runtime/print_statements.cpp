@@ -2,10 +2,10 @@
 #include <string_view>
 
 #include "evaluator/evaluator.h"
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "executor/objects/object_checks.h"
+#include "executor/runtime/runtime_commands.h"
 #include "kernel/errors.h"
 #include "kernel/objects.h"
 #include "kernel/print_output.h"

@@ -16,10 +16,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "executor/objects/object_checks.h"
+#include "executor/runtime/runtime_commands.h"
+#include "executor/runtime/runtime_state.h"
 #include "kernel/components.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
@@ -166,11 +167,11 @@ bool Lit_Clavier(Touches_FORM0& touches, std::string& reponse) {
         if (c == '\b') {
             if (reponse.empty()) continue;
             reponse.pop_back();
-            if (f.INPUT_Visible) Redessine_Echo(x, y, reponse);
+            if (Runtime.INPUT_Visible) Redessine_Echo(x, y, reponse);
             continue;
         }
         reponse += c;
-        if (f.INPUT_Visible) Imprime(std::string(1, c), true);
+        if (Runtime.INPUT_Visible) Imprime(std::string(1, c), true);
     }
     return false;
 }
@@ -222,10 +223,10 @@ Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
     std::optional<Touches_FORM0> touches;
     if (Source_Clavier()) touches.emplace();
     for (;;) {
-        const bool derniere = !f.INPUT_Refaire || !Source_Clavier();
+        const bool derniere = !Runtime.INPUT_Refaire || !Source_Clavier();
         if (forme.invite)
-            Imprime(f.INPUT_Marque ? forme.texte_invite_marque : forme.texte_invite, true);
-        else if (f.INPUT_Marque)
+            Imprime(Runtime.INPUT_Marque ? forme.texte_invite_marque : forme.texte_invite, true);
+        else if (Runtime.INPUT_Marque)
             Imprime("?", true);
         f.Tampon_INKEY.clear();
         if (touches) {
@@ -254,14 +255,13 @@ void Commande_RESTORE() {
 }
 
 void Commande_INPUT() {
-    Contexte_Interpreteur& f = Contexte;
-    f.INPUT_Termine = false;
+    Runtime.INPUT_Termine = false;
     const Forme_INPUT& forme = Forme_De(Ligne_Ecrite);
     if (forme.erreur) {
         Erreur_Execution(Erreur::Expression_Incorrecte);
         return;
     }
-    f.INPUT_Termine = forme.invite;
+    Runtime.INPUT_Termine = forme.invite;
     if (!Focus_Source()) return;
     const Reference_Variable* v = Argument_Variable(forme.variable);
     if (!v) return;

@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "executor/dispatch/commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/runtime/runtime_commands.h"
 #include "kernel/context.h"
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"

@@ -4,5 +4,5 @@
 #include "kernel/executor_entry.h"
 
 namespace {
-const bool Executeur_Pose = (Pose_Executeur(Execute_Ligne), true);
+const bool Executeur_Pose = (Pose_Executeur(Executeur_Instructions), true);
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "executor/objects/objects_state.h"
 #include "kernel/components.h"
 #include "kernel/objects.h"
 #include "tests/executor/one_statement.h"
@@ -89,7 +90,7 @@ TEST_F(Apparence, BorduresEtContours) {
     Execute_Etapes({{"BORDER_NORMAL 1", 0}});
     EXPECT_FALSE(W(1)->windowFlags() & Qt::FramelessWindowHint);
     Execute_Etapes({{"SYNEDIT_TARGET_IS_GUTTER", 0}});
-    EXPECT_EQ(Contexte.Partie_SYNEDIT, 5);
+    EXPECT_EQ(Objets.Partie_SYNEDIT, 5);
 }
 
 } // namespace

@@ -1,65 +1,99 @@
-// The keyword table: its size, the count of each argument form, the spelling of the
-// keywords, the three keywords that have two entries, and the form of a few others.
+// The command families: every command of the language reference reaches a
+// row, every family's rows are what the index finds, the spelling of the
+// keywords, the three keywords that have two rows, the form of a few others; the
+// reset before a run puts every family's state back.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 
-#include "executor/dispatch/keywords.h"
+#include "executor/control/control_state.h"
+#include "executor/devices/devices_state.h"
+#include "executor/dispatch/families.h"
+#include "executor/objects/objects_state.h"
+#include "executor/runtime/runtime_state.h"
+#include "executor/scene3d/scene3d_state.h"
+#include "kernel/reset.h"
+#include "packager/reference.h"
+#include "platform/codepage.h"
+#include "platform/strings.h"
+#include "tests/kernel/kernel_fixture.h"
+#include "tests/support/program_files.h"
 
 namespace {
 
-// The forms of every entry of one keyword.
+// Every row of every family, with the family's name.
+template <typename Action> void Pour_Chaque_Ligne(Action action) {
+    for (const Famille_Commandes& famille : Familles_Commandes)
+        for (const Mot_Cle& m : famille.mots) action(famille, m);
+}
+
+// The forms of every row of one keyword.
 std::multiset<Forme> Formes_De(const std::string& mot) {
     std::multiset<Forme> formes;
-    for (size_t i = 0; i < Nombre_Mots_Cles; ++i)
-        if (Mots_Cles[i].mot == mot) formes.insert(Mots_Cles[i].forme);
+    Pour_Chaque_Ligne([&](const Famille_Commandes&, const Mot_Cle& m) {
+        if (m.mot == mot) formes.insert(m.forme);
+    });
     return formes;
 }
 
-TEST(MotsCles, TailleEtNombreParForme) {
-    EXPECT_EQ(Nombre_Mots_Cles, 524u);
-    std::set<std::string> mots;
-    std::map<Forme, int> par_forme;
-    for (size_t i = 0; i < Nombre_Mots_Cles; ++i) {
-        mots.insert(Mots_Cles[i].mot);
-        ++par_forme[Mots_Cles[i].forme];
+// A command of the reference is written alone when its syntax is the keyword
+// alone; else it takes an argument text. THEN, TO and STEP are words of the IF
+// and FOR statements, not statements.
+TEST(MotsCles, ChaqueCommandeDeLaReferenceAtteintUneLigne) {
+    const packager::Lignes reference = Decoupe_Lignes(
+        cp1252::Depuis_Utf8(Lit_Fichier(QUILLMARK_SOURCE_DIR "/resources/KEYWORDS.txt")));
+    const std::set<std::string> mots_de_phrases = {"THEN", "TO", "STEP"};
+    int commandes = 0;
+    for (size_t i = 1; i <= packager::Debuts_Fiches(reference).size(); ++i) {
+        const packager::Fiche fiche = packager::Lit_Fiche(reference, int(i));
+        ASSERT_FALSE(fiche[packager::Genre_Anglais].empty());
+        if (fiche[packager::Genre_Anglais][0] != "Type: Command") continue;
+        const std::string& mot = fiche[packager::Mot].at(0);
+        if (mots_de_phrases.count(mot)) continue;
+        ++commandes;
+        const bool seul = fiche[packager::Syntaxe].at(0) == mot;
+        EXPECT_NE(Mot_Cle_Indexe(mot, seul), nullptr)
+            << mot << (seul ? " alone" : " with arguments");
     }
-    EXPECT_EQ(mots.size(), 521u);
-    const std::map<Forme, int> attendu = {
-        {Forme::Seul, 96},
-        {Forme::Lue, 5},
-        {Forme::Ignoree, 1},
-        {Forme::Reste, 225},
-        {Forme::Reste_Majuscules, 7},
-        {Forme::Deux, 134},
-        {Forme::Trois, 33},
-        {Forme::Quatre, 17},
-        {Forme::Cinq, 5},
-        {Forme::Boucle_FOR, 1},
-    };
-    EXPECT_EQ(par_forme, attendu);
+    EXPECT_GT(commandes, 0);
+}
+
+// The index finds each row itself: no row hides another of the same keyword
+// and the same place (alone, or with an argument text).
+TEST(MotsCles, LIndexTrouveChaqueLigneDeChaqueFamille) {
+    std::set<std::string> noms;
+    for (const Famille_Commandes& famille : Familles_Commandes) {
+        EXPECT_TRUE(noms.insert(famille.nom).second) << famille.nom;
+        EXPECT_FALSE(famille.mots.empty()) << famille.nom;
+    }
+    Pour_Chaque_Ligne([](const Famille_Commandes& famille, const Mot_Cle& m) {
+        EXPECT_EQ(Mot_Cle_Indexe(m.mot, m.forme == Forme::Seul), &m)
+            << m.mot << " in " << famille.nom;
+    });
+    EXPECT_EQ(Mot_Cle_Indexe("NOT_A_KEYWORD", true), nullptr);
+    EXPECT_EQ(Mot_Cle_Indexe("GOTO", true), nullptr); // GOTO alone is no keyword
 }
 
 // Upper case, letters, digits and "_", or the apostrophe alone: a blank or a
 // lower-case letter would make the keyword unreachable.
 TEST(MotsCles, OrthographeDesMots) {
-    for (size_t i = 0; i < Nombre_Mots_Cles; ++i) {
-        ASSERT_NE(Mots_Cles[i].mot, nullptr) << "entry " << i;
-        const std::string mot = Mots_Cles[i].mot;
-        ASSERT_FALSE(mot.empty()) << "entry " << i;
-        if (mot == "'") continue;
+    Pour_Chaque_Ligne([](const Famille_Commandes& famille, const Mot_Cle& m) {
+        ASSERT_NE(m.mot, nullptr) << famille.nom;
+        const std::string mot = m.mot;
+        ASSERT_FALSE(mot.empty()) << famille.nom;
+        if (mot == "'") return;
         for (char c : mot)
             EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
                 << "keyword " << mot;
-    }
+    });
 }
 
-// Only PRINT, REM and ' have two entries: one alone and one with argument text.
+// Only PRINT, REM and ' have two rows: one alone and one with argument text.
 TEST(MotsCles, SeulsPrintRemApostropheSontDoubles) {
     std::map<std::string, int> occurrences;
-    for (size_t i = 0; i < Nombre_Mots_Cles; ++i) ++occurrences[Mots_Cles[i].mot];
+    Pour_Chaque_Ligne([&](const Famille_Commandes&, const Mot_Cle& m) { ++occurrences[m.mot]; });
     std::set<std::string> doubles;
     for (const auto& [mot, n] : occurrences)
         if (n > 1) doubles.insert(mot);
@@ -93,6 +127,29 @@ TEST(MotsCles, FormeDeQuelquesMots) {
         {"2D_IMAGE_COPY", Forme::Cinq},
     };
     for (const auto& c : cas) EXPECT_EQ(Formes_De(c.mot), std::multiset<Forme>{c.forme}) << c.mot;
+}
+
+class Familles : public NoyauTest {};
+
+TEST_F(Familles, LaRemiseAvantUnRunRemetLEtatDeChaqueFamille) {
+    Runtime = {true, true, false, false, false};
+    Objets = {3, 2};
+    Controle.Appels_SUB = {"P"};
+    Controle.Appels_FNC = {"F"};
+    Scene3D.Textures_SKYBOX.fill(true);
+    Peripheriques.MIDI_Actif = true;
+    Init_Analyseur_De_Ligne();
+    EXPECT_FALSE(Runtime.INPUT_Marque);
+    EXPECT_FALSE(Runtime.INPUT_Refaire);
+    EXPECT_TRUE(Runtime.INPUT_Visible);
+    EXPECT_TRUE(Runtime.INPUT_Termine);
+    EXPECT_TRUE(Runtime.Ordre_POKE_Normal);
+    EXPECT_EQ(Objets.Partie_SYNEDIT, 6);
+    EXPECT_EQ(Objets.Cible_BUTTON_PICTURE, 1);
+    EXPECT_TRUE(Controle.Appels_SUB.empty());
+    EXPECT_TRUE(Controle.Appels_FNC.empty());
+    EXPECT_EQ(Scene3D.Textures_SKYBOX, (std::array<bool, 6>{}));
+    EXPECT_FALSE(Peripheriques.MIDI_Actif);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "executor/control/control_state.h"
 #include "kernel/errors.h"
 #include "kernel/event_handlers.h"
 #include "kernel/labels.h"
@@ -204,7 +205,7 @@ TEST_F(Procedures, MilleAppelsImbriquesAuPlus) {
                fnc ? "END_FNC" : "END_SUB"});
         EXPECT_EQ(Entier("N%"), 1000) << fnc;
         EXPECT_EQ(fnc ? Profondeur_Appels_FNC : Profondeur_Appels_SUB, 1000) << fnc;
-        EXPECT_EQ((fnc ? Contexte.Appels_FNC : Contexte.Appels_SUB).size(), 1000u) << fnc;
+        EXPECT_EQ((fnc ? Controle.Appels_FNC : Controle.Appels_SUB).size(), 1000u) << fnc;
         EXPECT_EQ(Boites(), Lignes{"(27) Too much nested GOSUB or EVENTS (more than 1000)"}) << fnc;
     }
 }
@@ -297,7 +298,7 @@ TEST_F(Procedures, PorteesImbriquees) {
     EXPECT_TRUE(Contexte.Dans_SUB);
     EXPECT_EQ(Contexte.Nom_SUB, "P");
     EXPECT_EQ(Contexte.Index_SUB, 1);
-    EXPECT_EQ(Contexte.Appels_SUB, Lignes{"P"});
+    EXPECT_EQ(Controle.Appels_SUB, Lignes{"P"});
 }
 
 TEST_F(Procedures, FinsSansAppel) {

@@ -9,9 +9,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "executor/dispatch/execute_ligne.h"
+#include "executor/runtime/runtime_state.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
-#include "executor/dispatch/execute_ligne.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
 #include "kernel/system_variables.h"
@@ -275,11 +276,11 @@ TEST_F(LectureEntree, ErreursDeLaFormeDINPUT) {
 TEST_F(LectureEntree, LeDrapeauDInvite) {
     Touches("1\r");
     ASSERT_EQ(Lance({"DIM N", "INPUT \"A; B\";N"}), Boites_Attendues{});
-    EXPECT_TRUE(Contexte.INPUT_Termine);
+    EXPECT_TRUE(Runtime.INPUT_Termine);
     EXPECT_EQ(Reel("N"), 1.0);
     Touches("1\r");
     ASSERT_EQ(Lance({"DIM N", "INPUT N"}), Boites_Attendues{});
-    EXPECT_FALSE(Contexte.INPUT_Termine);
+    EXPECT_FALSE(Runtime.INPUT_Termine);
 }
 
 // FORM0 closed while INPUT waits: the wait ends and nothing more runs. The wait

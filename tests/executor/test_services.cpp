@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "evaluator/evaluator.h"
+#include "executor/runtime/runtime_state.h"
 #include "kernel/error_texts.h"
 #include "kernel/variables.h"
 #include "tests/executor/command_test.h"
@@ -134,9 +135,9 @@ TEST_F(Services, Reglages) {
         {"SEPARATOR_IS_POINT", [] { return Evalue_Expression_Chaine("3/2") == "1.5"; }},
         {"CLOSE_INACTIVE", [] { return Contexte.Fermeture_Inactive; }},
         {"CLOSE_ACTIVE", [] { return !Contexte.Fermeture_Inactive; }},
-        {"POKE_REVERSE", [] { return !Contexte.Ordre_POKE_Normal && Contexte.Ordre_PEEK_Normal; }},
+        {"POKE_REVERSE", [] { return !Runtime.Ordre_POKE_Normal && Contexte.Ordre_PEEK_Normal; }},
         {"PEEK_REVERSE", [] { return !Contexte.Ordre_PEEK_Normal; }},
-        {"POKE_NORMAL", [] { return Contexte.Ordre_POKE_Normal && !Contexte.Ordre_PEEK_Normal; }},
+        {"POKE_NORMAL", [] { return Runtime.Ordre_POKE_Normal && !Contexte.Ordre_PEEK_Normal; }},
         {"PEEK_NORMAL", [] { return Contexte.Ordre_PEEK_Normal; }},
         {"display", [] { return true; }},
         {"BEEP_QUESTION", [] { return true; }},

@@ -4,7 +4,6 @@
 #include "platform/strings.h"
 #include "tests/kernel/kernel_fixture.h"
 
-
 namespace {
 void Execute_Double() {
     for (char& c : Contexte.Ligne_Courante) c = Majuscule(c);
@@ -12,5 +11,5 @@ void Execute_Double() {
     if (Action_Instruction) Action_Instruction(Contexte.Ligne_Courante);
 }
 // Set before any test runs.
-const bool Double_Pose = (Pose_Executeur(Execute_Double), true);
+const bool Double_Pose = (Pose_Executeur({Execute_Double}), true);
 } // namespace

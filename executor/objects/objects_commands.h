@@ -1,50 +1,11 @@
-// The commands of the keyword table, by family. Each reads its arguments from
-// Parametre[1..], Ligne_Courante or Ligne_Ecrite, and reports its errors itself.
+// The objects family: creation, the tree, geometry, visibility, text, lists,
+// appearance, fonts, bars and timers, grids, the clipboard, file loading and
+// event attachment. Each command reads its arguments from Parametre[1..] and
+// reports its errors itself.
 #pragma once
 
+#include "executor/dispatch/keywords.h"
 #include "kernel/host_window.h"
-
-// The commands that set one flag of the context (INPUT_MARK_ON, RADIANS...).
-template <bool Contexte_Interpreteur::*Drapeau, bool Valeur> void Commande_Drapeau() {
-    Contexte.*Drapeau = Valeur;
-}
-
-// The commands that set one integer field of the context.
-template <int32_t Contexte_Interpreteur::*Champ, int32_t Valeur> void Commande_Valeur() {
-    Contexte.*Champ = Valeur;
-}
-
-// Control structures (control/structures.cpp).
-void Commande_IF();
-void Commande_ELSE();
-void Commande_FOR();
-void Commande_NEXT();
-void Commande_EXIT_FOR();
-void Commande_WHILE();
-void Commande_END_WHILE();
-void Commande_EXIT_WHILE();
-void Commande_UNTIL();
-void Commande_EXIT_REPEAT();
-void Commande_SELECT();
-void Commande_CASE();
-
-// Jumps, labels and the end of a run (control/jumps.cpp).
-void Commande_GOTO();
-void Commande_GOSUB();
-void Commande_RETURN();
-void Commande_LABEL();
-void Commande_RESTORE_LABEL();
-void Commande_ON_ERROR_GOTO();
-void Commande_OFF_ERROR_GOTO();
-void Commande_END();
-void Commande_STOP();
-void Commande_TERMINATE();
-void Commande_CHAIN();
-
-// The ends of procedures and RESULT (control/procedures.cpp).
-void Commande_END_SUB();
-void Commande_END_FNC();
-void Commande_RESULT();
 
 // Event attachment (objects/event_attachment.cpp): ON_x N,L and OFF_x N for the events of
 // objects, in the order of their label fields; ON_USER_EVENT L and OFF_USER_EVENT.
@@ -69,94 +30,6 @@ template <Evenement E> void Commande_ON();
 template <Evenement E> void Commande_OFF();
 void Commande_ON_USER_EVENT();
 void Commande_OFF_USER_EVENT();
-
-// PRINT and its cursor (runtime/print_statements.cpp).
-void Commande_PRINT();
-void Commande_PRINT_SEUL();
-void Commande_PRINT_CLEAR();
-void Commande_PRINT_LOCATE();
-void Commande_PRINT_X_LOCATE();
-void Commande_PRINT_Y_LOCATE();
-void Commande_PRINT_TARGET_IS();
-
-// Declarations (runtime/declarations.cpp).
-void Commande_DIM();
-void Commande_DIM_LOCAL();
-void Commande_FREE();
-
-// READ, RESTORE, INPUT (runtime/read_input.cpp).
-void Commande_READ();
-void Commande_RESTORE();
-void Commande_INPUT();
-void Commande_INPUT_SOURCE_IS();
-
-// Text files (files/text_files.cpp).
-void Commande_FILE_OPEN_READ();
-void Commande_FILE_OPEN_WRITE();
-void Commande_FILE_OPEN_APPEND();
-void Commande_FILE_CLOSE();
-void Commande_FILE_WRITE();
-void Commande_FILE_WRITELN();
-void Commande_FILE_WRITEBUF();
-void Commande_FILE_READ();
-void Commande_FILE_READLN();
-void Commande_FILE_READBUF();
-
-// Binary files (files/binary_files.cpp).
-void Commande_FILEBIN_OPEN_READ();
-void Commande_FILEBIN_OPEN_WRITE();
-void Commande_FILEBIN_CLOSE();
-void Commande_FILEBIN_READ();
-void Commande_FILEBIN_WRITE();
-void Commande_FILEBIN_POSITION();
-void Commande_FILEBIN_HEXA_READ();
-void Commande_FILEBIN_HEXA_WRITE();
-void Commande_FILEBIN_BLOCK_READ();
-void Commande_FILEBIN_BLOCK_WRITE();
-
-// Whole files and folders by name (files/file_operations.cpp).
-void Commande_FILE_COPY();
-void Commande_FILE_MOVE();
-void Commande_FILE_RENAME();
-void Commande_FILE_DELETE();
-void Commande_FILE_READ_ONLY();
-void Commande_FILE_READ_ONLY_OFF();
-void Commande_FILE_HIDE();
-void Commande_FILE_HIDE_OFF();
-void Commande_FILE_SYSTEM();
-void Commande_FILE_SYSTEM_OFF();
-void Commande_FILE_ARCHIVE();
-void Commande_FILE_ARCHIVE_OFF();
-void Commande_FILE_FIND_CLOSE();
-void Commande_DIR_MAKE();
-void Commande_DIR_CHANGE();
-void Commande_DIR_REMOVE();
-
-// Run-time services and settings (runtime/services.cpp).
-void Commande_WAIT();
-void Commande_PAUSE();
-void Commande_BEEP(); // the five BEEP keywords
-void Commande_EXECUTE();
-void Commande_EXECUTE_WAIT();
-void Commande_CLIPBOARD_STRING_COPY();
-void Commande_MESSAGE();
-void Commande_APPLICATION_TITLE();
-void Commande_SEPARATOR_IS_POINT();
-void Commande_SEPARATOR_IS_COMMA();
-void Commande_ERROR_ENGLISH();
-void Commande_ERROR_FRENCH();
-void Commande_DISPLAY();
-
-// Memory access and diagnostics (runtime/diagnostics.cpp).
-void Commande_POKE();
-void Commande_POKE16();
-void Commande_POKE32();
-void Commande_TRACE_ON();
-void Commande_TRACE_OFF();
-void Commande_TESTIII();
-void Commande_TESTRRR();
-void Commande_TESTSSS();
-void Commande_FILE_VARIABLES();
 
 // Object creation (objects/creation.cpp): KEYWORD N for the kind `Type`.
 template <int32_t Type> void Commande_Creation();
@@ -266,26 +139,6 @@ void Commande_GRID_LOAD();
 void Commande_GRID_FIXED_COLOR();
 template <bool Lignes, bool Permis> void Commande_GRID_SIZING();
 
-// Drawing on the 2D target (drawing/canvas.cpp).
-void Commande_2D_TARGET_IS();
-void Commande_CLS();
-void Commande_2D_POINT();
-void Commande_2D_LINE();
-void Commande_2D_POLY_FROM();
-void Commande_2D_POLY_TO();
-void Commande_2D_RECTANGLE();
-void Commande_2D_ELLIPSE();
-void Commande_2D_CIRCLE();
-void Commande_2D_ARC();
-void Commande_2D_FLOOD();
-void Commande_2D_PEN_COLOR();
-void Commande_2D_FILL_COLOR();
-void Commande_2D_PEN_WIDTH();
-template <Qt::PenStyle Style> void Commande_2D_PEN_STYLE();
-template <Qt::BrushStyle Style> void Commande_2D_FILL_STYLE();
-void Commande_2D_IMAGE_COPY();
-void Commande_2D_IMAGE_PASTE();
-
 // The clipboard and objects (objects/clipboard_objects.cpp).
 void Commande_CLIPBOARD_CUT();
 void Commande_CLIPBOARD_COPY();
@@ -295,3 +148,6 @@ void Commande_CLIPBOARD_PASTE();
 void Commande_FILE_LOAD();
 void Commande_FILE_ADD();
 void Commande_FILE_SAVE();
+
+// The keyword rows (objects_keywords.cpp).
+extern const Table_Mots_Cles Mots_Cles_Objets;

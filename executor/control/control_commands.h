@@ -1,0 +1,41 @@
+// The control family: structures, jumps, labels, the end of a run, and the ends
+// of procedures. Each command reads its arguments from Parametre[1..],
+// Ligne_Courante or Ligne_Ecrite, and reports its errors itself.
+#pragma once
+
+#include "executor/dispatch/keywords.h"
+
+// Control structures (control/structures.cpp).
+void Commande_IF();
+void Commande_ELSE();
+void Commande_FOR();
+void Commande_NEXT();
+void Commande_EXIT_FOR();
+void Commande_WHILE();
+void Commande_END_WHILE();
+void Commande_EXIT_WHILE();
+void Commande_UNTIL();
+void Commande_EXIT_REPEAT();
+void Commande_SELECT();
+void Commande_CASE();
+
+// Jumps, labels and the end of a run (control/jumps.cpp).
+void Commande_GOTO();
+void Commande_GOSUB();
+void Commande_RETURN();
+void Commande_LABEL();
+void Commande_RESTORE_LABEL();
+void Commande_ON_ERROR_GOTO();
+void Commande_OFF_ERROR_GOTO();
+void Commande_END();
+void Commande_STOP();
+void Commande_TERMINATE();
+void Commande_CHAIN();
+
+// The ends of procedures and RESULT (control/procedures.cpp).
+void Commande_END_SUB();
+void Commande_END_FNC();
+void Commande_RESULT();
+
+// The keyword rows (control_keywords.cpp).
+extern const Table_Mots_Cles Mots_Cles_Controle;

@@ -58,40 +58,42 @@ enum Genre_Objet : int32_t {
 
 constexpr int Nombre_Types_Objets = 47; // object kinds 1 to 47
 
-// A set of kinds 0 to Taille - 1, one bit per kind in as many words as needed;
-// a kind outside the range belongs to no set.
-template <size_t Taille> class Ensemble_Genres {
+// A set of elements 0 to Taille - 1 (kinds, operations), one bit per element in
+// as many words as needed; an element outside the range belongs to no set.
+template <typename Element, size_t Taille> class Ensemble {
   public:
-    constexpr Ensemble_Genres() = default;
-    constexpr Ensemble_Genres(std::initializer_list<int32_t> types) {
-        for (int32_t t : types) Ajoute(t);
+    constexpr Ensemble() = default;
+    constexpr Ensemble(std::initializer_list<Element> elements) {
+        for (Element e : elements) Ajoute(e);
     }
 
-    constexpr bool Contient(int32_t type) const {
-        return type >= 0 && size_t(type) < Taille && (mots_[Mot(type)] & Bit(type)) != 0;
-    }
-    constexpr void Ajoute(int32_t type) {
-        if (type >= 0 && size_t(type) < Taille) mots_[Mot(type)] |= Bit(type);
+    constexpr bool Contient(Element e) const { return Dedans(e) && (mots_[Mot(e)] & Bit(e)) != 0; }
+    constexpr void Ajoute(Element e) {
+        if (Dedans(e)) mots_[Mot(e)] |= Bit(e);
     }
 
-    constexpr Ensemble_Genres operator|(const Ensemble_Genres& autres) const {
-        Ensemble_Genres e = *this;
+    constexpr Ensemble operator|(const Ensemble& autres) const {
+        Ensemble e = *this;
         for (size_t i = 0; i < Mots; ++i) e.mots_[i] |= autres.mots_[i];
         return e;
     }
-    constexpr Ensemble_Genres operator-(const Ensemble_Genres& autres) const {
-        Ensemble_Genres e = *this;
+    constexpr Ensemble operator-(const Ensemble& autres) const {
+        Ensemble e = *this;
         for (size_t i = 0; i < Mots; ++i) e.mots_[i] &= ~autres.mots_[i];
         return e;
     }
-    constexpr bool operator==(const Ensemble_Genres&) const = default;
+    constexpr bool operator==(const Ensemble&) const = default;
 
   private:
     static constexpr size_t Mots = (Taille + 63) / 64;
-    static constexpr size_t Mot(int32_t type) { return size_t(type) / 64; }
-    static constexpr uint64_t Bit(int32_t type) { return uint64_t(1) << (size_t(type) % 64); }
+    static constexpr bool Dedans(Element e) { return int64_t(e) >= 0 && uint64_t(e) < Taille; }
+    static constexpr size_t Mot(Element e) { return size_t(e) / 64; }
+    static constexpr uint64_t Bit(Element e) { return uint64_t(1) << (size_t(e) % 64); }
     uint64_t mots_[Mots] = {};
 };
+
+// A set of kinds 0 to Taille - 1.
+template <size_t Taille> using Ensemble_Genres = Ensemble<int32_t, Taille>;
 
 // The kinds of objects, FORM0 among them.
 using Genres = Ensemble_Genres<Nombre_Types_Objets + 1>;

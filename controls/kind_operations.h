@@ -1,6 +1,6 @@
 // What the object commands and functions accept: one operation per check of
-// an object's kind, and the kinds (FORM0 as kind 0) that serve it. The kinds
-// come from one table with a row per kind (kind_operations.cpp).
+// an object's kind, and the kinds (FORM0 as kind 0) that serve it. Each kind
+// lists the operations it serves in its row of the table of kinds (kinds.cpp).
 #pragma once
 
 #include <array>
@@ -98,7 +98,11 @@ enum class Operation : uint8_t {
 };
 constexpr size_t Nombre_Operations = size_t(Operation::Lit_Souris) + 1;
 
-// The kinds each operation accepts, derived from the table once.
+// The operations a kind serves.
+using Operations = Ensemble<Operation, Nombre_Operations>;
+
+// The kinds each operation accepts, derived from the table of kinds when the
+// program is built (kinds.cpp).
 extern const std::array<Genres, Nombre_Operations> Genres_Operations;
 
 inline const Genres& Genres_De(Operation operation) {

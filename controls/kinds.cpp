@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <iterator>
 
@@ -141,18 +142,18 @@ QWidget* Onglets(QWidget* w) {
 // Captions.
 
 template <typename C, QString (C::*Lit)() const, void (C::*Ecrit)(const QString&)>
-constexpr Legende_Genre Legende{
+constexpr Legende_Genre Legende_De{
     [](const QObject* c) { return (Comme<C>(c)->*Lit)(); },
     [](QObject* c, const QString& t) { (Comme<C>(c)->*Ecrit)(t); },
 };
-constexpr Legende_Genre Legende_Action = Legende<QAction, &QAction::text, &QAction::setText>;
+constexpr Legende_Genre Legende_Action = Legende_De<QAction, &QAction::text, &QAction::setText>;
 constexpr Legende_Genre Legende_Bouton =
-    Legende<QAbstractButton, &QAbstractButton::text, &QAbstractButton::setText>;
-constexpr Legende_Genre Legende_Etiquette = Legende<QLabel, &QLabel::text, &QLabel::setText>;
+    Legende_De<QAbstractButton, &QAbstractButton::text, &QAbstractButton::setText>;
+constexpr Legende_Genre Legende_Etiquette = Legende_De<QLabel, &QLabel::text, &QLabel::setText>;
 constexpr Legende_Genre Legende_Groupe =
-    Legende<QGroupBox, &QGroupBox::title, &QGroupBox::setTitle>;
+    Legende_De<QGroupBox, &QGroupBox::title, &QGroupBox::setTitle>;
 constexpr Legende_Genre Legende_Fenetre =
-    Legende<QWidget, &QWidget::windowTitle, &QWidget::setWindowTitle>;
+    Legende_De<QWidget, &QWidget::windowTitle, &QWidget::setWindowTitle>;
 constexpr Legende_Genre Legende_Panneau{
     [](const QObject* c) { return Comme<Objet_PANEL>(c)->Legende(); },
     [](QObject* c, const QString& t) { Comme<Objet_PANEL>(c)->Fixe_Legende(t); },
@@ -414,8 +415,9 @@ constexpr Etat_Genre Etat_Minuteur{
     [](QObject* c) { Comme<QTimer>(c)->stop(); },
 };
 
+// The events wired at creation: a click, a double click, the mouse; a window's.
 constexpr uint32_t C = Sur_Clic, D = Sur_Double_Clic, M = Sur_Souris;
-constexpr uint32_t Fenetre = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
+constexpr uint32_t F = Sur_Fermeture | Sur_Activation | Sur_Affichage | Sur_Redimension;
 using P = Place_Genre;
 
 constexpr auto Clic_Bouton = Relie<QAbstractButton, &QAbstractButton::clicked>;
@@ -429,90 +431,222 @@ constexpr auto Change_Spin = Relie<QSpinBox, &QSpinBox::valueChanged>;
 constexpr auto Tic_Minuteur = Relie<QTimer, &QTimer::timeout>;
 constexpr auto Reception_Port = Relie<QSerialPort, &QSerialPort::readyRead>;
 
+using enum Operation;
+
 // One row per kind, in the order of the numbers: on its first line how it is
 // made (factory, width x height, events wired at creation, place), on the next
-// its signals, the part taking the mouse and its adapters.
+// its signals, the part taking the mouse and its adapters, then the operations
+// it serves, in the order of enum Operation.
 // clang-format off
 constexpr Descripteur_Genre Descripteurs[] = {
     {.type = 0, // FORM0, the host window of the kernel
-     .legende = &Legende_Fenetre},
-    {.type = SCENE3D},
+     .legende = &Legende_Fenetre,
+     .operations = {Legende, Clic, Double_Clic, Touche, Souris, Fin_Changement, Affichage, Fenetre,
+                    Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Cible_Commande,
+                    Pere_OPTION, Pere_CONTAINER_TAB, Dessin, Cible_PRINT, Source_INPUT, Registre,
+                    Activite, Handle, Canevas, Pixel, Lit_Legende, Lit_Clic, Lit_Double_Clic,
+                    Lit_Souris}},
+    {.type = SCENE3D,
+     .operations = {Clic, Declenche_Clic, Double_Clic, Souris, Avec_Fenetre, Couleur, Place,
+                    Visibilite, Deplace, Cible_PRINT, Registre, Activite, Handle, Lit_Clic,
+                    Lit_Double_Clic, Lit_Souris}},
     {.type = BUTTON, .fabrique = Fabrique<QPushButton>, .largeur = 75, .hauteur = 25, .evenements = C | M,
-     .clic = Clic_Bouton, .legende = &Legende_Bouton},
+     .clic = Clic_Bouton, .legende = &Legende_Bouton,
+     .operations = {Legende, Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Police,
+                    Avec_Fenetre, Place, Visibilite, Focus, Deplace, Registre, Activite, Handle,
+                    Lit_Legende, Lit_Clic, Lit_Souris}},
     {.type = EDIT, .fabrique = Fabrique<QLineEdit>, .largeur = 121, .hauteur = 21, .evenements = C | D | M,
-     .changement = Change_Ligne, .edition = &Edition_EDIT},
+     .changement = Change_Ligne, .edition = &Edition_EDIT,
+     .operations = {Edite_Texte, Masque, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+                    Declenche_Touche, Souris, Changement, Fin_Changement, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Focus, Deplace, Cible_PRINT, Source_INPUT, Registre,
+                    Activite, Handle, Lit_Texte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = MEMO, .fabrique = Fabrique<QPlainTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
-     .changement = Change_Memo, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO, .elements = &Elements_MEMO},
+     .changement = Change_Memo, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO, .elements = &Elements_MEMO,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+                    Declenche_Touche, Souris, Changement, Fin_Changement, Ajoute_Element, Elements,
+                    Choisit_Element, Vide, Charge, Ajoute_Fichier, Enregistre, Police, Noms_Polices,
+                    Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Barres_Defilement,
+                    Coupe, Copie, Colle, Cible_PRINT, Registre, Activite, Handle, Lit_Texte,
+                    Texte_Multiligne, Compte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = COMBO, .fabrique = Fabrique_COMBO, .largeur = 145, .hauteur = 21, .evenements = C | D,
      .clic = Clic_Combo, .changement = Change_Combo, .partie_souris = Partie_Combo, .edition = &Edition_COMBO,
-     .elements = &Elements_COMBO},
+     .elements = &Elements_COMBO,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+                    Declenche_Touche, Changement, Fin_Changement, Ajoute_Element, Elements,
+                    Choisit_Element, Vide, Tri, Deroule, Charge, Ajoute_Fichier, Enregistre, Police,
+                    Noms_Polices, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
+                    Cible_PRINT, Source_INPUT, Registre, Activite, Handle, Canevas, Lit_Texte,
+                    Element_Choisi, Compte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = ALPHA, .fabrique = Fabrique<QLabel>, .largeur = 65, .hauteur = 17, .evenements = C | D | M,
-     .legende = &Legende_Etiquette},
-    {.type = FORM, .fabrique = Fabrique_Sans_Pere<Objet_FORM>, .largeur = 320, .hauteur = 240, .evenements = C | D | M | Fenetre, .place = P::Fenetre,
-     .legende = &Legende_Fenetre, .surface = Surface_Canevas},
+     .legende = &Legende_Etiquette,
+     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Souris, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Deplace, Registre, Activite, Canevas, Lit_Legende,
+                    Lit_Clic, Lit_Double_Clic, Lit_Souris}},
+    {.type = FORM, .fabrique = Fabrique_Sans_Pere<Objet_FORM>, .largeur = 320, .hauteur = 240, .evenements = C | D | M | F, .place = P::Fenetre,
+     .legende = &Legende_Fenetre, .surface = Surface_Canevas,
+     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+                    Affichage, Fenetre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus,
+                    Cible_Commande, Conteneur, Pere_OPTION, Pere_CONTAINER_TAB, Dessin, Cible_PRINT,
+                    Source_INPUT, Registre, Activite, Handle, Canevas, Pixel, Lit_Legende, Lit_Clic,
+                    Lit_Double_Clic, Lit_Souris}},
     {.type = LIST, .fabrique = Fabrique<QListWidget>, .largeur = 121, .hauteur = 97, .evenements = C | D | M,
-     .partie_souris = Vue_Defilee, .elements = &Elements_LIST},
+     .partie_souris = Vue_Defilee, .elements = &Elements_LIST,
+     .operations = {Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche,
+                    Souris, Ajoute_Element, Elements, Choisit_Element, Vide, Tri, Charge,
+                    Ajoute_Fichier, Enregistre, Police, Noms_Polices, Avec_Fenetre, Couleur, Place,
+                    Visibilite, Focus, Deplace, Colle, Cible_PRINT, Registre, Activite, Handle,
+                    Canevas, Element_Choisi, Compte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = PICTURE, .fabrique = Fabrique<Objet_PICTURE>, .largeur = 105, .hauteur = 105, .evenements = C | D | M,
-     .surface = Surface_Canevas, .image = Image_PICTURE},
+     .surface = Surface_Canevas, .image = Image_PICTURE,
+     .operations = {Clic, Declenche_Clic, Double_Clic, Souris, Charge, Enregistre, Police,
+                    Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Copie, Colle, Dessin,
+                    Cible_PRINT, Registre, Activite, Canevas, Pixel, Lit_Clic, Lit_Double_Clic,
+                    Lit_Souris}},
     {.type = CHECK, .fabrique = Fabrique<QCheckBox>, .largeur = 97, .hauteur = 17, .evenements = C | M,
-     .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche},
+     .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche,
+     .operations = {Legende, Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Marque, Police,
+                    Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Registre, Activite,
+                    Handle, Lit_Legende, Lit_Marque, Lit_Clic, Lit_Souris}},
     {.type = OPTION, .fabrique = Fabrique<QRadioButton>, .largeur = 113, .hauteur = 17, .evenements = C | D | M,
-     .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche},
-    {.type = MAIN_MENU}, // made by the menu commands
+     .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche,
+     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+                    Marque, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
+                    Registre, Activite, Handle, Lit_Legende, Lit_Marque, Lit_Clic, Lit_Double_Clic,
+                    Lit_Souris}},
+    {.type = MAIN_MENU, // made by the menu commands
+     .operations = {Menu_Coche, Pere_SUB_MENU, Registre, Handle}},
     {.type = SUB_MENU,
-     .legende = &Legende_Action, .etat = &Etat_Action},
-    {.type = SOUND, .fabrique = Fabrique<Objet_SOUND>, .place = P::Invisible},
-    {.type = MOVIE, .fabrique = Fabrique<QLabel>, .largeur = 100, .hauteur = 80},
+     .legende = &Legende_Action, .etat = &Etat_Action,
+     .operations = {Legende, Clic, Declenche_Clic, Marque, Menu_Coche, Visibilite, Deplace,
+                    Pere_SUB_MENU, Registre, Activite, Handle, Lit_Legende, Lit_Clic}},
+    {.type = SOUND, .fabrique = Fabrique<Objet_SOUND>, .place = P::Invisible,
+     .operations = {Charge, Deplace, Joue, Joue_Attend, Registre, Handle}},
+    {.type = MOVIE, .fabrique = Fabrique<QLabel>, .largeur = 100, .hauteur = 80,
+     .operations = {Charge, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Joue,
+                    Registre, Activite, Handle, Lit_Souris}},
     {.type = TRACK_BAR, .fabrique = Fabrique_TRACK_BAR, .largeur = 150, .hauteur = 45,
-     .changement = Change_Barre, .valeur = &Valeur_TRACK_BAR},
-    {.type = OPEN_DIALOG, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>, .place = P::Dialogue},
-    {.type = SAVE_DIALOG, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue},
+     .changement = Change_Barre, .valeur = &Valeur_TRACK_BAR,
+     .operations = {Changement, Fin_Changement, Avec_Fenetre, Place, Visibilite, Focus, Deplace,
+                    Bornes, Orientation, Registre, Activite, Handle, Lit_Souris}},
+    {.type = OPEN_DIALOG, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>, .place = P::Dialogue,
+     .operations = {Dialogue, Registre, Handle}},
+    {.type = SAVE_DIALOG, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue,
+     .operations = {Dialogue, Registre, Handle}},
     {.type = SCROLL_BAR, .fabrique = Fabrique_SCROLL_BAR, .largeur = 121, .hauteur = 17,
-     .changement = Change_Barre, .valeur = &Valeur_SCROLL_BAR},
+     .changement = Change_Barre, .valeur = &Valeur_SCROLL_BAR,
+     .operations = {Changement, Fin_Changement, Avec_Fenetre, Place, Visibilite, Focus, Deplace,
+                    Bornes, Orientation, Registre, Activite, Handle, Lit_Souris}},
     {.type = PROGRESS_BAR, .fabrique = Fabrique_PROGRESS_BAR, .largeur = 150, .hauteur = 17, .evenements = M,
-     .valeur = &Valeur_PROGRESS_BAR},
+     .valeur = &Valeur_PROGRESS_BAR,
+     .operations = {Souris, Avec_Fenetre, Place, Visibilite, Focus, Deplace, Bornes, Orientation,
+                    Registre, Activite, Handle, Lit_Souris}},
     {.type = SPIN, .fabrique = Fabrique_SPIN, .largeur = 121, .hauteur = 22, .evenements = C | D | M,
-     .changement = Change_Spin, .partie_souris = Partie_Spin, .edition = &Edition_SPIN, .valeur = &Valeur_SPIN},
+     .changement = Change_Spin, .partie_souris = Partie_Spin, .edition = &Edition_SPIN, .valeur = &Valeur_SPIN,
+     .operations = {Edite_Texte, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche,
+                    Souris, Changement, Fin_Changement, Police, Avec_Fenetre, Couleur, Place,
+                    Visibilite, Focus, Deplace, Bornes, Registre, Activite, Handle, Lit_Texte,
+                    Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = GRID, .fabrique = Fabrique<Objet_GRID>, .largeur = 320, .hauteur = 120, .evenements = C | D | M,
-     .partie_souris = Vue_Defilee},
+     .partie_souris = Vue_Defilee,
+     .operations = {Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris, Police,
+                    Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Barres_Defilement,
+                    Grille, Registre, Activite, Handle, Canevas, Lit_Grille, Lit_Clic,
+                    Lit_Double_Clic, Lit_Souris}},
     {.type = CONTAINER, .fabrique = Fabrique<QGroupBox>, .largeur = 185, .hauteur = 105, .evenements = C | D | M,
-     .legende = &Legende_Groupe},
+     .legende = &Legende_Groupe,
+     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Souris, Fin_Changement, Police,
+                    Avec_Fenetre, Couleur, Place, Visibilite, Focus, Cible_Commande, Conteneur,
+                    Deplace, Pere_OPTION, Pere_CONTAINER_TAB, Registre, Activite, Handle,
+                    Lit_Legende, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = MEMO_RICH, .fabrique = Fabrique<QTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
-     .changement = Change_Texte, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO_RICH, .elements = &Elements_MEMO_RICH},
+     .changement = Change_Texte, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO_RICH, .elements = &Elements_MEMO_RICH,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+                    Changement, Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide,
+                    Charge, Ajoute_Fichier, Enregistre, Police, Avec_Fenetre, Couleur, Place,
+                    Visibilite, Focus, Deplace, Barres_Defilement, Registre, Activite, Handle,
+                    Lit_Texte, Texte_Multiligne, Compte, Lit_Souris}},
     {.type = BUTTON_PICTURE, .fabrique = Fabrique<Objet_BUTTON_PICTURE>, .largeur = 75, .hauteur = 25, .evenements = C | M,
-     .clic = Clic_Bouton, .legende = &Legende_Bouton, .surface = Surface_Glyphe},
+     .clic = Clic_Bouton, .legende = &Legende_Bouton, .surface = Surface_Glyphe,
+     .operations = {Legende, Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Charge, Police,
+                    Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Dessin, Registre,
+                    Activite, Handle, Lit_Legende, Lit_Clic, Lit_Souris}},
     {.type = DLIST, .fabrique = Fabrique_Sans_Pere<Objet_DLIST>, .place = P::Sans_Fenetre,
-     .elements = &Elements_DLIST, .etat = nullptr},
-    {.type = SCENE2D},
+     .elements = &Elements_DLIST, .etat = nullptr,
+     .operations = {Copie_Contenu, Ajoute_Element, Elements, Vide, Tri, Charge, Ajoute_Fichier,
+                    Enregistre, Noms_Polices, Registre, Compte}},
+    {.type = SCENE2D,
+     .operations = {Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Charge, Enregistre,
+                    Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Registre,
+                    Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = TIMER, .fabrique = Fabrique_TIMER, .place = P::Sans_Fenetre,
-     .signal = Tic_Minuteur, .etat = &Etat_Minuteur},
+     .signal = Tic_Minuteur, .etat = &Etat_Minuteur,
+     .operations = {Clic, Minuteur, Deplace, Registre, Activite, Lit_Clic}},
     {.type = PANEL, .fabrique = Fabrique<Objet_PANEL>, .largeur = 185, .hauteur = 105, .evenements = C | D | M,
-     .legende = &Legende_Panneau},
-    {.type = DRAW_GRID},
-    {.type = MAIN_MENU_POP}, // made by the menu commands
+     .legende = &Legende_Panneau,
+     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Souris, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Focus, Cible_Commande, Conteneur, Deplace,
+                    Pere_OPTION, Pere_CONTAINER_TAB, Registre, Activite, Handle, Lit_Legende,
+                    Lit_Clic, Lit_Double_Clic, Lit_Souris}},
+    {.type = DRAW_GRID,
+     .operations = {Clic, Avec_Fenetre, Place, Visibilite, Focus, Deplace, Registre, Activite,
+                    Handle, Lit_Grille, Lit_Clic, Lit_Souris}},
+    {.type = MAIN_MENU_POP, // made by the menu commands
+     .operations = {Clic, Deroule, Deplace, Pere_SUB_MENU, Registre, Handle, Lit_Clic}},
     {.type = CONTAINER_OPTION, .fabrique = Fabrique<Objet_CONTAINER_OPTION>, .largeur = 185, .hauteur = 105, .evenements = C,
-     .legende = &Legende_Groupe},
-    {.type = OPEN_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>, .place = P::Dialogue},
-    {.type = SAVE_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue},
-    {.type = SHAPE, .fabrique = Fabrique<Objet_SHAPE>, .largeur = 65, .hauteur = 65, .evenements = M},
+     .legende = &Legende_Groupe,
+     .operations = {Legende, Clic, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus,
+                    Conteneur, Deplace, Pere_OPTION, Registre, Activite, Handle, Lit_Legende,
+                    Option_Cochee, Lit_Clic, Lit_Souris}},
+    {.type = OPEN_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptOpen>, .place = P::Dialogue,
+     .operations = {Clic, Deplace, Dialogue, Registre, Handle, Lit_Clic}},
+    {.type = SAVE_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue,
+     .operations = {Clic, Deplace, Dialogue, Registre, Handle, Lit_Clic}},
+    {.type = SHAPE, .fabrique = Fabrique<Objet_SHAPE>, .largeur = 65, .hauteur = 65, .evenements = M,
+     .operations = {Clic, Avec_Fenetre, Couleur, Contour, Place, Visibilite, Deplace, Registre,
+                    Activite, Lit_Clic, Lit_Souris}},
     {.type = HVIEWER, .fabrique = Fabrique<QTextBrowser>, .largeur = 185, .hauteur = 105,
-     .changement = Change_Texte, .partie_souris = Vue_Defilee},
+     .changement = Change_Texte, .partie_souris = Vue_Defilee,
+     .operations = {Copie_Contenu, Clic, Ajoute_Element, Vide, Charge, Avec_Fenetre, Place,
+                    Visibilite, Deplace, Colle, Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = SERIAL, .fabrique = Fabrique_SERIAL, .place = P::Sans_Fenetre,
-     .signal = Reception_Port, .etat = nullptr},
-    {.type = LED1},
-    {.type = DIGIT1},
-    {.type = SWITCH1},
+     .signal = Reception_Port, .etat = nullptr,
+     .operations = {Clic, Port_Serie, Deplace, Registre, Compte, Lit_Clic}},
+    {.type = LED1,
+     .operations = {Clic, Marque, Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Registre,
+                    Activite, Lit_Marque, Lit_Clic, Lit_Souris}},
+    {.type = DIGIT1,
+     .operations = {Legende, Clic, Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Registre,
+                    Activite, Lit_Clic, Lit_Souris}},
+    {.type = SWITCH1,
+     .operations = {Legende, Clic, Souris, Marque, Avec_Fenetre, Place, Visibilite, Deplace,
+                    Registre, Activite, Lit_Marque, Lit_Clic, Lit_Souris}},
     {.type = IMAGE, .fabrique = Fabrique_Sans_Pere<Objet_IMAGE>, .place = P::Sans_Fenetre,
-     .image = Image_IMAGE, .etat = nullptr},
+     .image = Image_IMAGE, .etat = nullptr,
+     .operations = {Clic, Charge, Enregistre, Deplace, Copie, Colle, Registre, Lit_Clic, Lit_Souris}},
     {.type = CONTAINER_TAB, .fabrique = Fabrique<QTabWidget>, .largeur = 289, .hauteur = 193, .evenements = M,
-     .partie_souris = Onglets},
+     .partie_souris = Onglets,
+     .operations = {Clic, Souris, Police, Avec_Fenetre, Place, Visibilite, Focus, Conteneur,
+                    Deplace, Pere_TAB, Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = TAB, .fabrique = Fabrique<Objet_TAB>, .evenements = Sur_Affichage | M,
-     .legende = &Legende_Page, .coche = Page_Coche, .etat = &Etat_Page},
+     .legende = &Legende_Page, .coche = Page_Coche, .etat = &Etat_Page,
+     .operations = {Legende, Clic, Souris, Affichage, Marque, Police, Avec_Fenetre, Visibilite,
+                    Focus, Cible_Commande, Conteneur, Deplace, Pere_OPTION, Registre, Activite,
+                    Handle, Lit_Legende, Lit_Marque, Lit_Clic, Lit_Souris}},
     {.type = LIST_VIEW, .fabrique = Fabrique<QListWidget>, .largeur = 50, .hauteur = 50, .evenements = C | D,
-     .partie_souris = Vue_Defilee, .elements = &Elements_LIST},
+     .partie_souris = Vue_Defilee, .elements = &Elements_LIST,
+     .operations = {Clic, Ajoute_Element, Police, Avec_Fenetre, Place, Visibilite, Deplace,
+                    Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = 45}, // no kind
-    {.type = SYNEDIT},
-    {.type = CHART},
+    {.type = SYNEDIT,
+     .operations = {Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris, Changement,
+                    Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide, Charge,
+                    Enregistre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
+                    Registre, Activite, Handle, Lit_Texte, Texte_Multiligne, Compte, Lit_Clic,
+                    Lit_Souris}},
+    {.type = CHART,
+     .operations = {Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre, Couleur, Place,
+                    Visibilite, Focus, Deplace, Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
 };
 // clang-format on
 
@@ -525,11 +659,22 @@ static_assert(Dans_L_Ordre(), "one row per kind, in the order of the numbers");
 
 constexpr Descripteur_Genre Aucun{};
 
+// The kinds of each operation, from the rows.
+constexpr std::array<Genres, Nombre_Operations> Genres_Des_Lignes() {
+    std::array<Genres, Nombre_Operations> genres{};
+    for (const Descripteur_Genre& ligne : Descripteurs)
+        for (size_t o = 0; o < Nombre_Operations; ++o)
+            if (ligne.operations.Contient(Operation(o))) genres[o].Ajoute(ligne.type);
+    return genres;
+}
+
 } // namespace
 
 const Descripteur_Genre& Descripteur(int32_t type) {
     return type >= 0 && type <= Nombre_Types_Objets ? Descripteurs[type] : Aucun;
 }
+
+constinit const std::array<Genres, Nombre_Operations> Genres_Operations = Genres_Des_Lignes();
 
 QString Edition_Genre::Texte(const QObject* c) const {
     if (ligne) return ligne(c)->text();

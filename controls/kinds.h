@@ -2,7 +2,13 @@
 // its component is made, where it goes, which events it wires at creation and
 // how commands and functions reach what it holds (its caption, its text and
 // caret, its items, its value, its check, its canvas). A command asks the
-// adapter of a kind; a null adapter means the kind has no such thing.
+// adapter of a kind; a null adapter means the kind has no such thing. The row
+// also lists the operations the kind serves (kind_operations.h).
+//
+// A new kind: its number (kind.h), its widget's file pair in controls/, its row
+// in kinds.cpp, and its creation keyword: a row of the keyword table naming
+// Commande_Creation<KIND>, and `template void Commande_Creation<KIND>();` in
+// executor/objects/creation.cpp.
 #pragma once
 
 #include <QString>
@@ -13,6 +19,7 @@
 
 #include "controls/events.h"
 #include "controls/kind.h"
+#include "controls/kind_operations.h"
 
 class QImage;
 class QLineEdit;
@@ -127,6 +134,8 @@ struct Descripteur_Genre {
     Surface_Dessin* (*surface)(QObject* c) = nullptr;
     QImage* (*image)(QObject* c) = nullptr;
     const Etat_Genre* etat = &Etat_Widget; // null for a list, an image, a port
+    // The operations the kind serves: what its commands and functions accept.
+    Operations operations{};
 };
 
 // The row of a kind (FORM0's for 0; an empty row outside 0 to 47).

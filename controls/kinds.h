@@ -6,9 +6,8 @@
 // also lists the operations the kind serves (kind_operations.h).
 //
 // A new kind: its number (kind.h), its widget's file pair in controls/, its row
-// in kinds.cpp, and its creation keyword: a row of the keyword table naming
-// Commande_Creation<KIND>, and `template void Commande_Creation<KIND>();` in
-// executor/objects/creation.cpp.
+// in kinds.cpp, and its creation keyword: a row of the objects' keyword table
+// (executor/objects/objects_keywords.cpp) naming Commande_Creation<KIND>.
 #pragma once
 
 #include <QString>

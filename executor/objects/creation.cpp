@@ -30,6 +30,8 @@ std::function<void()> Reaction(int32_t type, QObject* c) {
     };
 }
 
+} // namespace
+
 void Cree_Objet(const Descripteur_Genre& g) {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
@@ -92,8 +94,6 @@ void Cree_Objet(const Descripteur_Genre& g) {
     }
 }
 
-} // namespace
-
 bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {
     double x;
     if (!Argument_Nombre(Contexte.Parametre[1], x, Erreur::Expression_Objet)) return false;
@@ -127,42 +127,3 @@ void Lie_Composant(int32_t n, int32_t type, QObject* composant, int32_t pere, bo
     if (numerote) Pose_Numero(composant, n);
 }
 
-template <int32_t Type> void Commande_Creation() {
-    Cree_Objet(Descripteur(Type));
-}
-
-template void Commande_Creation<BUTTON>();
-template void Commande_Creation<EDIT>();
-template void Commande_Creation<MEMO>();
-template void Commande_Creation<COMBO>();
-template void Commande_Creation<ALPHA>();
-template void Commande_Creation<FORM>();
-template void Commande_Creation<LIST>();
-template void Commande_Creation<PICTURE>();
-template void Commande_Creation<CHECK>();
-template void Commande_Creation<OPTION>();
-template void Commande_Creation<MOVIE>();
-template void Commande_Creation<TRACK_BAR>();
-template void Commande_Creation<SCROLL_BAR>();
-template void Commande_Creation<PROGRESS_BAR>();
-template void Commande_Creation<SPIN>();
-template void Commande_Creation<GRID>();
-template void Commande_Creation<CONTAINER>();
-template void Commande_Creation<MEMO_RICH>();
-template void Commande_Creation<BUTTON_PICTURE>();
-template void Commande_Creation<PANEL>();
-template void Commande_Creation<CONTAINER_OPTION>();
-template void Commande_Creation<SHAPE>();
-template void Commande_Creation<HVIEWER>();
-template void Commande_Creation<CONTAINER_TAB>();
-template void Commande_Creation<TAB>();
-template void Commande_Creation<LIST_VIEW>();
-template void Commande_Creation<DLIST>();
-template void Commande_Creation<TIMER>();
-template void Commande_Creation<SERIAL>();
-template void Commande_Creation<OPEN_DIALOG>();
-template void Commande_Creation<SAVE_DIALOG>();
-template void Commande_Creation<OPEN_DIALOG_PIC>();
-template void Commande_Creation<SAVE_DIALOG_PIC>();
-template void Commande_Creation<SOUND>();
-template void Commande_Creation<IMAGE>();

@@ -4,6 +4,7 @@
 // reports its errors itself.
 #pragma once
 
+#include "controls/kinds.h"
 #include "executor/dispatch/keywords.h"
 #include "kernel/host_window.h"
 
@@ -31,8 +32,10 @@ template <Evenement E> void Commande_OFF();
 void Commande_ON_USER_EVENT();
 void Commande_OFF_USER_EVENT();
 
-// Object creation (objects/creation.cpp): KEYWORD N for the kind `Type`.
-template <int32_t Type> void Commande_Creation();
+// Object creation (objects/creation.cpp): KEYWORD N makes object N of the kind
+// `Type` from its descriptor.
+void Cree_Objet(const Descripteur_Genre& genre);
+template <int32_t Type> void Commande_Creation() { Cree_Objet(Descripteur(Type)); }
 
 // Menus (objects/menus.cpp).
 void Commande_MAIN_MENU();

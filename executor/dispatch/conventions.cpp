@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 #include <cmath>
-#include <unordered_map>
 
 #include "evaluator/evaluator.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
+#include "platform/text_cache.h"
 
 int32_t Arrondi_Commande(double valeur) {
     const double r = std::nearbyint(valeur);
@@ -76,13 +76,6 @@ void Pompe_Messages() {
     QCoreApplication::processEvents();
 }
 
-namespace {
-struct Hachage_Texte {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
-} // namespace
-
 const Reference_Variable* Argument_Variable(std::string_view texte) {
     size_t fin = texte.size();
     while (fin > 0 && Est_Blanc(texte[fin - 1])) --fin;
@@ -97,13 +90,8 @@ const Reference_Variable* Argument_Variable(std::string_view texte) {
         bool correcte = false;
         Reference_Variable reference;
     };
-    static std::unordered_map<std::string, Cible, Hachage_Texte, std::equal_to<>> cibles;
-    auto trouvee = cibles.find(texte);
-    if (trouvee == cibles.end()) {
-        if (cibles.size() > 10000) cibles.clear(); // texts built at run time
-        trouvee = cibles.emplace(std::string(texte), Cible{}).first;
-    }
-    Cible& c = trouvee->second;
+    static Cache_Texte<Cible> cibles{10000}; // texts built at run time
+    Cible& c = cibles.Obtient(texte);
     if (c.generation != Generation_Variables) {
         c.generation = Generation_Variables;
         c.correcte = Analyse_Variable(texte, c.reference) && !Est_Tableau(c.reference.Type);

@@ -4,14 +4,15 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "executor/dispatch/execute_ligne.h"
 #include "executor/dispatch/keywords.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
-#include "executor/dispatch/execute_ligne.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
+#include "platform/text_cache.h"
 
 std::string Ligne_Ecrite;
 std::string Variable_FOR;
@@ -20,11 +21,6 @@ Analyse_Instruction* Instruction_Courante = nullptr;
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
 
 // The keyword entries by first word: alone, and with an argument text.
 struct Entrees {
@@ -79,7 +75,8 @@ void Prepare_FOR(Analyse_Instruction& a) {
         return;
     }
     a.variable_for = Sans_Blancs(std::string_view(s).substr(4, egal > 4 ? egal - 4 : 0));
-    a.parametres[2] = Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
+    a.parametres[2] =
+        Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
     const size_t step = s.find("STEP ");
     if (step != npos && step > to + 4) {
         a.parametres[3] = Sans_Blancs(std::string_view(s).substr(to + 4, step - to - 4));
@@ -149,12 +146,8 @@ void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
 }
 
 Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
-    static std::unordered_map<std::string, Analyse_Instruction, Hachage, std::equal_to<>> analyses;
-    if (auto trouve = analyses.find(ecrite); trouve != analyses.end()) return trouve->second;
-    if (analyses.size() > 100000) analyses.clear(); // texts built at run time must not fill memory
-    Analyse_Instruction& a = analyses[std::string(ecrite)];
-    Analyse(ecrite, a);
-    return a;
+    static Cache_Texte<Analyse_Instruction> analyses{100000}; // texts built at run time
+    return analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) { Analyse(ecrite, a); });
 }
 
 } // namespace

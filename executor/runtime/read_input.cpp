@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "evaluator/evaluator.h"
 #include <QComboBox>
@@ -29,6 +28,7 @@
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 #include "platform/strings.h"
+#include "platform/text_cache.h"
 
 namespace {
 
@@ -83,16 +83,9 @@ Forme_INPUT Analyse_INPUT(std::string_view ecrite) {
     return forme;
 }
 
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
-
 const Forme_INPUT& Forme_De(const std::string& ecrite) {
-    static std::unordered_map<std::string, Forme_INPUT, Hachage, std::equal_to<>> formes;
-    if (auto trouvee = formes.find(ecrite); trouvee != formes.end()) return trouvee->second;
-    if (formes.size() > 10000) formes.clear(); // texts built at run time
-    return formes.emplace(ecrite, Analyse_INPUT(ecrite)).first->second;
+    static Cache_Texte<Forme_INPUT> formes{10000}; // texts built at run time
+    return formes.Obtient(ecrite, [&ecrite](Forme_INPUT& forme) { forme = Analyse_INPUT(ecrite); });
 }
 
 // The keys typed on FORM0 while an INPUT runs, in their order: FORM0's one-key

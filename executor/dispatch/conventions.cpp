@@ -76,14 +76,14 @@ void Pompe_Messages() {
     QCoreApplication::processEvents();
 }
 
-const Reference_Variable* Argument_Variable(std::string_view texte) {
+std::optional<Reference_Variable> Argument_Variable(std::string_view texte) {
     size_t fin = texte.size();
     while (fin > 0 && Est_Blanc(texte[fin - 1])) --fin;
     if (fin > 0 && texte[fin - 1] == ')') {
-        static Reference_Variable element;
-        if (Analyse_Variable(texte, element) && Est_Tableau(element.Type)) return &element;
+        std::optional<Reference_Variable> element(std::in_place);
+        if (Analyse_Variable(texte, *element) && Est_Tableau(element->Type)) return element;
         Erreur_Execution(28);
-        return nullptr;
+        return std::nullopt;
     }
     struct Cible {
         uint64_t generation = ~0ull;
@@ -96,9 +96,9 @@ const Reference_Variable* Argument_Variable(std::string_view texte) {
         c.generation = Generation_Variables;
         c.correcte = Analyse_Variable(texte, c.reference) && !Est_Tableau(c.reference.Type);
     }
-    if (c.correcte) return &c.reference;
+    if (c.correcte) return c.reference;
     Erreur_Execution(28);
-    return nullptr;
+    return std::nullopt;
 }
 
 bool Ecrit_Expression(int32_t index, const int32_t* indices, std::string_view texte) {

@@ -83,7 +83,8 @@ void Ouvre_Slot(const Ouverture& o) {
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
 std::FILE* Fichier_Du_Mode(const char* mode, int erreur) {
     int32_t n;
-    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return nullptr;
+    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n))
+        return nullptr;
     if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
         Erreur_Execution(erreur);
         return nullptr;
@@ -122,7 +123,7 @@ std::FILE* Texte_A_Ecrire(std::string& texte) {
 
 // FILE_WRITE (flushed at once) and FILE_WRITELN (left in the buffer) N,S.
 void Ecrit_Texte(bool fin_de_ligne) {
-    static std::string texte;
+    std::string texte;
     if (std::FILE* flux = Texte_A_Ecrire(texte))
         Ecrit(flux, texte, 0, fin_de_ligne ? "\r\n" : "", !fin_de_ligne);
 }
@@ -205,9 +206,9 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
 void Lit_Dans_Variable(bool passe_fin) {
     std::FILE* flux = Fichier_En_Lecture();
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
-    static std::string ligne;
+    std::string ligne;
     if (Lit_Ligne(flux, passe_fin, ligne)) Stocke_Texte(*v, ligne);
 }
 
@@ -246,7 +247,7 @@ void Commande_FILE_WRITELN() {
 
 // S cut to C characters, or followed by blanks up to C.
 void Commande_FILE_WRITEBUF() {
-    static std::string texte;
+    std::string texte;
     std::FILE* flux = Texte_A_Ecrire(texte);
     int32_t compte;
     if (!flux || !Argument_Compte(Contexte.Parametre[3], compte)) return;
@@ -264,7 +265,7 @@ void Commande_FILE_READLN() {
 void Commande_FILE_READBUF() {
     std::FILE* flux = Fichier_En_Lecture();
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     // A string, or an element of a string array of one or two dimensions.
     if (v->Type != 2 && v->Type != 5 && v->Type != 8) {

@@ -176,7 +176,7 @@ void Commande_DIM_LOCAL() {
 // FREE V: the scalar or the whole array, whatever indexes are written. The system
 // variables are no program's to remove (their places are fixed).
 void Commande_FREE() {
-    static Reference_Variable v;
+    Reference_Variable v;
     if (!Analyse_Variable(Contexte.Parametre[1], v) || v.Index <= Nombre_Variables_Systeme) {
         Erreur_Execution(28);
         return;

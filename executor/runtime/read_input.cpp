@@ -238,7 +238,7 @@ Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
 
 void Commande_READ() {
     if (!DATA_Present()) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[1]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[1]);
     if (!v || !Lit_DATA_Suivant()) return;
     Stocke(*v, Contexte.Parametre[1]);
 }
@@ -260,17 +260,16 @@ void Commande_INPUT() {
     }
     f.INPUT_Termine = forme.invite;
     if (!Focus_Source()) return;
-    const Reference_Variable* v = Argument_Variable(forme.variable);
-    if (!v) return;
-    const Reference_Variable cible = *v; // the wait serves messages
+    const std::optional<Reference_Variable> cible = Argument_Variable(forme.variable);
+    if (!cible) return;
     std::string reponse;
     if (Lit_Reponse(forme, reponse) == Lecture::Abandonnee) {
         Programme_Arrete = true; // the application ends: nothing more runs
         return;
     }
     // An empty answer is 0 or the empty text, without evaluation.
-    if (reponse.empty()) reponse = Type_Element(cible.Type) == 1 ? "\"\"" : "0";
-    Stocke(cible, reponse);
+    if (reponse.empty()) reponse = Type_Element(cible->Type) == 1 ? "\"\"" : "0";
+    Stocke(*cible, reponse);
 }
 
 void Commande_INPUT_SOURCE_IS() {

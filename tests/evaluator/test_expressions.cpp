@@ -90,9 +90,13 @@ const Cas cas_numeriques[] = {
     {"2X", nullptr},
 };
 
-TEST_F(Expressions, Numeriques) {
-    Verifie_Numeriques(cas_numeriques);
+using Numeriques = Table_Sur<Expressions, Cas>;
+
+TEST_P(Numeriques, Resultat) {
+    Verifie_Numerique(GetParam());
 }
+
+TABLE_DE_CAS(Expressions, Numeriques, cas_numeriques);
 
 TEST_F(Expressions, ValeurEnDoublePrecision) {
     EXPECT_DOUBLE_EQ(Evalue_Expression_Numerique("  1/4 "), 0.25);

@@ -89,9 +89,13 @@ const Cas cas_radians[] = {
     {"SQR(SQR(16))+1", "3"},
 };
 
-TEST_F(Fonctions_Numeriques, EnRadians) {
-    for (const Cas& c : cas_radians) Verifie(c);
+using EnRadians = Table_Sur<Fonctions_Numeriques, Cas>;
+
+TEST_P(EnRadians, Resultat) {
+    Verifie(GetParam());
 }
+
+TABLE_DE_CAS(Fonctions_Numeriques, EnRadians, cas_radians);
 
 TEST_F(Fonctions_Numeriques, EnDegres) {
     Contexte.Mode_Radians = false;

@@ -80,7 +80,7 @@ struct Cas_Fichiers {
 };
 CAS_NOMMES_PAR(Cas_Fichiers, nom)
 
-class ProgrammeFichiers : public ProgrammeTest, public testing::WithParamInterface<Cas_Fichiers> {
+class ProgrammeFichiers : public Table_Sur<ProgrammeTest, Cas_Fichiers> {
   protected:
     // Runs the case's program among its files and checks what it leaves.
     void Verifie_Fichiers();

@@ -83,7 +83,7 @@ const Cas cas_erreurs[] = {
     {"dossier inconnu", "DIR_CHANGE \"none\"", "1/(161) Unknown directory"},
 };
 
-class OperationRefusee : public OperationsFichiers, public testing::WithParamInterface<Cas> {};
+using OperationRefusee = Table_Sur<OperationsFichiers, Cas>;
 
 TEST_P(OperationRefusee, ErreurRecueParLEditeur) {
     const Cas& c = GetParam();

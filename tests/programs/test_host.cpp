@@ -14,7 +14,7 @@ namespace {
 
 class Hote : public ProgrammeTest {};
 
-class ProgrammeEnvoye : public ProgrammeTest, public testing::WithParamInterface<Cas_Programme> {};
+using ProgrammeEnvoye = Table_Sur<ProgrammeTest, Cas_Programme>;
 
 TEST_P(ProgrammeEnvoye, ParLEditeur) {
     const Cas_Programme& c = GetParam();

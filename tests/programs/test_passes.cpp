@@ -10,8 +10,7 @@ namespace {
 class Passes : public ProgrammeTest {};
 
 // Each program would write a file if it ran.
-class ErreurDeStructure : public ProgrammeTest,
-                          public testing::WithParamInterface<Cas_Programme> {};
+using ErreurDeStructure = Table_Sur<ProgrammeTest, Cas_Programme>;
 
 TEST_P(ErreurDeStructure, ArreteAvantLeRun) {
     const Cas_Programme& c = GetParam();

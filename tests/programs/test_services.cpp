@@ -37,7 +37,7 @@ struct Cas {
 };
 CAS_NOMMES_PAR(Cas, nom)
 
-class ProgrammeService : public ProgrammesServices, public testing::WithParamInterface<Cas> {};
+using ProgrammeService = Table_Sur<ProgrammesServices, Cas>;
 
 TEST_P(ProgrammeService, Programme) {
     const Cas& c = GetParam();

@@ -14,7 +14,7 @@ struct Cas {
 };
 CAS_NOMMES_PAR(Cas, nom)
 
-class FonctionsTexte : public ProgrammeTest, public testing::WithParamInterface<Cas> {};
+using FonctionsTexte = Table_Sur<ProgrammeTest, Cas>;
 
 TEST_P(FonctionsTexte, Programme) {
     const Cas& c = GetParam();

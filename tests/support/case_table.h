@@ -4,6 +4,7 @@
 //
 //     struct Cas { const char* nom; ... };
 //     CAS_NOMMES_PAR(Cas, nom)
+//     using Suite = Table_Sur<Fixture, Cas>;
 //     TEST_P(Suite, Programme) { const Cas& c = GetParam(); ... }
 //     TABLE_DE_CAS(Reussis, Suite, cas_reussis);
 #pragma once
@@ -15,7 +16,8 @@
 #include <string_view>
 
 // A text as a test name: letters and digits as they are, the signs of
-// expressions as words, anything else a separator; words joined by "_".
+// expressions as words (a hyphen between letters is none), anything else a
+// separator; words joined by "_".
 inline std::string Nom_De_Test(std::string_view texte) {
     static constexpr struct {
         char signe;
@@ -32,13 +34,19 @@ inline std::string Nom_De_Test(std::string_view texte) {
     const auto separe = [&nom] {
         if (!nom.empty() && nom.back() != '_') nom += '_';
     };
-    for (const char c : texte) {
+    const auto lettre = [texte](size_t i) {
+        const auto u = static_cast<unsigned char>(i < texte.size() ? texte[i] : 0);
+        return u < 0x80 && std::isalpha(u);
+    };
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x80 && std::isalnum(u)) {
             nom += c;
             continue;
         }
         separe();
+        if (c == '-' && i > 0 && lettre(i - 1) && lettre(i + 1)) continue;
         for (const auto& m : mots)
             if (m.signe == c) {
                 nom += m.mot;
@@ -49,6 +57,21 @@ inline std::string Nom_De_Test(std::string_view texte) {
     return nom.empty() ? "vide" : nom;
 }
 
+// A text in a failure message: printable ASCII as it is, other bytes (code
+// page 1252 letters, controls) as \xHH.
+inline void Imprime_Texte(std::string_view texte, std::ostream* sortie) {
+    static constexpr char Chiffres[] = "0123456789ABCDEF";
+    *sortie << '"';
+    for (const char c : texte) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F)
+            *sortie << c;
+        else
+            *sortie << "\\x" << Chiffres[u >> 4] << Chiffres[u & 15];
+    }
+    *sortie << '"';
+}
+
 // Gives the case type `Cas` its name (the text of member `champ`) and its
 // printing. Written once after the struct, in its namespace.
 #define CAS_NOMMES_PAR(Cas, champ)                                                                 \
@@ -56,8 +79,12 @@ inline std::string Nom_De_Test(std::string_view texte) {
         return std::string(c.champ);                                                               \
     }                                                                                              \
     [[maybe_unused]] inline void PrintTo(const Cas& c, std::ostream* sortie) {                     \
-        *sortie << '"' << c.champ << '"';                                                          \
+        Imprime_Texte(c.champ, sortie);                                                            \
     }
+
+// The fixture of a table: `Fixture`, given each case of type `Cas` in turn.
+template <class Fixture, class Cas>
+class Table_Sur : public Fixture, public testing::WithParamInterface<Cas> {};
 
 // The name generator of a table: the words of the case's text.
 struct Nom_Du_Cas {

@@ -10,6 +10,7 @@
 
 #include "evaluator/evaluator.h"
 #include "kernel/errors.h"
+#include "tests/support/case_table.h"
 
 struct Cas_Expression {
     std::string expression;
@@ -17,8 +18,12 @@ struct Cas_Expression {
     const char* detail = "";
 };
 
+// Named and printed by the expression, in a table of cases.
+inline std::string Texte_Du_Cas(const Cas_Expression& c) {
+    return c.expression;
+}
 inline void PrintTo(const Cas_Expression& c, std::ostream* sortie) {
-    *sortie << c.expression;
+    Imprime_Texte(c.expression, sortie);
 }
 
 // Evaluated as a text.

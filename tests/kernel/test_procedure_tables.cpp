@@ -2,13 +2,11 @@
 // calls out of expressions into call statements with hidden result variables.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/run.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "tests/kernel/kernel_fixture.h"
@@ -18,15 +16,7 @@ namespace {
 
 using Lignes = std::vector<std::string>;
 
-class TablesProcedures : public NoyauTest {
-  protected:
-    // Runs the program; Boites() then holds the boxes of this run only.
-    void Lance(const Lignes& source) {
-        std::ofstream(journal_boites_, std::ios::trunc);
-        Programme(source);
-        Lance_Programme();
-    }
-};
+class TablesProcedures : public LancementTest {};
 
 // The entry's parameters as "NAME:kind", and the variables they declared.
 Lignes Parametres(const Tableau_Procedure& e) {
@@ -136,11 +126,7 @@ CAS_NOMMES_PAR(Cas_Erreur, nom)
 using ErreurDEntete = Table_Sur<TablesProcedures, Cas_Erreur>;
 
 TEST_P(ErreurDEntete, ArreteLeProgramme) {
-    const Cas_Erreur& c = GetParam();
-    Lance(c.source);
-    EXPECT_TRUE(Programme_Arrete);
-    EXPECT_TRUE(Instructions_Executees.empty());
-    EXPECT_EQ(Boites(), Lignes{c.boite});
+    Verifie_Arret(GetParam().source, {GetParam().boite});
 }
 
 TABLE_DE_CAS(TablesProcedures, ErreurDEntete, cas_erreurs);

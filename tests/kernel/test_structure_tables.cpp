@@ -2,13 +2,11 @@
 // the balance errors, the CASE values, and the WHILE re-entry after FNC calls.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/run.h"
 #include "kernel/tables.h"
 #include "tests/kernel/kernel_fixture.h"
 #include "tests/support/case_table.h"
@@ -18,15 +16,7 @@ namespace {
 using Lignes = std::vector<std::string>;
 using Indices = std::vector<std::vector<int32_t>>;
 
-class TablesStructures : public NoyauTest {
-  protected:
-    // Runs the program; Boites() then holds the boxes of this run only.
-    void Lance(const Lignes& source) {
-        std::ofstream(journal_boites_, std::ios::trunc);
-        Programme(source);
-        Lance_Programme();
-    }
-};
+class TablesStructures : public LancementTest {};
 
 Indices Entrees_IF() {
     Indices e;
@@ -182,11 +172,7 @@ CAS_NOMMES_PAR(Cas_Erreur, nom)
 using ErreurDeStructure = Table_Sur<TablesStructures, Cas_Erreur>;
 
 TEST_P(ErreurDeStructure, ArreteLeProgramme) {
-    const Cas_Erreur& c = GetParam();
-    Lance(c.source);
-    EXPECT_TRUE(Programme_Arrete);
-    EXPECT_TRUE(Instructions_Executees.empty());
-    EXPECT_EQ(Boites(), c.boites);
+    Verifie_Arret(GetParam().source, GetParam().boites);
 }
 
 TABLE_DE_CAS(TablesStructures, ErreurDeStructure, cas_erreurs);

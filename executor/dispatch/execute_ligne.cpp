@@ -4,15 +4,15 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "executor/dispatch/execute_ligne.h"
 #include "executor/dispatch/keywords.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
+#include "executor/dispatch/execute_ligne.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "kernel/variables.h"
 #include "platform/strings.h"
 #include "platform/text_cache.h"
+#include "kernel/variables.h"
 
 std::string Ligne_Ecrite;
 std::string Variable_FOR;
@@ -75,8 +75,7 @@ void Prepare_FOR(Analyse_Instruction& a) {
         return;
     }
     a.variable_for = Sans_Blancs(std::string_view(s).substr(4, egal > 4 ? egal - 4 : 0));
-    a.parametres[2] =
-        Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
+    a.parametres[2] = Sans_Blancs(std::string_view(s).substr(egal + 1, to > egal ? to - egal - 1 : 0));
     const size_t step = s.find("STEP ");
     if (step != npos && step > to + 4) {
         a.parametres[3] = Sans_Blancs(std::string_view(s).substr(to + 4, step - to - 4));

@@ -83,8 +83,7 @@ void Ouvre_Slot(const Ouverture& o) {
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
 std::FILE* Fichier_Du_Mode(const char* mode, int erreur) {
     int32_t n;
-    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n))
-        return nullptr;
+    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return nullptr;
     if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
         Erreur_Execution(erreur);
         return nullptr;

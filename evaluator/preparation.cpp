@@ -1,32 +1,25 @@
 #include "evaluator/preparation.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "kernel/errors.h"
 #include "kernel/reset.h"
 #include "kernel/system_variables.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "platform/text_cache.h"
 
 namespace {
-
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
 
 // The kept preparations. Which names are functions changes only with a reset or
 // a FUNCTION declaration: the whole store is dropped then.
 struct Memoire_Expressions {
-    std::unordered_map<std::string, Expression_Preparee, Hachage, std::equal_to<>> expressions;
+    Cache_Texte<Expression_Preparee> expressions{100000}; // texts typed at run time
     uint64_t reinitialisation = 0;
     int32_t fonctions_dll = 0;
     Expression_Preparee* courante = nullptr;
 };
 Memoire_Expressions memoire;
-
-constexpr size_t Taille_Maximale = 100000; // texts typed at run time must not fill memory
 
 std::string tampon_texte; // reused for string values
 
@@ -34,17 +27,13 @@ std::string tampon_texte; // reused for string values
 
 Expression_Preparee& Expression_Pour(std::string_view texte) {
     if (memoire.reinitialisation != Numero_Reinitialisation ||
-        memoire.fonctions_dll != Nombre_Fonctions_DLL ||
-        memoire.expressions.size() >= Taille_Maximale) {
-        memoire.expressions.clear();
+        memoire.fonctions_dll != Nombre_Fonctions_DLL) {
+        memoire.expressions.Vide();
         memoire.reinitialisation = Numero_Reinitialisation;
         memoire.fonctions_dll = Nombre_Fonctions_DLL;
     }
-    auto trouve = memoire.expressions.find(texte);
-    if (trouve != memoire.expressions.end()) return trouve->second;
-    Expression_Preparee& e = memoire.expressions[std::string(texte)];
-    e.Erreur = !Decoupe_Expression(texte, e);
-    return e;
+    return memoire.expressions.Obtient(
+        texte, [texte](Expression_Preparee& e) { e.Erreur = !Decoupe_Expression(texte, e); });
 }
 
 const Nom_Prepare& Resout_Nom(int32_t slot) {

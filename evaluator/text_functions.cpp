@@ -80,17 +80,9 @@ bool Hex(std::string_view t, Nombre& r) {
     return true;
 }
 
-// A static upper-case copy: names are compared in upper case.
-const std::string& En_Majuscules(std::string_view t) {
-    static std::string u;
-    u.assign(t);
-    for (char& c : u) c = Majuscule(c);
-    return u;
-}
-
 bool Label(std::string_view t, Nombre& r) {
     int32_t index;
-    r = Is_Label(En_Majuscules(t), index);
+    r = Is_Label(Majuscules(t), index); // names are compared in upper case
     return true;
 }
 

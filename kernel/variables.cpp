@@ -1,12 +1,11 @@
 #include "kernel/variables.h"
 
 #include <algorithm>
-#include <functional>
-#include <unordered_map>
 
 #include "kernel/function_names.h"
 #include "kernel/host_window.h"
 #include "platform/strings.h"
+#include "platform/text_cache.h"
 #include "kernel/tables.h"
 
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
@@ -71,13 +70,8 @@ const char* const Noms_Variables_Systeme[Nombre_Variables_Systeme] = {
 
 namespace {
 
-struct Hachage_Nom {
-    using is_transparent = void;
-    size_t operator()(std::string_view nom) const { return std::hash<std::string_view>{}(nom); }
-};
-
 // Stored name -> the first entry of that name, kept in step with the table.
-std::unordered_map<std::string, int32_t, Hachage_Nom, std::equal_to<>> index_noms;
+Cache_Texte<int32_t> index_noms;
 
 // The key of the current lookup, reused so that lookups do not allocate.
 std::string cle;
@@ -87,8 +81,8 @@ void Ajoute_Majuscules(std::string_view nom) {
 }
 
 int32_t Entree_De_Cle() {
-    const auto trouve = index_noms.find(std::string_view(cle));
-    return trouve == index_noms.end() ? 0 : trouve->second;
+    const int32_t* trouve = index_noms.Cherche(cle);
+    return trouve ? *trouve : 0;
 }
 
 // PREFIXE!name, the name upper-cased or as given.
@@ -131,7 +125,7 @@ bool Ajoute_Scalaire(std::string_view nom, int32_t type) {
     v = Tableau_Variables{};
     v.Nom = Majuscules(nom);
     v.Type = type;
-    index_noms.try_emplace(v.Nom, index);
+    index_noms.Obtient(v.Nom, [index](int32_t& entree) { entree = index; });
     ++Generation_Variables;
     return true;
 }
@@ -158,7 +152,7 @@ void Portee_Changee() {
 void Init_Variables() {
     Table_Variables.assign(size_t(Contexte.Capacite_Variables) + 1, Tableau_Variables{});
     Prochaine_Variable = 1;
-    index_noms.clear();
+    index_noms.Vide();
     ++Generation_Variables;
 }
 
@@ -269,15 +263,16 @@ bool Nom_Reserve_Fonction(std::string_view nom, int32_t type) {
 void Libere_Variable(int32_t index) {
     if (!Existe(index)) return;
     const int32_t dernier = Prochaine_Variable - 1;
-    const auto retire = index_noms.find(Table_Variables[size_t(index)].Nom);
-    if (retire != index_noms.end() && retire->second == index) index_noms.erase(retire);
+    const std::string& nom = Table_Variables[size_t(index)].Nom;
+    if (const int32_t* entree = index_noms.Cherche(nom); entree && *entree == index)
+        index_noms.Retire(nom);
     for (int32_t i = index; i < dernier; ++i) {
         Tableau_Variables& v = Table_Variables[size_t(i)];
         v = std::move(Table_Variables[size_t(i) + 1]);
         // The entry moved down; a name left without an entry is a later namesake of
         // the removed one, which becomes the first of its name.
-        const auto [place, nouveau] = index_noms.try_emplace(v.Nom, i);
-        if (!nouveau && place->second == i + 1) place->second = i;
+        int32_t& entree = index_noms.Obtient(v.Nom, [i](int32_t& nouvelle) { nouvelle = i; });
+        if (entree == i + 1) entree = i;
     }
     Table_Variables[size_t(dernier)] = Tableau_Variables{};
     Prochaine_Variable = dernier;

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <cstdio>
-#include <unistd.h>
 
 namespace messages {
 
@@ -42,17 +41,14 @@ void Serveur::Sert() {
     // Off while one frame is served: the handler may pump events for a long time,
     // and the next frame must wait for this one's reply.
     notificateur_->setEnabled(false);
-    int fd = ecoute_.Accepte(0);
-    if (fd >= 0) {
+    if (Descripteur_Unique fd = ecoute_.Accepte(0)) {
         Trame trame;
-        if (Lit_Trame(fd, trame, Delai_Trame_Ms)) {
+        if (Lit_Trame(fd.Valeur(), trame, Delai_Trame_Ms)) {
             QPointer<Serveur> vivant(this);
             Gestionnaire gestionnaire = gestionnaire_; // the handler may replace it or delete us
-            Ecrit_Reponse(fd, gestionnaire(trame));
-            close(fd);
+            Ecrit_Reponse(fd.Valeur(), gestionnaire(trame));
+            fd.Ferme();
             if (!vivant) return;
-        } else {
-            close(fd);
         }
     }
     if (notificateur_) notificateur_->setEnabled(true);

@@ -125,39 +125,35 @@ bool Chemin_Fenetre(const std::string& nom, std::string& chemin, std::string& po
     return true;
 }
 
-// One non-blocking connection attempt: the socket, or -1 with errno set.
-int Tente_Connexion(const std::string& chemin) {
+// One non-blocking connection attempt: the socket, or none with errno set.
+Descripteur_Unique Tente_Connexion(const std::string& chemin) {
     sockaddr_un adresse;
     if (!Adresse(chemin, adresse)) {
         errno = ENAMETOOLONG;
-        return -1;
+        return {};
     }
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return -1;
+    Descripteur_Unique fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd) return {};
     int r;
-    do r = connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse));
+    do r = connect(fd.Valeur(), reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse));
     while (r != 0 && errno == EINTR);
     if (r == 0 || errno == EINPROGRESS) return fd;
-    int erreur = errno;
-    close(fd);
-    errno = erreur;
-    return -1;
+    return {}; // closed, errno kept
 }
 
 // Connects, retrying while the receiver's queue is full, until the deadline.
-int Connecte(const std::string& chemin, const Echeance& echeance) {
+Descripteur_Unique Connecte(const std::string& chemin, const Echeance& echeance) {
     for (;;) {
-        int fd = Tente_Connexion(chemin);
-        if (fd >= 0) {
+        Descripteur_Unique fd = Tente_Connexion(chemin);
+        if (fd) {
             int erreur = 0;
             socklen_t taille = sizeof(erreur);
-            if (Attend(fd, POLLOUT, echeance) &&
-                getsockopt(fd, SOL_SOCKET, SO_ERROR, &erreur, &taille) == 0 && erreur == 0)
+            if (Attend(fd.Valeur(), POLLOUT, echeance) &&
+                getsockopt(fd.Valeur(), SOL_SOCKET, SO_ERROR, &erreur, &taille) == 0 && erreur == 0)
                 return fd;
-            close(fd);
-            return -1;
+            return {};
         }
-        if (errno != EAGAIN || echeance.Reste_Ms() == 0) return -1;
+        if (errno != EAGAIN || echeance.Reste_Ms() == 0) return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -191,6 +187,14 @@ std::string Dossier_Choisi() {
 
 } // namespace
 
+void Descripteur_Unique::Ferme() {
+    if (fd_ < 0) return;
+    const int erreur = errno;
+    close(fd_);
+    errno = erreur;
+    fd_ = -1;
+}
+
 bool Dossier_Messages(std::string& dossier, std::string& pourquoi) {
     dossier = Dossier_Choisi();
     const std::string titre = "message folder " + dossier + ": ";
@@ -219,21 +223,19 @@ std::string Nom_Interpreteur(long pid) {
 bool Fenetre_Existe(const std::string& nom) {
     std::string chemin, pourquoi;
     if (!Chemin_Fenetre(nom, chemin, pourquoi)) return false;
-    int fd = Connecte(chemin, Echeance(Delai_Existe_Ms));
-    if (fd < 0) return false;
-    close(fd);
-    return true;
+    return bool(Connecte(chemin, Echeance(Delai_Existe_Ms)));
 }
 
 bool Envoie(const std::string& nom, const Trame& trame, int64_t* resultat, int delai_ms) {
     std::string chemin, pourquoi, octets;
     if (!Chemin_Fenetre(nom, chemin, pourquoi) || !Encode(trame, octets)) return false;
     Echeance echeance(delai_ms);
-    int fd = Connecte(chemin, echeance);
-    if (fd < 0) return false;
+    Descripteur_Unique fd = Connecte(chemin, echeance);
+    if (!fd) return false;
     int64_t reponse = 0;
-    bool fait = Ecrit_Tout(fd, octets, echeance) && Lit_Reponse_Avant(fd, reponse, echeance);
-    close(fd);
+    bool fait = Ecrit_Tout(fd.Valeur(), octets, echeance) &&
+                Lit_Reponse_Avant(fd.Valeur(), reponse, echeance);
+    fd.Ferme();
     if (fait && resultat) *resultat = reponse;
     return fait;
 }
@@ -311,65 +313,52 @@ bool Ecoute::Ouvre(const std::string& nom, std::string& pourquoi) {
     sockaddr_un adresse;
     if (!Chemin_Fenetre(nom, chemin, pourquoi) || !Adresse(chemin, adresse)) return false;
     const std::string titre = "socket " + chemin + ": ";
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return Refus(pourquoi, titre + std::strerror(errno));
+    Descripteur_Unique fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd) return Refus(pourquoi, titre + std::strerror(errno));
     auto lie = [&] {
-        return bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0;
+        return bind(fd.Valeur(), reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0;
     };
     bool lie_ok = lie();
     if (!lie_ok && errno == EADDRINUSE) {
         // Take the place of a socket left by a process that ended, never of a live one.
-        int autre = Tente_Connexion(chemin);
+        const bool vivante = bool(Tente_Connexion(chemin));
         int erreur = errno;
         struct stat etat;
-        if (autre >= 0) {
-            close(autre);
-            close(fd);
-            return Refus(pourquoi, titre + "another program already listens there");
-        }
-        if (erreur != ECONNREFUSED && erreur != ENOENT) {
-            close(fd);
+        if (vivante) return Refus(pourquoi, titre + "another program already listens there");
+        if (erreur != ECONNREFUSED && erreur != ENOENT)
             return Refus(pourquoi, titre + "in use (" + std::strerror(erreur) + ")");
-        }
-        if (lstat(chemin.c_str(), &etat) == 0 && !S_ISSOCK(etat.st_mode)) {
-            close(fd);
+        if (lstat(chemin.c_str(), &etat) == 0 && !S_ISSOCK(etat.st_mode))
             return Refus(pourquoi, titre + "exists and is not a socket");
-        }
         unlink(chemin.c_str());
         lie_ok = lie();
     }
-    if (!lie_ok) {
+    if (!lie_ok) return Refus(pourquoi, titre + std::strerror(errno));
+    if (listen(fd.Valeur(), File_Attente) != 0) {
         std::string texte = titre + std::strerror(errno);
-        close(fd);
-        return Refus(pourquoi, texte);
-    }
-    if (listen(fd, File_Attente) != 0) {
-        std::string texte = titre + std::strerror(errno);
-        close(fd);
+        fd.Ferme();
         unlink(chemin.c_str());
         return Refus(pourquoi, texte);
     }
-    fd_ = fd;
+    fd_ = std::move(fd);
     chemin_ = chemin;
     return true;
 }
 
 void Ecoute::Ferme() {
-    if (fd_ >= 0) close(fd_);
+    fd_.Ferme();
     if (!chemin_.empty()) unlink(chemin_.c_str());
-    fd_ = -1;
     chemin_.clear();
 }
 
-int Ecoute::Accepte(int delai_ms) {
-    if (fd_ < 0) return -1;
+Descripteur_Unique Ecoute::Accepte(int delai_ms) {
+    if (!fd_) return {};
     Echeance echeance(delai_ms);
     for (;;) {
-        if (!Attend(fd_, POLLIN, echeance)) return -1;
-        int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0) return fd;
+        if (!Attend(fd_.Valeur(), POLLIN, echeance)) return {};
+        Descripteur_Unique fd(accept4(fd_.Valeur(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (fd) return fd;
         if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED)
-            return -1;
+            return {};
     }
 }
 

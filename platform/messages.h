@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace messages {
 
@@ -17,6 +18,33 @@ constexpr uint32_t WM_USER = 0x0400;
 constexpr uint32_t WM_USER_EVENT = WM_USER + 3000; // 4024
 constexpr uint32_t WM_REGISTERED = 0xC000;          // every registered message
 constexpr int Delai_Reponse_Ms = 10000;             // a sender gives up after this
+
+// The owner of a file descriptor: closes it when destroyed, moves, never copies,
+// so that a descriptor is closed exactly once on every path. Closing keeps errno,
+// for the error that led to it to be read after.
+class Descripteur_Unique {
+  public:
+    Descripteur_Unique() = default;
+    explicit Descripteur_Unique(int fd) : fd_(fd) {}
+    ~Descripteur_Unique() { Ferme(); }
+    Descripteur_Unique(Descripteur_Unique&& autre) noexcept : fd_(std::exchange(autre.fd_, -1)) {}
+    Descripteur_Unique& operator=(Descripteur_Unique&& autre) noexcept {
+        if (this != &autre) {
+            Ferme();
+            fd_ = std::exchange(autre.fd_, -1);
+        }
+        return *this;
+    }
+    Descripteur_Unique(const Descripteur_Unique&) = delete;
+    Descripteur_Unique& operator=(const Descripteur_Unique&) = delete;
+
+    int Valeur() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    void Ferme();
+
+  private:
+    int fd_ = -1;
+};
 
 struct Trame {
     uint32_t message = 0;
@@ -58,7 +86,7 @@ bool Lit_Reponse(int fd, int64_t& resultat, int delai_ms);
 
 // A listening socket (no Qt): bound at Chemin_Socket(folder, name), removed when
 // destroyed. Accepte waits at most delai_ms for a sender (-1: forever) and returns
-// the connected socket, or -1.
+// the connected socket, or none.
 class Ecoute {
   public:
     Ecoute() = default;
@@ -68,11 +96,11 @@ class Ecoute {
 
     bool Ouvre(const std::string& nom, std::string& pourquoi);
     void Ferme();
-    int Descripteur() const { return fd_; }
-    int Accepte(int delai_ms);
+    int Descripteur() const { return fd_.Valeur(); }
+    Descripteur_Unique Accepte(int delai_ms);
 
   private:
-    int fd_ = -1;
+    Descripteur_Unique fd_;
     std::string chemin_;
 };
 

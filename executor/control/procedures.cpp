@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "executor/control/control_commands.h"
@@ -17,9 +16,10 @@
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/splitting.h"
+#include "platform/strings.h"
+#include "platform/text_cache.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
-#include "platform/strings.h"
 
 namespace {
 
@@ -124,20 +124,10 @@ void Analyse_Appel(Appel& a, std::string_view ecrite) {
     }
 }
 
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
-
 // The analysis of a statement's text, made once per run.
 const Appel& Appel_De(std::string_view ecrite) {
-    static std::unordered_map<std::string, Appel, Hachage, std::equal_to<>> appels;
-    auto trouve = appels.find(ecrite);
-    if (trouve == appels.end()) {
-        if (appels.size() > 100000) appels.clear(); // texts built at run time
-        trouve = appels.try_emplace(std::string(ecrite)).first;
-    }
-    Appel& a = trouve->second;
+    static Cache_Texte<Appel> appels{100000}; // texts built at run time
+    Appel& a = appels.Obtient(ecrite);
     if (a.reinitialisation != Numero_Reinitialisation) Analyse_Appel(a, ecrite);
     return a;
 }

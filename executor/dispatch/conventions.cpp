@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <cmath>
-#include <unordered_map>
 
 #include "evaluator/evaluator.h"
 #include "kernel/arrays.h"
@@ -10,6 +9,7 @@
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "platform/strings.h"
+#include "platform/text_cache.h"
 #include "kernel/variables.h"
 
 int32_t Arrondi_Commande(double valeur) {
@@ -76,41 +76,29 @@ void Pompe_Messages() {
     QCoreApplication::processEvents();
 }
 
-namespace {
-struct Hachage_Texte {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
-} // namespace
-
-const Reference_Variable* Argument_Variable(std::string_view texte) {
+std::optional<Reference_Variable> Argument_Variable(std::string_view texte) {
     size_t fin = texte.size();
     while (fin > 0 && Est_Blanc(texte[fin - 1])) --fin;
     if (fin > 0 && texte[fin - 1] == ')') {
-        static Reference_Variable element;
-        if (Analyse_Variable(texte, element) && Est_Tableau(element.Type)) return &element;
+        std::optional<Reference_Variable> element(std::in_place);
+        if (Analyse_Variable(texte, *element) && Est_Tableau(element->Type)) return element;
         Erreur_Execution(Erreur::Variable_Non_Definie);
-        return nullptr;
+        return std::nullopt;
     }
     struct Cible {
         uint64_t generation = ~0ull;
         bool correcte = false;
         Reference_Variable reference;
     };
-    static std::unordered_map<std::string, Cible, Hachage_Texte, std::equal_to<>> cibles;
-    auto trouvee = cibles.find(texte);
-    if (trouvee == cibles.end()) {
-        if (cibles.size() > 10000) cibles.clear(); // texts built at run time
-        trouvee = cibles.emplace(std::string(texte), Cible{}).first;
-    }
-    Cible& c = trouvee->second;
+    static Cache_Texte<Cible> cibles{10000}; // texts built at run time
+    Cible& c = cibles.Obtient(texte);
     if (c.generation != Generation_Variables) {
         c.generation = Generation_Variables;
         c.correcte = Analyse_Variable(texte, c.reference) && !Est_Tableau(c.reference.Type);
     }
-    if (c.correcte) return &c.reference;
+    if (c.correcte) return c.reference;
     Erreur_Execution(Erreur::Variable_Non_Definie);
-    return nullptr;
+    return std::nullopt;
 }
 
 bool Ecrit_Expression(int32_t index, const int32_t* indices, std::string_view texte) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,9 @@ void Pompe_Messages();
 
 // The variable a command stores into (READ, INPUT, the file reads): NAME, or an
 // array element written with its indexes (evaluated at each call). An array
-// written without indexes is refused. Error 28 and null when refused. A reference
+// written without indexes is refused. Error 28 and none when refused. A reference
 // without indexes is analysed once per text while the variable store is unchanged.
-const Reference_Variable* Argument_Variable(std::string_view texte);
+std::optional<Reference_Variable> Argument_Variable(std::string_view texte);
 
 // Stores the value of the expression `texte`, evaluated by the element type of the
 // variable at `index`, into that scalar or, with `indices`, that array element: an

@@ -10,8 +10,9 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "kernel/variables.h"
 #include "platform/strings.h"
+#include "platform/text_cache.h"
+#include "kernel/variables.h"
 
 std::string Ligne_Ecrite;
 std::string Variable_FOR;
@@ -20,11 +21,6 @@ Analyse_Instruction* Instruction_Courante = nullptr;
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
 
 // The keyword entries by first word: alone, and with an argument text.
 struct Entrees {
@@ -163,12 +159,8 @@ void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
 }
 
 Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
-    static std::unordered_map<std::string, Analyse_Instruction, Hachage, std::equal_to<>> analyses;
-    if (auto trouve = analyses.find(ecrite); trouve != analyses.end()) return trouve->second;
-    if (analyses.size() > 100000) analyses.clear(); // texts built at run time must not fill memory
-    Analyse_Instruction& a = analyses[std::string(ecrite)];
-    Analyse(ecrite, a);
-    return a;
+    static Cache_Texte<Analyse_Instruction> analyses{100000}; // texts built at run time
+    return analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) { Analyse(ecrite, a); });
 }
 
 } // namespace

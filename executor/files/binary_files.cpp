@@ -131,7 +131,7 @@ int32_t* Elements_Cibles(double compte) {
         Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return nullptr;
     }
-    static Reference_Variable v;
+    Reference_Variable v;
     const std::string_view texte = Contexte.Parametre[3];
     if (!Analyse_Variable(texte, v)) {
         Erreur_Execution(Erreur::Variable_Non_Definie);
@@ -174,7 +174,7 @@ void Commande_FILEBIN_CLOSE() {
 void Commande_FILEBIN_READ() {
     std::FILE* flux = Slot_Verifie("R");
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     if (Type_Element(v->Type) == 1) {
         Erreur_Execution(Erreur::Variable_Chaine_Seule);
@@ -224,13 +224,13 @@ void Commande_FILEBIN_HEXA_READ() {
         Erreur_Execution(Erreur::Hors_1_2000);
         return;
     }
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[3]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[3]);
     if (!v) return;
     if (v->Type != Chaine_Simple) {
         Erreur_Execution(Erreur::Variable_Chaine_Seule);
         return;
     }
-    static std::string texte;
+    std::string texte;
     if (!Lit_Octets_Hexa(flux, size_t(compte), texte)) {
         Erreur_Execution(Erreur::Erreur_Fichier);
         return;
@@ -241,7 +241,7 @@ void Commande_FILEBIN_HEXA_READ() {
 // C bytes from the first 2 x C hexadecimal digits of S (either case); a pair that
 // is no byte stops the statement after the bytes before it (48).
 void Commande_FILEBIN_HEXA_WRITE() {
-    static std::string texte;
+    std::string texte;
     double compte;
     std::FILE* flux = Slot_Verifie("W", &compte, &texte);
     if (!flux) return;

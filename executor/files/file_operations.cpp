@@ -37,7 +37,7 @@ constexpr int Attributs_Etendus = Cache | Systeme | Archive;
 
 // The name S (Parametre[1]) as a file-system path; false after error 52.
 bool Chemin_Source(std::string& chemin) {
-    static std::string nom;
+    std::string nom;
     if (!Argument_Texte(Contexte.Parametre[1], nom)) return false;
     chemin = cp1252::Chemin(nom);
     return true;
@@ -45,7 +45,7 @@ bool Chemin_Source(std::string& chemin) {
 
 // S then D (Parametre[1] and [2]), each evaluated before the next.
 bool Chemins_Source_Destination(std::string& source, std::string& destination) {
-    static std::string nom;
+    std::string nom;
     if (!Chemin_Source(source) || !Argument_Texte(Contexte.Parametre[2], nom)) return false;
     destination = cp1252::Chemin(nom);
     return true;
@@ -194,7 +194,7 @@ bool Ecrit_Attributs_Permis(const std::string& chemin, mode_t mode, int bits) {
 // changes nothing; an attribute already as asked is not written; a refusal to
 // read or write is error 63.
 void Change_Attribut(int bit, bool mis) {
-    static std::string chemin;
+    std::string chemin;
     if (!Chemin_Source(chemin)) return;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {
@@ -219,27 +219,27 @@ void Change_Attribut(int bit, bool mis) {
 
 // DIR_MAKE, DIR_CHANGE, DIR_REMOVE: the folder D, and the error of a refusal.
 void Sur_Dossier(int (*action)(const char*), Erreur erreur) {
-    static std::string chemin;
+    std::string chemin;
     if (Chemin_Source(chemin) && action(chemin.c_str()) != 0) Erreur_Execution(erreur);
 }
 
 } // namespace
 
 void Commande_FILE_COPY() {
-    static std::string source, destination;
+    std::string source, destination;
     if (Chemins_Source_Destination(source, destination))
         Signale(Copie_Sans_Remplacer(source, destination));
 }
 
 void Commande_FILE_MOVE() {
-    static std::string source, destination;
+    std::string source, destination;
     if (Chemins_Source_Destination(source, destination))
         Signale(Deplace_Sans_Remplacer(source, destination, true));
 }
 
 // Within one file system, as a rename is; an existing file D is refused first.
 void Commande_FILE_RENAME() {
-    static std::string source, destination;
+    std::string source, destination;
     if (!Chemins_Source_Destination(source, destination)) return;
     Signale(Est_Fichier(destination) ? Erreur::Fichier_Existant
                                      : Deplace_Sans_Remplacer(source, destination, false));
@@ -247,7 +247,7 @@ void Commande_FILE_RENAME() {
 
 // A read-only file is protected: its deletion is refused, as its writing is.
 void Commande_FILE_DELETE() {
-    static std::string chemin;
+    std::string chemin;
     if (!Chemin_Source(chemin)) return;
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0 || S_ISDIR(etat.st_mode))

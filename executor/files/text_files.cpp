@@ -123,7 +123,7 @@ std::FILE* Texte_A_Ecrire(std::string& texte) {
 
 // FILE_WRITE (flushed at once) and FILE_WRITELN (left in the buffer) N,S.
 void Ecrit_Texte(bool fin_de_ligne) {
-    static std::string texte;
+    std::string texte;
     if (std::FILE* flux = Texte_A_Ecrire(texte))
         Ecrit(flux, texte, 0, fin_de_ligne ? "\r\n" : "", !fin_de_ligne);
 }
@@ -207,9 +207,9 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
 void Lit_Dans_Variable(bool passe_fin) {
     std::FILE* flux = Fichier_En_Lecture();
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
-    static std::string ligne;
+    std::string ligne;
     if (Lit_Ligne(flux, passe_fin, ligne)) Stocke_Texte(*v, ligne);
 }
 
@@ -248,7 +248,7 @@ void Commande_FILE_WRITELN() {
 
 // S cut to C characters, or followed by blanks up to C.
 void Commande_FILE_WRITEBUF() {
-    static std::string texte;
+    std::string texte;
     std::FILE* flux = Texte_A_Ecrire(texte);
     int32_t compte;
     if (!flux || !Argument_Compte(Contexte.Parametre[3], compte)) return;
@@ -266,7 +266,7 @@ void Commande_FILE_READLN() {
 void Commande_FILE_READBUF() {
     std::FILE* flux = Fichier_En_Lecture();
     if (!flux) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[2]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
     // A string, or an element of a string array of one or two dimensions.
     if (v->Type != 2 && v->Type != 5 && v->Type != 8) {

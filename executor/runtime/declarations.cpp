@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "evaluator/evaluator.h"
@@ -16,6 +15,7 @@
 #include "kernel/splitting.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
+#include "platform/text_cache.h"
 
 namespace {
 
@@ -82,25 +82,17 @@ Declaration Analyse_Item(const std::string& item) {
     return d;
 }
 
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
-
 // The items of a list text, up to the first that its text alone refuses (27): the
 // items after it are never reached.
 std::vector<Declaration>& Items(const std::string& liste) {
-    static std::unordered_map<std::string, std::vector<Declaration>, Hachage, std::equal_to<>>
-        listes;
-    if (auto trouvee = listes.find(liste); trouvee != listes.end()) return trouvee->second;
-    if (listes.size() > 10000) listes.clear(); // texts built at run time
-    std::vector<Declaration>& items = listes[liste];
-    std::string reste = liste, item;
-    while (Extrait_Gauche_DIM(reste, item)) {
-        items.push_back(Analyse_Item(item));
-        if (items.back().erreur_nom != Erreur::Aucune) break;
-    }
-    return items;
+    static Cache_Texte<std::vector<Declaration>> listes{10000}; // texts built at run time
+    return listes.Obtient(liste, [&liste](std::vector<Declaration>& items) {
+        std::string reste = liste, item;
+        while (Extrait_Gauche_DIM(reste, item)) {
+            items.push_back(Analyse_Item(item));
+            if (items.back().erreur_nom != Erreur::Aucune) break;
+        }
+    });
 }
 
 // The bounds of an array item, evaluated and rounded (38 on failure, and for a
@@ -187,7 +179,7 @@ void Commande_DIM_LOCAL() {
 // FREE V: the scalar or the whole array, whatever indexes are written. The system
 // variables are no program's to remove (their places are fixed).
 void Commande_FREE() {
-    static Reference_Variable v;
+    Reference_Variable v;
     if (!Analyse_Variable(Contexte.Parametre[1], v) || v.Index <= Nombre_Variables_Systeme) {
         Erreur_Execution(Erreur::Variable_Non_Definie);
         return;

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "evaluator/evaluator.h"
 #include <QComboBox>
@@ -30,6 +29,7 @@
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 #include "platform/strings.h"
+#include "platform/text_cache.h"
 
 namespace {
 
@@ -84,16 +84,9 @@ Forme_INPUT Analyse_INPUT(std::string_view ecrite) {
     return forme;
 }
 
-struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
-
 const Forme_INPUT& Forme_De(const std::string& ecrite) {
-    static std::unordered_map<std::string, Forme_INPUT, Hachage, std::equal_to<>> formes;
-    if (auto trouvee = formes.find(ecrite); trouvee != formes.end()) return trouvee->second;
-    if (formes.size() > 10000) formes.clear(); // texts built at run time
-    return formes.emplace(ecrite, Analyse_INPUT(ecrite)).first->second;
+    static Cache_Texte<Forme_INPUT> formes{10000}; // texts built at run time
+    return formes.Obtient(ecrite, [&ecrite](Forme_INPUT& forme) { forme = Analyse_INPUT(ecrite); });
 }
 
 // The keys typed on FORM0 while an INPUT runs, in their order: FORM0's one-key
@@ -242,7 +235,7 @@ Lecture Lit_Reponse(const Forme_INPUT& forme, std::string& reponse) {
 
 void Commande_READ() {
     if (!DATA_Present()) return;
-    const Reference_Variable* v = Argument_Variable(Contexte.Parametre[1]);
+    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[1]);
     if (!v || !Lit_DATA_Suivant()) return;
     Stocke(*v, Contexte.Parametre[1]);
 }
@@ -263,17 +256,16 @@ void Commande_INPUT() {
     }
     Runtime.INPUT_Termine = forme.invite;
     if (!Focus_Source()) return;
-    const Reference_Variable* v = Argument_Variable(forme.variable);
-    if (!v) return;
-    const Reference_Variable cible = *v; // the wait serves messages
+    const std::optional<Reference_Variable> cible = Argument_Variable(forme.variable);
+    if (!cible) return;
     std::string reponse;
     if (Lit_Reponse(forme, reponse) == Lecture::Abandonnee) {
         Programme_Arrete = true; // the application ends: nothing more runs
         return;
     }
     // An empty answer is 0 or the empty text, without evaluation.
-    if (reponse.empty()) reponse = Type_Element(cible.Type) == 1 ? "\"\"" : "0";
-    Stocke(cible, reponse);
+    if (reponse.empty()) reponse = Type_Element(cible->Type) == 1 ? "\"\"" : "0";
+    Stocke(*cible, reponse);
 }
 
 void Commande_INPUT_SOURCE_IS() {

@@ -67,10 +67,10 @@ struct Substitut::Etat {
 
     void Ecoute_Boucle() {
         while (!arret) {
-            int fd = ecoute.Accepte(int(Pas_Ecoute.count()));
-            if (fd < 0) continue;
+            messages::Descripteur_Unique fd = ecoute.Accepte(int(Pas_Ecoute.count()));
+            if (!fd) continue;
             messages::Trame trame;
-            if (messages::Lit_Trame(fd, trame, Delai_Trame_Ms)) {
+            if (messages::Lit_Trame(fd.Valeur(), trame, Delai_Trame_Ms)) {
                 std::string nom, charge;
                 if (messages::Lit_Enregistre(trame, nom, charge) && nom == Nom_Notification) {
                     // Recorded before the reply: once the sender goes on, the text is here.
@@ -78,9 +78,8 @@ struct Substitut::Etat {
                     notifications.push_back(charge);
                     arrivee.notify_all();
                 }
-                messages::Ecrit_Reponse(fd, 0);
+                messages::Ecrit_Reponse(fd.Valeur(), 0);
             }
-            close(fd);
         }
     }
 

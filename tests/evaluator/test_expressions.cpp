@@ -7,6 +7,7 @@
 #include "kernel/host_window.h"
 #include "kernel/variables.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/expression_cases.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ class Expressions : public NoyauTest {
     }
 };
 
-struct Cas {
-    const char* expression;
-    const char* resultat; // the result text, or nullptr when the evaluation fails
-    const char* detail = "";
-};
+using Cas = Cas_Expression;
 
 // Numbers: the result text as PRINT would show it.
 const Cas cas_numeriques[] = {
@@ -93,24 +90,13 @@ const Cas cas_numeriques[] = {
     {"2X", nullptr},
 };
 
-// Each numeric case: its result text, or its failure with its own detail (a
-// detail left by an earlier failure must not show).
-template <size_t N> void Verifie_Numeriques(const Cas (&cas)[N]) {
-    for (const Cas& c : cas) {
-        Texte_Erreur_Expression = "stale detail";
-        const double valeur = Evalue_Expression_Numerique(c.expression);
-        if (!c.resultat) {
-            EXPECT_TRUE(Erreur_Expression) << c.expression;
-            EXPECT_EQ(valeur, 0) << c.expression;
-            EXPECT_EQ(Texte_Erreur_Expression, c.detail) << c.expression;
-            continue;
-        }
-        ASSERT_FALSE(Erreur_Expression) << c.expression << ": " << Texte_Erreur_Expression;
-        EXPECT_EQ(Texte_Resultat(), c.resultat) << c.expression;
-    }
+using Numeriques = Table_Sur<Expressions, Cas>;
+
+TEST_P(Numeriques, Resultat) {
+    Verifie_Numerique(GetParam());
 }
 
-TEST_F(Expressions, Numeriques) { Verifie_Numeriques(cas_numeriques); }
+TABLE_DE_CAS(Expressions, Numeriques, cas_numeriques);
 
 TEST_F(Expressions, ValeurEnDoublePrecision) {
     EXPECT_DOUBLE_EQ(Evalue_Expression_Numerique("  1/4 "), 0.25);

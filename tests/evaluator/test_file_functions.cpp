@@ -15,14 +15,9 @@
 #include "kernel/variables.h"
 #include "platform/codepage.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/expression_cases.h"
 
 namespace {
-
-struct Cas {
-    const char* expression;
-    const char* resultat; // nullptr: fails with `detail`
-    const char* detail = "";
-};
 
 class FonctionsFichiers : public NoyauTest {
   protected:
@@ -42,21 +37,6 @@ class FonctionsFichiers : public NoyauTest {
         Ouvre(Table_Fichiers_Binaires, Flux_Fichiers_Binaires, n, contenu, mode);
     }
 
-    static void Verifie(const Cas& c) {
-        std::string resultat;
-        Evalue_Expression_Chaine(c.expression, resultat);
-        if (!c.resultat) {
-            EXPECT_TRUE(Erreur_Expression) << c.expression << " gave " << resultat;
-            EXPECT_EQ(Texte_Erreur_Expression, c.detail) << c.expression;
-            return;
-        }
-        ASSERT_FALSE(Erreur_Expression) << c.expression << ": " << Texte_Erreur_Expression;
-        EXPECT_EQ(resultat, c.resultat) << c.expression;
-    }
-    static void Verifie(std::initializer_list<Cas> cas) {
-        for (const Cas& c : cas) Verifie(c);
-    }
-
     int fichiers_ = 0;
 };
 
@@ -70,7 +50,7 @@ TEST_F(FonctionsFichiers, FinDeFichierTexte) {
              "after");
     Texte(3, "x");
     Texte(4, "", "W");
-    Verifie({
+    Verifie_Chaines({
         {"FILE_EOF(0)", nullptr, Hors_Limites},
         {"FILE_EOF(6)", nullptr, Hors_Limites},
         {"FILE_EOF(1E10)", nullptr, Hors_Limites}, // never the slot of its low bits
@@ -89,13 +69,13 @@ TEST_F(FonctionsFichiers, FinDeFichierTexte) {
     Table_Fichiers_Texte.resize(9);
     Fichiers_Texte.resize(9);
     Texte(7, "y");
-    Verifie({{"FILE_EOF(7)", "0"}, {"FILE_EOF(8)", nullptr, Hors_Limites}});
+    Verifie_Chaines({{"FILE_EOF(7)", "0"}, {"FILE_EOF(8)", nullptr, Hors_Limites}});
 }
 
 TEST_F(FonctionsFichiers, LignesDeFichierTexte) {
     Texte(1, "ab\r\ncd\n\r\nlast\r");
     Texte(2, "", "W");
-    Verifie({
+    Verifie_Chaines({
         {"FILE_READ$(1)", "ab"},
         {"FILE_READ$(1)", ""}, // the position stays at the line end
         {"FILE_READLN$(1)", ""},
@@ -115,7 +95,7 @@ TEST_F(FonctionsFichiers, OctetsEtPositionDeFichierBinaire) {
     Binaire(1, "\x0a\x14\x1e");
     Binaire(2, "abcd", "W");
     std::fputc('e', Flux_Fichiers_Binaires[2]); // still in the stream's buffer
-    Verifie({
+    Verifie_Chaines({
         {"FILEBIN_SIZE(1)", "3"},
         {"FILEBIN_POS(1)", "0"},
         {"FILEBIN_READ(1)", "10"},
@@ -138,7 +118,7 @@ TEST_F(FonctionsFichiers, OctetsEtPositionDeFichierBinaire) {
 TEST_F(FonctionsFichiers, OctetsEnHexadecimal) {
     Binaire(1, std::string("\x00\xab\xff", 3));
     Binaire(2, "", "W");
-    Verifie({
+    Verifie_Chaines({
         {"FILEBIN_HEXA_READ$(1,3)", "00ABFF"},
         {"FILEBIN_HEXA_READ$(1,2)", "0000"}, // past the end
         {"FILEBIN_HEXA_READ$(1,2001)", nullptr, "Value must be between 1 and 2000"},
@@ -186,10 +166,10 @@ TEST_F(FonctionsFichiers, MemoireDesVariables) {
         for (const Lecture& l : lectures) {
             const std::string x =
                 std::string(l.fonction) + "(" + l.adresse + "+" + l.decalage + ")";
-            Verifie({x.c_str(), normal ? l.normal : l.inverse, "Error in function"});
+            Verifie_Chaine({x.c_str(), normal ? l.normal : l.inverse, "Error in function"});
         }
     }
-    Verifie({
+    Verifie_Chaines({
         {"PEEK(0)", nullptr, "Error in function"},
         {"PEEK(-4)", nullptr, "Error in function"},
         {"PEEK(1.5)", nullptr, "Error in function"},
@@ -197,12 +177,12 @@ TEST_F(FonctionsFichiers, MemoireDesVariables) {
     // A freed block is not read.
     Libere_Variable(b);
     const std::string libere = "PEEK(" + e + ")";
-    Verifie({libere.c_str(), nullptr, "Error in function"});
+    Verifie_Chaine({libere.c_str(), nullptr, "Error in function"});
 }
 
 TEST_F(FonctionsFichiers, LibrairiesEtLigneDeCommande) {
     Table_LIBRARY[3].Fichier = "libm.so.6";
-    Verifie({
+    Verifie_Chaines({
         {"LIBRARY$(3)", "libm.so.6"},
         {"LIBRARY$(4)", "_"},
         {"LIBRARY$(10000)", "_"}, // beyond the table's size
@@ -213,7 +193,7 @@ TEST_F(FonctionsFichiers, LibrairiesEtLigneDeCommande) {
     const QStringList arguments = QCoreApplication::arguments();
     const std::string moi = cp1252::Depuis_QString(QCoreApplication::applicationFilePath());
     const std::string apres = arguments.size() > 2 ? cp1252::Depuis_QString(arguments[2]) : "";
-    Verifie({
+    Verifie_Chaines({
         {"PARAM_VALUE$(0)", moi.c_str()},
         {"PARAM_VALUE$(-0.4)", moi.c_str()},
         {"PARAM_VALUE$(1.5)", apres.c_str()}, // ties to even: parameter 2
@@ -227,7 +207,7 @@ TEST_F(FonctionsFichiers, DetailsEnFrancais) {
     Langue = 2;
     Binaire(1, "", "W");
     Binaire(2, "");
-    Verifie({
+    Verifie_Chaines({
         {"FILE_EOF(0)", nullptr, "Num\xE9ro de FICHIER hors limites"},
         {"FILE_EOF(1)", nullptr,
          "Num\xE9ro de FICHIER non d\xE9"

@@ -6,27 +6,14 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/expression_cases.h"
 
 namespace {
 
 class Fonctions_Numeriques : public NoyauTest {};
 
-struct Cas {
-    const char* expression;
-    const char* resultat; // nullptr: fails with `detail`
-    const char* detail = "";
-};
-
-void Verifie(const Cas& c) {
-    Evalue_Expression_Numerique(c.expression);
-    if (!c.resultat) {
-        EXPECT_TRUE(Erreur_Expression) << c.expression;
-        EXPECT_EQ(Texte_Erreur_Expression, c.detail) << c.expression;
-        return;
-    }
-    ASSERT_FALSE(Erreur_Expression) << c.expression << ": " << Texte_Erreur_Expression;
-    EXPECT_EQ(Texte_Resultat(), c.resultat) << c.expression;
-}
+using Cas = Cas_Expression;
+constexpr auto Verifie = Verifie_Numerique;
 
 const Cas cas_radians[] = {
     {"ABS(-0.5)", "0.5"},
@@ -102,9 +89,13 @@ const Cas cas_radians[] = {
     {"SQR(SQR(16))+1", "3"},
 };
 
-TEST_F(Fonctions_Numeriques, EnRadians) {
-    for (const Cas& c : cas_radians) Verifie(c);
+using EnRadians = Table_Sur<Fonctions_Numeriques, Cas>;
+
+TEST_P(EnRadians, Resultat) {
+    Verifie(GetParam());
 }
+
+TABLE_DE_CAS(Fonctions_Numeriques, EnRadians, cas_radians);
 
 TEST_F(Fonctions_Numeriques, EnDegres) {
     Contexte.Mode_Radians = false;

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/low_memory.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/expression_cases.h"
 
 namespace {
 
@@ -27,22 +28,8 @@ class Fonctions_Texte : public NoyauTest {
     }
 };
 
-struct Cas {
-    std::string expression;
-    const char* resultat; // nullptr: fails with `detail`
-    const char* detail = "";
-};
-
-void Verifie(const Cas& c) {
-    const std::string r = Evalue_Expression_Chaine(c.expression);
-    if (!c.resultat) {
-        EXPECT_TRUE(Erreur_Expression) << c.expression << " gave " << r;
-        EXPECT_EQ(Texte_Erreur_Expression, c.detail) << c.expression;
-        return;
-    }
-    ASSERT_FALSE(Erreur_Expression) << c.expression << ": " << Texte_Erreur_Expression;
-    EXPECT_EQ(r, c.resultat) << c.expression;
-}
+using Cas = Cas_Expression;
+constexpr auto Verifie = Verifie_Chaine;
 
 // An evaluation that succeeds, as a number.
 double Valeur(const std::string& expression) {

@@ -25,18 +25,13 @@
 #include "kernel/objects.h"
 #include "tests/executor/one_statement.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/expression_cases.h"
 
 namespace {
 
 constexpr const char* Hors_Limites = "OBJECT number out of range";
 constexpr const char* Non_Cree = "OBJECT does not exist (not created)";
 constexpr const char* Refuse = "Not successful function for this kind of OBJECT";
-
-struct Cas {
-    const char* expression;
-    const char* resultat; // nullptr: fails with `detail`
-    const char* detail = "";
-};
 
 class RequetesObjets : public NoyauTest {
   protected:
@@ -51,18 +46,6 @@ class RequetesObjets : public NoyauTest {
         EXPECT_FALSE(Erreur_Expression) << expression << ": " << Texte_Erreur_Expression;
         return v;
     }
-    static void Verifie(std::initializer_list<Cas> cas) {
-        for (const Cas& c : cas) {
-            const std::string resultat = Evalue_Expression_Chaine(c.expression);
-            if (!c.resultat) {
-                EXPECT_TRUE(Erreur_Expression) << c.expression << " gave " << resultat;
-                EXPECT_EQ(Texte_Erreur_Expression, c.detail) << c.expression;
-                continue;
-            }
-            EXPECT_FALSE(Erreur_Expression) << c.expression << ": " << Texte_Erreur_Expression;
-            EXPECT_EQ(resultat, c.resultat) << c.expression;
-        }
-    }
     static void Souris(QWidget* w, QEvent::Type type, Qt::MouseButton bouton, QPoint p) {
         QMouseEvent e(type, p, w->mapToGlobal(p), bouton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : bouton, Qt::NoModifier);
@@ -72,7 +55,7 @@ class RequetesObjets : public NoyauTest {
 
 TEST_F(RequetesObjets, LesRequetesDuRegistre) {
     Cree({"BUTTON 2", "PANEL 5", "COMMAND_TARGET_IS 5", "BUTTON 6", "EDIT 7", "DELETE 7"});
-    Verifie({
+    Verifie_Chaines({
         {"OBJECT_EXISTS(0)", "1"},
         {"OBJECT_EXISTS(-1)", "0"},
         {"OBJECT_EXISTS(36)", "0"}, // one above the highest number
@@ -135,7 +118,7 @@ TEST_F(RequetesObjets, LesTroisEchecsDuControleEtLeurTexteFrancais) {
 TEST_F(RequetesObjets, LesGenresServisEtRefuses) {
     Cree({"BUTTON 1", "TAB 2", "TIMER 3", "MEMO_RICH 4", "LIST 5", "OPTION 6", "DLIST 7", "IMAGE 8",
           "ALPHA 9", "PICTURE 10", "FORM 11", "CONTAINER_OPTION 12"});
-    Verifie({
+    Verifie_Chaines({
         {"SHOW(2)", "0"}, // a page outside a CONTAINER_TAB stays hidden
         {"HIDE(2)", "1"},
         {"ACTIVE(2)", "1"},
@@ -185,7 +168,7 @@ TEST_F(RequetesObjets, EtatEtPlaceSontLesDrapeauxPropresDuComposant) {
     W(2)->resize(30, 40);
     W(4)->hide();
     W(4)->setEnabled(false);
-    Verifie({
+    Verifie_Chaines({
         {"SHOW(2)", "1"}, // on a hidden, disabled form
         {"ACTIVE(2)", "1"},
         {"SHOW(1)", "0"},
@@ -215,7 +198,7 @@ TEST_F(RequetesObjets, CochesPagesEtGroupesDOptions) {
           "CONTAINER_OPTION 10", "PARENT 9,10"});
     W<QCheckBox>(1)->setChecked(true);
     W<QRadioButton>(9)->setChecked(true); // of the other group
-    Verifie({
+    Verifie_Chaines({
         {"CHECKED(1)", "1"},
         {"CHECKED(3)", "1"}, // the first page is the current one
         {"CHECKED(4)", "0"},
@@ -225,7 +208,7 @@ TEST_F(RequetesObjets, CochesPagesEtGroupesDOptions) {
     });
     W<QTabWidget>(2)->setCurrentIndex(1);
     W<QRadioButton>(8)->setChecked(true);
-    Verifie({
+    Verifie_Chaines({
         {"CHECKED(3)", "0"},
         {"CHECKED(4)", "1"},
         {"SHOW(3)", "0"},
@@ -241,7 +224,7 @@ TEST_F(RequetesObjets, LireUnClicLEfface) {
     W<QPushButton>(1)->click();
     Table_Objets[0].Clique = 1;
     Table_Objets[0].Double_Clique = 1;
-    Verifie({
+    Verifie_Chaines({
         {"CLICKED(1) + CLICKED(1)", "1"},
         {"CLICKED(1)", "0"},
         {"CLICKED(2)", "0"},
@@ -261,7 +244,7 @@ TEST_F(RequetesObjets, LaSourisDejaLueEstEffacee) {
     Table_Objets[2].Gauche_Appuye = Table_Objets[3].Gauche_Appuye = 1;
     Table_Objets[4].Gauche_Appuye = 1;
     Table_Objets[0].Souris_X = 40;
-    Verifie({
+    Verifie_Chaines({
         {"MOUSE_LEFT_DOWN(1)", "1"},
         {"MOUSE_LEFT_DOWN(1)", "0"},
         {"MOUSE_LEFT_UP(1)", "1"},
@@ -302,7 +285,7 @@ TEST_F(RequetesObjets, ComptesSelectionsCurseursEtGrilles) {
     W(5)->findChild<QLineEdit*>()->setCursorPosition(2);
     W<QSlider>(6)->setValue(7);
     dynamic_cast<Objet_DLIST*>(Table_Objets[8].Composant)->textes = {"p", "q"};
-    Verifie({
+    Verifie_Chaines({
         {"COUNT(1)", "3"}, // the empty line after the last line end is none
         {"COUNT(9)", "0"},
         {"CARET_X_POSITION(1)", "0"},
@@ -340,7 +323,7 @@ TEST_F(RequetesObjets, LesTextesDesObjets) {
           "SELECT_TEXT 2,2,3", "ITEM_ADD 3,\"a\"", "ITEM_ADD 4,\"x\"", "ITEM_SELECT 4,1",
           "CAPTION 6,\"OK\"", "CAPTION 0,\"Main\"", "ITEM_ADD 7,\"d\""});
     Cree({"GRID_WRITE 5,1,1,\"top left\""});
-    Verifie({
+    Verifie_Chaines({
         {"CAPTION$(0)", "Main"},
         {"CAPTION$(6)", "OK"},
         {"CAPTION$(2)", nullptr, Refuse},

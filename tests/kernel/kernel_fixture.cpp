@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "kernel/errors.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
+#include "kernel/run.h"
 #include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
@@ -64,3 +66,17 @@ void NoyauTest::Programme(const std::vector<std::string>& lignes) {
 std::string NoyauTest::Lit_Fichier(const std::string& chemin) { return ::Lit_Fichier(chemin); }
 
 std::vector<std::string> NoyauTest::Boites() const { return Lit_Journal_Boites(journal_boites_); }
+
+void LancementTest::Lance(const std::vector<std::string>& source) {
+    std::ofstream(journal_boites_, std::ios::trunc);
+    Programme(source);
+    Lance_Programme();
+}
+
+void LancementTest::Verifie_Arret(const std::vector<std::string>& source,
+                                  const std::vector<std::string>& boites) {
+    Lance(source);
+    EXPECT_TRUE(Programme_Arrete);
+    EXPECT_TRUE(Instructions_Executees.empty());
+    EXPECT_EQ(Boites(), boites);
+}

@@ -30,3 +30,14 @@ class NoyauTest : public testing::Test {
     std::string dossier_; // a fresh folder for the test's files
     std::string journal_boites_;
 };
+
+// Programs run by the driver, from the passes on.
+class LancementTest : public NoyauTest {
+  protected:
+    // Runs the program; Boites() then holds the boxes of this run only.
+    void Lance(const std::vector<std::string>& source);
+    // The passes refuse the program: it stops before any statement runs, with
+    // these boxes.
+    void Verifie_Arret(const std::vector<std::string>& source,
+                       const std::vector<std::string>& boites);
+};

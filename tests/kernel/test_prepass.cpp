@@ -6,6 +6,7 @@
 #include "kernel/prepass.h"
 #include "tests/editor/standin.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/case_table.h"
 
 namespace {
 
@@ -58,14 +59,18 @@ const Cas cas_decoupe[] = {
     {"chaine ouverte sans deux-points", {"PRINT \"abc"}, {"PRINT \"abc"}, {"1"}},
 };
 
-TEST_F(PrePasse, DecoupeLesInstructions) {
-    for (const Cas& c : cas_decoupe) {
-        Prepare(c.source);
-        EXPECT_FALSE(Programme_Arrete) << c.nom;
-        EXPECT_EQ(Contexte.Programme_Prepare, c.instructions) << c.nom;
-        EXPECT_EQ(Contexte.Numeros_Lignes_Source, c.numeros) << c.nom;
-    }
+CAS_NOMMES_PAR(Cas, nom)
+using Decoupe = Table_Sur<PrePasse, Cas>;
+
+TEST_P(Decoupe, LesInstructions) {
+    const Cas& c = GetParam();
+    Prepare(c.source);
+    EXPECT_FALSE(Programme_Arrete);
+    EXPECT_EQ(Contexte.Programme_Prepare, c.instructions);
+    EXPECT_EQ(Contexte.Numeros_Lignes_Source, c.numeros);
 }
+
+TABLE_DE_CAS(PrePasse, Decoupe, cas_decoupe);
 
 TEST_F(PrePasse, ChaineNonFermeeArreteEnModeAutonome) {
     for (int langue : {1, 2}) {

@@ -2,30 +2,21 @@
 // calls out of expressions into call statements with hidden result variables.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/run.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/case_table.h"
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 
-class TablesProcedures : public NoyauTest {
-  protected:
-    // Runs the program; Boites() then holds the boxes of this run only.
-    void Lance(const Lignes& source) {
-        std::ofstream(journal_boites_, std::ios::trunc);
-        Programme(source);
-        Lance_Programme();
-    }
-};
+class TablesProcedures : public LancementTest {};
 
 // The entry's parameters as "NAME:kind", and the variables they declared.
 Lignes Parametres(const Tableau_Procedure& e) {
@@ -131,15 +122,14 @@ const Cas_Erreur cas_erreurs[] = {
      "(214) Not correct function parameter. Line : 1"},
 };
 
-TEST_F(TablesProcedures, ErreursDesEntetes) {
-    for (const Cas_Erreur& c : cas_erreurs) {
-        SCOPED_TRACE(c.nom);
-        Lance(c.source);
-        EXPECT_TRUE(Programme_Arrete);
-        EXPECT_TRUE(Instructions_Executees.empty());
-        EXPECT_EQ(Boites(), Lignes{c.boite});
-    }
+CAS_NOMMES_PAR(Cas_Erreur, nom)
+using ErreurDEntete = Table_Sur<TablesProcedures, Cas_Erreur>;
+
+TEST_P(ErreurDEntete, ArreteLeProgramme) {
+    Verifie_Arret(GetParam().source, {GetParam().boite});
 }
+
+TABLE_DE_CAS(TablesProcedures, ErreurDEntete, cas_erreurs);
 
 TEST_F(TablesProcedures, LesPlusGrandsEntetesAdmis) {
     Lance({"END", Entete("SUB P", 255), "END_SUB", Entete("FNC Q", 254), "END_FNC"});
@@ -205,32 +195,34 @@ const Cas_Hissage cas_hissage[] = {
       "0"}},
 };
 
-TEST_F(TablesProcedures, LesAppelsSortentDesExpressions) {
-    for (const Cas_Hissage& c : cas_hissage) {
-        SCOPED_TRACE(c.nom);
-        Lignes source = c.source;
-        source.insert(source.end(), fonctions.begin(), fonctions.end());
-        Lance(source);
-        ASSERT_TRUE(Boites().empty());
-        Lignes attendu = c.programme;
-        attendu.insert(attendu.end(), fonctions.begin(), fonctions.end());
-        EXPECT_EQ(Contexte.Programme_Prepare, attendu);
-        // Every statement keeps the line of the statement it came from.
-        Lignes numeros;
-        for (size_t i = 0; i < attendu.size(); ++i)
-            numeros.push_back(
-                std::to_string(i < c.programme.size() ? 1 : i - c.programme.size() + 2));
-        if (c.source.size() == 1) {
-            EXPECT_EQ(Contexte.Numeros_Lignes_Source, numeros);
-        }
-        // The FNC entries follow their headers.
-        for (int32_t n = 1; n <= Nombre_FNC; ++n) {
-            EXPECT_EQ(Contexte.Programme_Prepare[size_t(Table_FNC[n].Ligne_Debut)].substr(0, 4),
-                      "FNC ");
-            EXPECT_EQ(Contexte.Programme_Prepare[size_t(Table_FNC[n].Ligne_Fin)], "END_FNC");
-        }
+CAS_NOMMES_PAR(Cas_Hissage, nom)
+using AppelsHisses = Table_Sur<TablesProcedures, Cas_Hissage>;
+
+TEST_P(AppelsHisses, SortentDesExpressions) {
+    const Cas_Hissage& c = GetParam();
+    Lignes source = c.source;
+    source.insert(source.end(), fonctions.begin(), fonctions.end());
+    Lance(source);
+    ASSERT_TRUE(Boites().empty());
+    Lignes attendu = c.programme;
+    attendu.insert(attendu.end(), fonctions.begin(), fonctions.end());
+    EXPECT_EQ(Contexte.Programme_Prepare, attendu);
+    // Every statement keeps the line of the statement it came from.
+    Lignes numeros;
+    for (size_t i = 0; i < attendu.size(); ++i)
+        numeros.push_back(std::to_string(i < c.programme.size() ? 1 : i - c.programme.size() + 2));
+    if (c.source.size() == 1) {
+        EXPECT_EQ(Contexte.Numeros_Lignes_Source, numeros);
+    }
+    // The FNC entries follow their headers.
+    for (int32_t n = 1; n <= Nombre_FNC; ++n) {
+        EXPECT_EQ(Contexte.Programme_Prepare[size_t(Table_FNC[n].Ligne_Debut)].substr(0, 4),
+                  "FNC ");
+        EXPECT_EQ(Contexte.Programme_Prepare[size_t(Table_FNC[n].Ligne_Fin)], "END_FNC");
     }
 }
+
+TABLE_DE_CAS(TablesProcedures, AppelsHisses, cas_hissage);
 
 TEST_F(TablesProcedures, UnAppelJusteAvantUnEnteteDecaleLaTableFNC) {
     Lance({"FNC F(X)", "END_FNC", "A = F(1)", "FNC G(X)", "B = F(2)", "END_FNC"});

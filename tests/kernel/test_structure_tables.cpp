@@ -2,30 +2,21 @@
 // the balance errors, the CASE values, and the WHILE re-entry after FNC calls.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "kernel/run.h"
 #include "kernel/tables.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/case_table.h"
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 using Indices = std::vector<std::vector<int32_t>>;
 
-class TablesStructures : public NoyauTest {
-  protected:
-    // Runs the program; Boites() then holds the boxes of this run only.
-    void Lance(const Lignes& source) {
-        std::ofstream(journal_boites_, std::ios::trunc);
-        Programme(source);
-        Lance_Programme();
-    }
-};
+class TablesStructures : public LancementTest {};
 
 Indices Entrees_IF() {
     Indices e;
@@ -115,14 +106,17 @@ const Cas_Table cas_tables[] = {
      {{0, 2, 1, 12}}},
 };
 
-TEST_F(TablesStructures, LesStructuresSontAppariees) {
-    for (const Cas_Table& c : cas_tables) {
-        SCOPED_TRACE(c.nom);
-        Lance(c.source);
-        EXPECT_TRUE(Boites().empty());
-        EXPECT_EQ(c.entrees(), c.attendu);
-    }
+CAS_NOMMES_PAR(Cas_Table, nom)
+using StructuresAppariees = Table_Sur<TablesStructures, Cas_Table>;
+
+TEST_P(StructuresAppariees, Entrees) {
+    const Cas_Table& c = GetParam();
+    Lance(c.source);
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_EQ(c.entrees(), c.attendu);
 }
+
+TABLE_DE_CAS(TablesStructures, StructuresAppariees, cas_tables);
 
 TEST_F(TablesStructures, LesEntreesFORPartentDesValeursParDefaut) {
     Lance({"FOR I=1 TO 9 STEP 3", "NEXT I"});
@@ -174,15 +168,14 @@ const Cas_Erreur cas_erreurs[] = {
      {"(23) Two CASE with the Same value"}},
 };
 
-TEST_F(TablesStructures, ErreursDeStructure) {
-    for (const Cas_Erreur& c : cas_erreurs) {
-        SCOPED_TRACE(c.nom);
-        Lance(c.source);
-        EXPECT_TRUE(Programme_Arrete);
-        EXPECT_TRUE(Instructions_Executees.empty());
-        EXPECT_EQ(Boites(), c.boites);
-    }
+CAS_NOMMES_PAR(Cas_Erreur, nom)
+using ErreurDeStructure = Table_Sur<TablesStructures, Cas_Erreur>;
+
+TEST_P(ErreurDeStructure, ArreteLeProgramme) {
+    Verifie_Arret(GetParam().source, GetParam().boites);
 }
+
+TABLE_DE_CAS(TablesStructures, ErreurDeStructure, cas_erreurs);
 
 TEST_F(TablesStructures, IFOuvertEnFrancais) {
     Langue = 2;
@@ -265,19 +258,22 @@ const Cas_Reentree cas_reentree[] = {
      1},
 };
 
-TEST_F(TablesStructures, LaReentreeDuWHILERefaitSesAppels) {
-    for (const Cas_Reentree& c : cas_reentree) {
-        SCOPED_TRACE(c.nom);
-        Lignes source = c.avant;
-        source.insert(source.end(), {c.condition, "END_WHILE", "END", "FNC F(A)", "END_FNC",
-                                     "FNC G(A)", "END_FNC"});
-        Lance(source);
-        ASSERT_TRUE(Boites().empty());
-        ASSERT_EQ(Nombre_WHILE, 1);
-        const Tableau_WHILE& w = Table_WHILE[1];
-        EXPECT_EQ(Contexte.Programme_Prepare[size_t(w.Ligne_WHILE)].substr(0, 6), "WHILE ");
-        EXPECT_EQ(w.Ligne_WHILE - w.Ligne_Reentree, c.appels);
-    }
+CAS_NOMMES_PAR(Cas_Reentree, nom)
+using ReentreeDuWHILE = Table_Sur<TablesStructures, Cas_Reentree>;
+
+TEST_P(ReentreeDuWHILE, RefaitSesAppels) {
+    const Cas_Reentree& c = GetParam();
+    Lignes source = c.avant;
+    source.insert(source.end(), {c.condition, "END_WHILE", "END", "FNC F(A)", "END_FNC",
+                                 "FNC G(A)", "END_FNC"});
+    Lance(source);
+    ASSERT_TRUE(Boites().empty());
+    ASSERT_EQ(Nombre_WHILE, 1);
+    const Tableau_WHILE& w = Table_WHILE[1];
+    EXPECT_EQ(Contexte.Programme_Prepare[size_t(w.Ligne_WHILE)].substr(0, 6), "WHILE ");
+    EXPECT_EQ(w.Ligne_WHILE - w.Ligne_Reentree, c.appels);
 }
+
+TABLE_DE_CAS(TablesStructures, ReentreeDuWHILE, cas_reentree);
 
 } // namespace

@@ -172,6 +172,34 @@ TEST(MessagesTrame, ReaderRefusesOversizedTruncatedAndSlowFrames) {
     }
 }
 
+// A descriptor is closed once: by the move assignment over its owner, or by
+// Ferme; a moved-from owner closes nothing, even the number once reused; closing
+// keeps errno.
+TEST(MessagesDescripteur, ClosesExactlyOnceAndKeepsErrno) {
+    const auto ouvert = [](int fd) { return fcntl(fd, F_GETFD) != -1; };
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    int reprise = -1;
+    {
+        Descripteur_Unique a(fds[0]);
+        Descripteur_Unique b(std::move(a));
+        EXPECT_FALSE(a);
+        EXPECT_EQ(b.Valeur(), fds[0]);
+        Descripteur_Unique c(fds[1]);
+        c = std::move(b);
+        EXPECT_FALSE(ouvert(fds[1]));
+        EXPECT_TRUE(ouvert(fds[0]));
+        errno = EAGAIN;
+        c.Ferme();
+        EXPECT_EQ(errno, EAGAIN);
+        EXPECT_FALSE(ouvert(fds[0]));
+        c.Ferme();
+        reprise = dup(STDERR_FILENO); // takes the lowest free number: a closed one
+    }
+    EXPECT_TRUE(ouvert(reprise));
+    close(reprise);
+}
+
 TEST(MessagesCharges, CopydataAndRegisteredPayloads) {
     Trame c = Copydata(40, "PRINT 1\r\n");
     EXPECT_EQ(c.message, WM_COPYDATA);
@@ -282,14 +310,13 @@ TEST_F(Messages, FramesCrossARealSocketWithTheirReplies) {
     std::vector<Trame> recues;
     std::thread recepteur([&] {
         while (recues.size() < trames.size()) {
-            int fd = ecoute.Accepte(5000);
-            if (fd < 0) return;
+            Descripteur_Unique fd = ecoute.Accepte(5000);
+            if (!fd) return;
             Trame t;
-            if (Lit_Trame(fd, t, 5000)) {
-                Ecrit_Reponse(fd, t.wParam + int64_t(t.donnees.size()));
+            if (Lit_Trame(fd.Valeur(), t, 5000)) {
+                Ecrit_Reponse(fd.Valeur(), t.wParam + int64_t(t.donnees.size()));
                 recues.push_back(std::move(t));
             }
-            close(fd);
         }
     });
     for (const Trame& t : trames) {
@@ -351,11 +378,10 @@ TEST_F(Messages, SenderGivesUpWhenNoReplyComes) {
         std::atomic<bool> fini{false};
         std::thread muet([&] {
             if (!accepte) return;
-            int fd = ecoute.Accepte(5000);
+            Descripteur_Unique fd = ecoute.Accepte(5000);
             Trame t;
-            Lit_Trame(fd, t, 5000);
+            Lit_Trame(fd.Valeur(), t, 5000);
             while (!fini) std::this_thread::sleep_for(10ms);
-            close(fd);
         });
         auto debut = Horloge::now();
         int64_t resultat = 99;
@@ -365,7 +391,8 @@ TEST_F(Messages, SenderGivesUpWhenNoReplyComes) {
         EXPECT_LT(Ms_Depuis(debut), 3000);
         fini = true;
         muet.join();
-        for (int fd; (fd = ecoute.Accepte(0)) >= 0;) close(fd); // the abandoned connection
+        while (ecoute.Accepte(0)) {
+        } // the abandoned connection, closed
     }
 }
 

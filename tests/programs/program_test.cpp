@@ -104,6 +104,15 @@ void ProgrammeTest::Verifie_Sorties(const std::vector<Cas_Sortie>& cas) {
     }
 }
 
+void ProgrammeFichiers::Verifie_Fichiers() {
+    const Cas_Fichiers& c = GetParam();
+    for (const auto& [nom, contenu] : c.avant)
+        std::ofstream(dossier_ + "/" + nom, std::ios::binary) << contenu;
+    EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);
+    for (const auto& [nom, contenu] : c.apres)
+        EXPECT_EQ(Lit_Fichier(dossier_ + "/" + nom), contenu) << nom;
+}
+
 bool ProgrammeTest::Affichage_X() {
     return std::getenv("DISPLAY") &&
            std::system("command -v xwininfo xprop import >/dev/null") == 0;

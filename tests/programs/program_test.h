@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/editor/standin.h"
+#include "tests/support/case_table.h"
 
 using namespace std::chrono_literals;
 using Lignes = std::vector<std::string>;
@@ -66,3 +67,29 @@ class ProgrammeTest : public testing::Test {
     std::string dossier_;
     std::unique_ptr<editeur::Substitut> editeur_;
 };
+
+// A program in a folder of its own: the files there before the run, the
+// notifications the editor receives, and the files the run leaves.
+using Fichiers = std::vector<std::pair<const char*, std::string>>;
+struct Cas_Fichiers {
+    const char* nom;
+    Fichiers avant;
+    Lignes programme;
+    Lignes notifications;
+    Fichiers apres;
+};
+CAS_NOMMES_PAR(Cas_Fichiers, nom)
+
+class ProgrammeFichiers : public Table_Sur<ProgrammeTest, Cas_Fichiers> {
+  protected:
+    // Runs the case's program among its files and checks what it leaves.
+    void Verifie_Fichiers();
+};
+
+// A program text and the notifications the editor receives for it.
+struct Cas_Programme {
+    const char* nom;
+    const char* programme;
+    Lignes notifications;
+};
+CAS_NOMMES_PAR(Cas_Programme, nom)

@@ -2,46 +2,15 @@
 // back in the program's folder, and the errors the editor receives.
 #include "tests/programs/program_test.h"
 
-#include <cctype>
-#include <fstream>
-
-#include "tests/support/program_files.h"
-
 namespace {
 
-// Name and contents of a file in the program's folder.
-using Fichiers = std::vector<std::pair<const char*, std::string>>;
-
-// One program in a folder of its own: the files there before the run, the
-// notifications the editor receives, and the files the run leaves.
-struct Cas {
-    const char* nom;
-    Fichiers avant;
-    Lignes programme;
-    Lignes notifications;
-    Fichiers apres;
-};
-
-class FichiersBinaires : public ProgrammeTest, public testing::WithParamInterface<Cas> {};
+class FichiersBinaires : public ProgrammeFichiers {};
 
 TEST_P(FichiersBinaires, Programme) {
-    const Cas& c = GetParam();
-    for (const auto& [nom, contenu] : c.avant)
-        std::ofstream(dossier_ + "/" + nom, std::ios::binary) << contenu;
-    EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);
-    for (const auto& [nom, contenu] : c.apres)
-        EXPECT_EQ(Lit_Fichier(dossier_ + "/" + nom), contenu) << nom;
+    Verifie_Fichiers();
 }
 
-// The case's name with its blanks and quotes as underscores, as test names want.
-std::string Nom_Du_Cas(const testing::TestParamInfo<Cas>& info) {
-    std::string nom = info.param.nom;
-    for (char& c : nom)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return nom;
-}
-
-const Cas cas_reussis[] = {
+const Cas_Fichiers cas_reussis[] = {
     {"ecriture puis relecture",
      {},
      {
@@ -137,9 +106,9 @@ const Cas cas_reussis[] = {
      {{"out.bin", "AB"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Reussis, FichiersBinaires, testing::ValuesIn(cas_reussis), Nom_Du_Cas);
+TABLE_DE_CAS(Reussis, FichiersBinaires, cas_reussis);
 
-const Cas cas_erreurs[] = {
+const Cas_Fichiers cas_erreurs[] = {
     {"ouverture d'un fichier absent",
      {},
      {"FILEBIN_OPEN_READ 1,\"missing.bin\""},
@@ -182,6 +151,6 @@ const Cas cas_erreurs[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Erreurs, FichiersBinaires, testing::ValuesIn(cas_erreurs), Nom_Du_Cas);
+TABLE_DE_CAS(Erreurs, FichiersBinaires, cas_erreurs);
 
 } // namespace

@@ -56,6 +56,7 @@ struct Cas {
     const char* instruction;
     const char* notification;
 };
+CAS_NOMMES_PAR(Cas, nom)
 
 // Each refused statement ends the run with its error; the files stay as they were.
 const Cas cas_erreurs[] = {
@@ -82,21 +83,22 @@ const Cas cas_erreurs[] = {
     {"dossier inconnu", "DIR_CHANGE \"none\"", "1/(161) Unknown directory"},
 };
 
-TEST_F(OperationsFichiers, ErreursRecuesParLEditeur) {
-    for (const Cas& c : cas_erreurs) {
-        SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(Nouvel_Editeur());
-        Ecrit("a.txt", "alpha");
-        Ecrit("b.txt", "beta");
-        fs::create_directories(Chemin("full"));
-        Ecrit("full/kept.txt", "kept");
-        EXPECT_EQ(Execute(Joint({c.instruction, "TERMINATE"})), Lignes{c.notification});
-        EXPECT_EQ(Lit_Fichier(Chemin("a.txt")), "alpha");
-        EXPECT_EQ(Lit_Fichier(Chemin("b.txt")), "beta");
-        EXPECT_EQ(Lit_Fichier(Chemin("full/kept.txt")), "kept");
-        EXPECT_FALSE(fs::exists(Chemin("c.txt")));
-        EXPECT_FALSE(fs::exists(Chemin("none")));
-    }
+using OperationRefusee = Table_Sur<OperationsFichiers, Cas>;
+
+TEST_P(OperationRefusee, ErreurRecueParLEditeur) {
+    const Cas& c = GetParam();
+    Ecrit("a.txt", "alpha");
+    Ecrit("b.txt", "beta");
+    fs::create_directories(Chemin("full"));
+    Ecrit("full/kept.txt", "kept");
+    EXPECT_EQ(Execute(Joint({c.instruction, "TERMINATE"})), Lignes{c.notification});
+    EXPECT_EQ(Lit_Fichier(Chemin("a.txt")), "alpha");
+    EXPECT_EQ(Lit_Fichier(Chemin("b.txt")), "beta");
+    EXPECT_EQ(Lit_Fichier(Chemin("full/kept.txt")), "kept");
+    EXPECT_FALSE(fs::exists(Chemin("c.txt")));
+    EXPECT_FALSE(fs::exists(Chemin("none")));
 }
+
+TABLE_DE_CAS(OperationsFichiers, OperationRefusee, cas_erreurs);
 
 } // namespace

@@ -14,13 +14,15 @@ namespace {
 
 class Hote : public ProgrammeTest {};
 
-struct Cas {
-    const char* nom;
-    const char* programme;
-    Lignes notifications;
-};
+using ProgrammeEnvoye = Table_Sur<ProgrammeTest, Cas_Programme>;
 
-const Cas cas_editeur[] = {
+TEST_P(ProgrammeEnvoye, ParLEditeur) {
+    const Cas_Programme& c = GetParam();
+    EXPECT_EQ(Execute(c.programme), c.notifications);
+    EXPECT_TRUE(Boites().empty());
+}
+
+const Cas_Programme cas_editeur[] = {
     {"instruction inconnue", "FOO BAR", {"1/(32) Illegal statement"}},
     {"numero de la ligne source",
      "REM start\r\n\r\n' comment\r\n  foo 1 : y\r\n",
@@ -31,14 +33,7 @@ const Cas cas_editeur[] = {
      {"2/Not correct string expression. Line : 2\n\rPRINT \"a:b"}},
 };
 
-TEST_F(Hote, ProgrammesEnvoyesParLEditeur) {
-    for (const Cas& c : cas_editeur) {
-        SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(Nouvel_Editeur());
-        EXPECT_EQ(Execute(c.programme), c.notifications);
-        EXPECT_TRUE(Boites().empty());
-    }
-}
+TABLE_DE_CAS(Hote, ProgrammeEnvoye, cas_editeur);
 
 TEST_F(Hote, UnProgrammeVideLaissePasserLeSuivant) {
     ASSERT_TRUE(Demarre_Editeur());

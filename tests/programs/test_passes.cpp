@@ -9,14 +9,18 @@ namespace {
 
 class Passes : public ProgrammeTest {};
 
-struct Cas {
-    const char* nom;
-    const char* programme;
-    Lignes notifications;
-};
-
 // Each program would write a file if it ran.
-const Cas cas_erreurs[] = {
+using ErreurDeStructure = Table_Sur<ProgrammeTest, Cas_Programme>;
+
+TEST_P(ErreurDeStructure, ArreteAvantLeRun) {
+    const Cas_Programme& c = GetParam();
+    EXPECT_EQ(Execute(c.programme), c.notifications);
+    EXPECT_FALSE(editeur_->En_Cours());
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/ran.txt"), "");
+}
+
+const Cas_Programme cas_erreurs[] = {
     {"IF laisse ouvert",
      "A = 1\r\nIF A = 1\r\nFILE_OPEN_WRITE 1, \"ran.txt\"\r\nTERMINATE",
      {"2/IF without corresponding END_IF", "-1/(6) More IF than END_IF"}},
@@ -40,16 +44,7 @@ const Cas cas_erreurs[] = {
      {"-1/(32) END_FNC not found"}},
 };
 
-TEST_F(Passes, UneErreurDeStructureArreteAvantLeRun) {
-    for (const Cas& c : cas_erreurs) {
-        SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(Nouvel_Editeur());
-        EXPECT_EQ(Execute(c.programme), c.notifications);
-        EXPECT_FALSE(editeur_->En_Cours());
-        EXPECT_TRUE(Boites().empty());
-        EXPECT_EQ(Lit_Fichier(dossier_ + "/ran.txt"), "");
-    }
-}
+TABLE_DE_CAS(Passes, ErreurDeStructure, cas_erreurs);
 
 // Call statements hoisted out of the expressions: every call's value, and a
 // WHILE whose condition calls a function inside a function's arguments runs the

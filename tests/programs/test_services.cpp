@@ -35,46 +35,45 @@ struct Cas {
     Lignes notifications;
     std::string sortie; // out.txt after the run
 };
+CAS_NOMMES_PAR(Cas, nom)
 
-TEST_F(ProgrammesServices, Programmes) {
-    const Cas cas[] = {
-        {"angles et separateur",
-         {"FILE_OPEN_WRITE 1,\"out.txt\"", "DEGREES", "FILE_WRITELN 1,SIN(90)", "RADIANS",
-          "FILE_WRITELN 1,SIN(0)", "SEPARATOR_IS_COMMA", "FILE_WRITELN 1,3/2", "SEPARATOR_IS_POINT",
-          "FILE_WRITELN 1,1/4", "FILE_CLOSE 1", "TERMINATE"},
-         {},
-         "1\r\n0\r\n1,5\r\n0.25\r\n"},
-        {"message en francais",
-         {"ERROR_FRENCH", "WAIT 0"},
-         {"2/(57) La valeur de WAIT doit \xEAtre comprise entre 1 et 30000"},
-         ""},
-        {"attente d'un programme",
-         {"EXECUTE_WAIT \"sleep|0.2\"", "EXECUTE_WAIT \"touch|out.txt\"", "WAIT 10", "PAUSE 10",
-          "FILE_OPEN_APPEND 1,\"out.txt\"", "FILE_WRITELN 1,\"made\"", "FILE_CLOSE 1", "TERMINATE"},
-         {},
-         "made\r\n"},
-        {"programme introuvable",
-         {"EXECUTE \"no_such_program_of_quillmark\"",
-          "EXECUTE_WAIT \"no_such_program_of_quillmark\""},
-         {"2/(97) Impossible to execute"},
-         ""},
-        {"ecriture hors des valeurs",
-         {"DIM A%", "POKE 123456,1"},
-         {"2/(79) Zero or negative value"},
-         ""},
-        {"valeur trop grande",
-         {"POKE16 1,65536"},
-         {"1/(220) Value must be between 0 and 65535"},
-         ""},
-        {"TRACE_OFF sans trace", {"TRACE_OFF"}, {"1/(147) TRACE not running"}, ""},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(Execute_Seul(c.programme), c.notifications);
-        EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), c.sortie);
-        std::filesystem::remove(dossier_ + "/out.txt");
-    }
+using ProgrammeService = Table_Sur<ProgrammesServices, Cas>;
+
+TEST_P(ProgrammeService, Programme) {
+    const Cas& c = GetParam();
+    EXPECT_EQ(Execute_Seul(c.programme), c.notifications);
+    EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), c.sortie);
 }
+
+const Cas cas[] = {
+    {"angles et separateur",
+     {"FILE_OPEN_WRITE 1,\"out.txt\"", "DEGREES", "FILE_WRITELN 1,SIN(90)", "RADIANS",
+      "FILE_WRITELN 1,SIN(0)", "SEPARATOR_IS_COMMA", "FILE_WRITELN 1,3/2", "SEPARATOR_IS_POINT",
+      "FILE_WRITELN 1,1/4", "FILE_CLOSE 1", "TERMINATE"},
+     {},
+     "1\r\n0\r\n1,5\r\n0.25\r\n"},
+    {"message en francais",
+     {"ERROR_FRENCH", "WAIT 0"},
+     {"2/(57) La valeur de WAIT doit \xEAtre comprise entre 1 et 30000"},
+     ""},
+    {"attente d'un programme",
+     {"EXECUTE_WAIT \"sleep|0.2\"", "EXECUTE_WAIT \"touch|out.txt\"", "WAIT 10", "PAUSE 10",
+      "FILE_OPEN_APPEND 1,\"out.txt\"", "FILE_WRITELN 1,\"made\"", "FILE_CLOSE 1", "TERMINATE"},
+     {},
+     "made\r\n"},
+    {"programme introuvable",
+     {"EXECUTE \"no_such_program_of_quillmark\"", "EXECUTE_WAIT \"no_such_program_of_quillmark\""},
+     {"2/(97) Impossible to execute"},
+     ""},
+    {"ecriture hors des valeurs",
+     {"DIM A%", "POKE 123456,1"},
+     {"2/(79) Zero or negative value"},
+     ""},
+    {"valeur trop grande", {"POKE16 1,65536"}, {"1/(220) Value must be between 0 and 65535"}, ""},
+    {"TRACE_OFF sans trace", {"TRACE_OFF"}, {"1/(147) TRACE not running"}, ""},
+};
+
+TABLE_DE_CAS(ProgrammesServices, ProgrammeService, cas);
 
 TEST_F(ProgrammesServices, BoitesDeMessageEtDeTest) {
     EXPECT_EQ(Execute_Seul({"APPLICATION_TITLE \"Tests\"", "MESSAGE \"Hello \" + \"you\"",

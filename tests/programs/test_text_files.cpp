@@ -2,38 +2,15 @@
 // folder, and the errors of the ten commands as the editor receives them.
 #include "tests/programs/program_test.h"
 
-#include <fstream>
-
-#include "tests/support/program_files.h"
-
 namespace {
 
-struct Fichier {
-    const char* nom;
-    std::string contenu;
-};
+class FichiersTexte : public ProgrammeFichiers {};
 
-struct Cas {
-    const char* nom;
-    std::vector<Fichier> avant; // files in the folder before the run
-    Lignes programme;
-    Lignes notifications;
-    std::vector<Fichier> apres; // files the run leaves
-};
+TEST_P(FichiersTexte, Programme) {
+    Verifie_Fichiers();
+}
 
-class FichiersTexte : public ProgrammeTest {
-  protected:
-    void Verifie(const Cas& c) {
-        SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(Nouvel_Editeur());
-        for (const Fichier& f : c.avant)
-            std::ofstream(dossier_ + "/" + f.nom, std::ios::binary) << f.contenu;
-        EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);
-        for (const Fichier& f : c.apres) EXPECT_EQ(Lit_Fichier(dossier_ + "/" + f.nom), f.contenu);
-    }
-};
-
-const Cas cas_reussis[] = {
+const Cas_Fichiers cas_reussis[] = {
     {"ecriture",
      {},
      {
@@ -112,11 +89,9 @@ const Cas cas_reussis[] = {
      {{"out.txt", "buffered\r\n"}}},
 };
 
-TEST_F(FichiersTexte, ProgrammesQuiEcriventEtLisent) {
-    for (const Cas& c : cas_reussis) Verifie(c);
-}
+TABLE_DE_CAS(QuiEcriventEtLisent, FichiersTexte, cas_reussis);
 
-const Cas cas_erreurs[] = {
+const Cas_Fichiers cas_erreurs[] = {
     {"ouverture d'un fichier absent",
      {},
      {"FILE_OPEN_READ 1,\"missing.txt\""},
@@ -185,8 +160,6 @@ const Cas cas_erreurs[] = {
      {}},
 };
 
-TEST_F(FichiersTexte, ErreursRecuesParLEditeur) {
-    for (const Cas& c : cas_erreurs) Verifie(c);
-}
+TABLE_DE_CAS(ErreursRecuesParLEditeur, FichiersTexte, cas_erreurs);
 
 } // namespace

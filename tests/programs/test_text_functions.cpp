@@ -12,18 +12,17 @@ struct Cas {
     Lignes notifications;
     const char* sortie; // out.txt after the run; nullptr: not checked
 };
+CAS_NOMMES_PAR(Cas, nom)
 
-class FonctionsTexte : public ProgrammeTest {
-  protected:
-    void Verifie(const Cas& c) {
-        SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(Nouvel_Editeur());
-        EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);
-        if (c.sortie) {
-            EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), c.sortie);
-        }
+using FonctionsTexte = Table_Sur<ProgrammeTest, Cas>;
+
+TEST_P(FonctionsTexte, Programme) {
+    const Cas& c = GetParam();
+    EXPECT_EQ(Execute(Joint(c.programme)), c.notifications);
+    if (c.sortie) {
+        EXPECT_EQ(Lit_Fichier(dossier_ + "/out.txt"), c.sortie);
     }
-};
+}
 
 const Cas cas[] = {
     {"textes",
@@ -84,8 +83,6 @@ const Cas cas[] = {
      nullptr},
 };
 
-TEST_F(FonctionsTexte, Programmes) {
-    for (const Cas& c : cas) Verifie(c);
-}
+TABLE_DE_CAS(Programmes, FonctionsTexte, cas);
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 
-
 namespace {
 
 template <typename F> double Par_Seconde(F&& evalue) {

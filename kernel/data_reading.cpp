@@ -4,8 +4,8 @@
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
+#include "platform/strings.h"
 
 namespace {
 

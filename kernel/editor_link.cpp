@@ -1,8 +1,8 @@
 #include "kernel/editor_link.h"
 
 #include "kernel/host_window.h"
-#include "platform/strings.h"
 #include "platform/messages.h"
+#include "platform/strings.h"
 
 void OnWmCopyData(uint32_t dwData, const std::string& octets) {
     if (Source_Recu || dwData != COPYDATA_SOURCE) return;

@@ -212,8 +212,8 @@ bool Fermeture_FORM0() {
         Libere_Libraries();
         return true;
     }
-    const bool refusee =
-        Recoit_Evenement(0, &Tableau_Objets::Label_ON_CLOSE, nullptr) && Contexte.Fermeture_Inactive;
+    const bool refusee = Recoit_Evenement(0, &Tableau_Objets::Label_ON_CLOSE, nullptr) &&
+                         Contexte.Fermeture_Inactive;
     if (!Contexte.Mode_Autonome) Send_To_Editor("-2/Close");
     return !refusee;
 }

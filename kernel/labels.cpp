@@ -1,8 +1,8 @@
 #include "kernel/labels.h"
 
 #include "kernel/host_window.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
+#include "platform/strings.h"
 
 void Init_Table_Labels() {
     Prochain_Label = 1;
@@ -33,8 +33,8 @@ bool Insere_Label(std::string_view nom, int32_t index) {
 bool Syntaxe_Label(std::string_view nom) {
     for (size_t i = 0; i + 1 < nom.size(); ++i) {
         const char c = nom[i];
-        const bool permis = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                            (c >= 'a' && c <= 'z') || c == '_';
+        const bool permis =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
         if (!permis) return false;
     }
     return true;

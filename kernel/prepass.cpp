@@ -4,8 +4,8 @@
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "platform/strings.h"
 #include "platform/message_box.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -51,8 +51,10 @@ bool Extrait_Gauche_DIM(std::string& liste, std::string& premier) {
     bool dans_parentheses = false;
     for (size_t i = 0; i < liste.size(); ++i) {
         const char c = liste[i];
-        if (c == '(' && !dans_parentheses) dans_parentheses = true;
-        else if (c == ')' && dans_parentheses) dans_parentheses = false;
+        if (c == '(' && !dans_parentheses)
+            dans_parentheses = true;
+        else if (c == ')' && dans_parentheses)
+            dans_parentheses = false;
         else if (c == ',' && !dans_parentheses) {
             premier = Sans_Blancs(std::string_view(liste).substr(0, i));
             liste = Sans_Blancs(std::string_view(liste).substr(i + 1));
@@ -87,5 +89,6 @@ int Extrait_Gauche_PRINT(std::string& liste, std::string& element) {
 }
 
 std::string Extract_Right_From(std::string_view texte, size_t debut) {
-    return debut >= 1 && debut <= texte.size() ? std::string(texte.substr(debut - 1)) : std::string();
+    return debut >= 1 && debut <= texte.size() ? std::string(texte.substr(debut - 1))
+                                               : std::string();
 }

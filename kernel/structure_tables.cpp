@@ -10,10 +10,10 @@
 #include "kernel/error_texts.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "platform/message_box.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "kernel/function_names.h"
 #include "kernel/host_window.h"
+#include "kernel/tables.h"
 #include "platform/strings.h"
 #include "platform/text_cache.h"
-#include "kernel/tables.h"
 
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
 uint64_t Generation_Variables = 0;

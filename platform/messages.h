@@ -16,8 +16,8 @@ namespace messages {
 constexpr uint32_t WM_COPYDATA = 0x004A;
 constexpr uint32_t WM_USER = 0x0400;
 constexpr uint32_t WM_USER_EVENT = WM_USER + 3000; // 4024
-constexpr uint32_t WM_REGISTERED = 0xC000;          // every registered message
-constexpr int Delai_Reponse_Ms = 10000;             // a sender gives up after this
+constexpr uint32_t WM_REGISTERED = 0xC000;         // every registered message
+constexpr int Delai_Reponse_Ms = 10000;            // a sender gives up after this
 
 // The owner of a file descriptor: closes it when destroyed, moves, never copies,
 // so that a descriptor is closed exactly once on every path. Closing keeps errno,

@@ -16,10 +16,10 @@
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
-#include "platform/text_cache.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
+#include "platform/text_cache.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/variables.h"
 #include "platform/strings.h"
 #include "platform/text_cache.h"
-#include "kernel/variables.h"
 
 int32_t Arrondi_Commande(double valeur) {
     const double r = std::nearbyint(valeur);

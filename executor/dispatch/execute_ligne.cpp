@@ -10,9 +10,9 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
+#include "kernel/variables.h"
 #include "platform/strings.h"
 #include "platform/text_cache.h"
-#include "kernel/variables.h"
 
 std::string Ligne_Ecrite;
 std::string Variable_FOR;

@@ -10,8 +10,8 @@
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
 #include "kernel/splitting.h"
-#include "platform/strings.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 
 namespace {
 

@@ -126,4 +126,3 @@ void Lie_Composant(int32_t n, int32_t type, QObject* composant, int32_t pere, bo
     e.Composant = composant;
     if (numerote) Pose_Numero(composant, n);
 }
-

@@ -22,8 +22,9 @@ const auto Au_Moins_Un = [](double x) { return x >= 1; };
 
 // Object N (46, 47), value V of Parametre[2] (29, above 0: 79), N existing (51), a GRID (50).
 bool Grille_Et_Valeur(int32_t& n, int32_t& v) {
-    return Objet_Puis(n, Operation::Grille,
-                      [&] { return Nombre_Verifie(Contexte.Parametre[2], v, Positif, Erreur::Valeur_Nulle_Ou_Negative); });
+    return Objet_Puis(n, Operation::Grille, [&] {
+        return Nombre_Verifie(Contexte.Parametre[2], v, Positif, Erreur::Valeur_Nulle_Ou_Negative);
+    });
 }
 
 // A GRID N checked first (46, 47, 51), then `arguments`, then its kind (50).
@@ -84,8 +85,10 @@ template void Commande_GRID_FIXED<false>();
 template <bool Lignes> void Commande_GRID_ONE_SIZE() {
     int32_t n, i, v;
     if (!Objet_Puis(n, Operation::Grille, [&] {
-            return Nombre_Verifie(Contexte.Parametre[2], i, Positif, Erreur::Valeur_Nulle_Ou_Negative) &&
-                   Nombre_Verifie(Contexte.Parametre[3], v, Positif, Erreur::Valeur_Nulle_Ou_Negative);
+            return Nombre_Verifie(Contexte.Parametre[2], i, Positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(Contexte.Parametre[3], v, Positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Objet_GRID& g = Grille(n);

@@ -35,7 +35,9 @@ void Commande_OFF_USER_EVENT();
 // Object creation (objects/creation.cpp): KEYWORD N makes object N of the kind
 // `Type` from its descriptor.
 void Cree_Objet(const Descripteur_Genre& genre);
-template <int32_t Type> void Commande_Creation() { Cree_Objet(Descripteur(Type)); }
+template <int32_t Type> void Commande_Creation() {
+    Cree_Objet(Descripteur(Type));
+}
 
 // Menus (objects/menus.cpp).
 void Commande_MAIN_MENU();

@@ -173,8 +173,10 @@ void Commande_SELECT_TEXT() {
     int32_t n, position, longueur;
     const auto positif = [](double x) { return x > 0; };
     if (!Objet_Puis(n, Operation::Edite_Texte, [&] {
-            return Nombre_Verifie(f.Parametre[2], position, positif, Erreur::Valeur_Nulle_Ou_Negative) &&
-                   Nombre_Verifie(f.Parametre[3], longueur, positif, Erreur::Valeur_Nulle_Ou_Negative);
+            return Nombre_Verifie(f.Parametre[2], position, positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative) &&
+                   Nombre_Verifie(f.Parametre[3], longueur, positif,
+                                  Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
     Edition(n).Selectionne(position - 1, longueur);

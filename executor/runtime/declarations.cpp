@@ -28,9 +28,9 @@ bool Refuse(Erreur erreur) {
 // One item of a list, as far as its text decides it.
 struct Declaration {
     Erreur erreur_nom = Erreur::Aucune; // 27: empty item, no "(", illegal name
-    bool trop_de_dimensions = false; // 36, reported after the existence test
-    std::string nom;                 // upper case
-    int32_t type = 0;                // 1 to 3 scalars, 4 to 12 arrays
+    bool trop_de_dimensions = false;    // 36, reported after the existence test
+    std::string nom;                    // upper case
+    int32_t type = 0;                   // 1 to 3 scalars, 4 to 12 arrays
     std::array<std::string, 3> bornes;
     // DIM_LOCAL: the stored name for the prefix it was last built with.
     std::string prefixe, nom_local;

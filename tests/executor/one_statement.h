@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/errors.h"
 #include "executor/dispatch/execute_ligne.h"
+#include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/run.h"
 

@@ -51,7 +51,7 @@ TEST_F(Attachement, VerificationsDansLeurOrdre) {
 
 TEST_F(Attachement, UnClicSurFORM0LanceSonLabel) {
     Contexte.Lignes_Source = {"DIM N%", "LABEL C",     "ON_CLICK 0,C", "END",
-                            "C:",     "N% = N% + 1", "RETURN"};
+                              "C:",     "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     for (int i = 0; i < 2; ++i) {
@@ -74,7 +74,7 @@ namespace {
 
 TEST_F(Attachement, LesTouchesDeFORM0) {
     Contexte.Lignes_Source = {"DIM C%, S%", "LABEL K",          "ON_KEY_UP 0,K",       "END",
-                            "K:",         "C% = KEY_UP_CODE", "S% = KEY_UP_SPECIAL", "RETURN"};
+                              "K:",         "C% = KEY_UP_CODE", "S% = KEY_UP_SPECIAL", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     const struct {
@@ -105,7 +105,7 @@ namespace {
 
 TEST_F(Attachement, FORM0RedimensionneEtMontre) {
     Contexte.Lignes_Source = {"DIM R%", "LABEL R",     "ON_RESIZE 0,R", "END",
-                            "R:",     "R% = R% + 1", "RETURN"};
+                              "R:",     "R% = R% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     const int avant = Valeur_Entiere("R%");

@@ -101,8 +101,8 @@ TEST_F(Listes, VidageEtComboBox) {
 
 TEST_F(Listes, MarquesEtClics) {
     Contexte.Lignes_Source = {"DIM N%",       "CHECK 1",   "OPTION 2",  "OPTION 3",    "LABEL C",
-                            "ON_CLICK 1,C", "MARK_ON 1", "MARK_ON 1", "MARK_OFF 1",  "MARK_ON 2",
-                            "MARK_ON 3",    "END",       "C:",        "N% = N% + 1", "RETURN"};
+                              "ON_CLICK 1,C", "MARK_ON 1", "MARK_ON 1", "MARK_OFF 1",  "MARK_ON 2",
+                              "MARK_ON 3",    "END",       "C:",        "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     EXPECT_EQ(Valeur_Entiere("N%"), 2); // two changes of the check box

@@ -19,8 +19,8 @@
 #include <QTimer>
 
 #include "kernel/components.h"
-#include "kernel/event_sink.h"
 #include "kernel/event_handlers.h"
+#include "kernel/event_sink.h"
 #include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
@@ -269,9 +269,9 @@ TEST_F(Objets, PRINTDessineSurUneImage) {
 
 TEST_F(Objets, UnClicLanceSonLabelApresEND) {
     Contexte.Lignes_Source = {"DIM N%",  "BUTTON 1",     "EDIT 2",
-                            "LABEL C", "ON_CLICK 1,C", "ON_CLICK 2,C",
-                            "END",     "C:",           "N% = N% + NUMBER_CLICK",
-                            "RETURN"};
+                              "LABEL C", "ON_CLICK 1,C", "ON_CLICK 2,C",
+                              "END",     "C:",           "N% = N% + NUMBER_CLICK",
+                              "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     Clic(W(1));
@@ -285,7 +285,7 @@ TEST_F(Objets, UnClicLanceSonLabelApresEND) {
 
 TEST_F(Objets, UnBoutonQuiSeSupprimeDansSonClic) {
     Contexte.Lignes_Source = {"BUTTON 1", "LABEL C",  "ON_CLICK 1,C", "END",
-                            "C:",       "DELETE 1", "RETURN"};
+                              "C:",       "DELETE 1", "RETURN"};
     Lance_Programme();
     QPointer<QWidget> bouton = W(1);
     Clic(bouton);
@@ -298,9 +298,9 @@ TEST_F(Objets, UnBoutonQuiSeSupprimeDansSonClic) {
 
 TEST_F(Objets, LesChangementsEtLesTouchesSontBranchesParON) {
     Contexte.Lignes_Source = {"DIM N%, K%",     "EDIT 1",          "LABEL CH", "LABEL K",
-                            "ON_CHANGE 1,CH", "ON_KEY_DOWN 1,K", "END",      "CH:",
-                            "N% = N% + 1",    "RETURN",          "K:",       "K% = KEY_DOWN_CODE",
-                            "RETURN"};
+                              "ON_CHANGE 1,CH", "ON_KEY_DOWN 1,K", "END",      "CH:",
+                              "N% = N% + 1",    "RETURN",          "K:",       "K% = KEY_DOWN_CODE",
+                              "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     auto* edit = static_cast<QLineEdit*>(W(1));
@@ -338,7 +338,7 @@ TEST_F(Objets, LesObjetsSansFenetreNOntPasDePere) {
 
 TEST_F(Objets, UnMinuteurBatChaqueSeconde) {
     Contexte.Lignes_Source = {"DIM N%", "TIMER 1", "LABEL T",     "ON_TIMER 1,T",
-                            "END",    "T:",      "N% = N% + 1", "RETURN"};
+                              "END",    "T:",      "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     QElapsedTimer horloge;
@@ -375,7 +375,7 @@ namespace {
 
 TEST_F(Objets, PendantLeRunUnClicEstPrisCommeUnGOSUB) {
     Contexte.Lignes_Source = {"DIM N%",       "BUTTON 1", "LABEL C", "ON_CLICK 1,C", "PAUSE 400",
-                            "N% = N% * 10", "END",      "C:",      "N% = N% + 1",  "RETURN"};
+                              "N% = N% * 10", "END",      "C:",      "N% = N% + 1",  "RETURN"};
     QTimer::singleShot(100, [] { Clic(W(1)); });
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
@@ -385,18 +385,18 @@ TEST_F(Objets, PendantLeRunUnClicEstPrisCommeUnGOSUB) {
 
 TEST_F(Objets, LaSourisSurUneZoneDefilante) {
     Contexte.Lignes_Source = {"DIM X%, D%",
-                            "MEMO 1",
-                            "LABEL M",
-                            "LABEL D",
-                            "ON_MOUSE_DOWN 1,M",
-                            "ON_DOUBLE_CLICK 1,D",
-                            "END",
-                            "M:",
-                            "X% = MOUSE_X_LEFT_DOWN(1)",
-                            "RETURN",
-                            "D:",
-                            "D% = D% + 1",
-                            "RETURN"};
+                              "MEMO 1",
+                              "LABEL M",
+                              "LABEL D",
+                              "ON_MOUSE_DOWN 1,M",
+                              "ON_DOUBLE_CLICK 1,D",
+                              "END",
+                              "M:",
+                              "X% = MOUSE_X_LEFT_DOWN(1)",
+                              "RETURN",
+                              "D:",
+                              "D% = D% + 1",
+                              "RETURN"};
     Lance_Programme();
     auto* memo = static_cast<QPlainTextEdit*>(W(1));
     QWidget* vue = memo->viewport();
@@ -458,7 +458,7 @@ TEST_F(Objets, MenusEtItems) {
 
 TEST_F(Objets, UnItemDeMenuCliqueLanceSonLabel) {
     Contexte.Lignes_Source = {"DIM N%",       "MAIN_MENU 1", "SUB_MENU 2", "PARENT 2,1",  "LABEL C",
-                            "ON_CLICK 2,C", "END",         "C:",         "N% = N% + 1", "RETURN"};
+                              "ON_CLICK 2,C", "END",         "C:",         "N% = N% + 1", "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());
     static_cast<QAction*>(Table_Objets[2].Composant)->trigger();

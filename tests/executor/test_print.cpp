@@ -40,7 +40,8 @@ TEST_F(Impression, LesValeursDUneLigneEtLeCurseur) {
     EXPECT_EQ(Pixels_Sombres(largeur + 2, 0, 60, 14), 0);
 
     Execute_Etapes({{"PRINT 1/3;", 0}});
-    EXPECT_EQ(Contexte.Curseur_PRINT_X, Form1->fontMetrics().horizontalAdvance("0.333333333333333"));
+    EXPECT_EQ(Contexte.Curseur_PRINT_X,
+              Form1->fontMetrics().horizontalAdvance("0.333333333333333"));
     EXPECT_EQ(Contexte.Curseur_PRINT_Y, 14);
     EXPECT_GT(Pixels_Sombres(0, 14, 40, 14), 10);
     Execute_Etapes({{"PRINT", 0}});

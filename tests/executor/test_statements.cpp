@@ -2,10 +2,10 @@
 // assignments and label lines.
 #include <gtest/gtest.h>
 
+#include "executor/dispatch/execute_ligne.h"
 #include "executor/dispatch/keywords.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
-#include "executor/dispatch/execute_ligne.h"
 #include "kernel/labels.h"
 #include "kernel/variables.h"
 #include "tests/kernel/kernel_fixture.h"

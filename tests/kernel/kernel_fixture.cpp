@@ -9,9 +9,9 @@
 #include "kernel/objects.h"
 #include "kernel/reset.h"
 #include "kernel/run.h"
-#include "platform/strings.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
+#include "platform/strings.h"
 #include "tests/support/program_files.h"
 
 std::function<void(const std::string&)> Action_Instruction;
@@ -63,9 +63,13 @@ void NoyauTest::Programme(const std::vector<std::string>& lignes) {
     Contexte.Lignes_Source = lignes;
 }
 
-std::string NoyauTest::Lit_Fichier(const std::string& chemin) { return ::Lit_Fichier(chemin); }
+std::string NoyauTest::Lit_Fichier(const std::string& chemin) {
+    return ::Lit_Fichier(chemin);
+}
 
-std::vector<std::string> NoyauTest::Boites() const { return Lit_Journal_Boites(journal_boites_); }
+std::vector<std::string> NoyauTest::Boites() const {
+    return Lit_Journal_Boites(journal_boites_);
+}
 
 void LancementTest::Lance(const std::vector<std::string>& source) {
     std::ofstream(journal_boites_, std::ios::trunc);

@@ -158,9 +158,12 @@ TEST_F(Erreurs, TraceDUneErreurDetourneeOuSignalee) {
     On_Error_Actif = false;
     Erreur_Execution(Erreur::Label_Illegal);
     EXPECT_FALSE(Trace_Active);
-    EXPECT_EQ(Lignes_Trace(Lit_Fichier(fichier)),
-              (Lignes{"*** TRACE ON ***", "*** ERROR n\xB0" "47: OBJECT number out of range",
-                      "*** ERROR n\xB0" "56: Not a legal label", "*** ERROR TRACE OFF ***"}));
+    EXPECT_EQ(Lignes_Trace(Lit_Fichier(fichier)), (Lignes{"*** TRACE ON ***",
+                                                          "*** ERROR n\xB0"
+                                                          "47: OBJECT number out of range",
+                                                          "*** ERROR n\xB0"
+                                                          "56: Not a legal label",
+                                                          "*** ERROR TRACE OFF ***"}));
 }
 
 TEST_F(Erreurs, LigneDeTraceCommenceParDateEtHeure) {

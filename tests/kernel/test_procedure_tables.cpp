@@ -228,16 +228,16 @@ TEST_F(TablesProcedures, UnAppelJusteAvantUnEnteteDecaleLaTableFNC) {
     Lance({"FNC F(X)", "END_FNC", "A = F(1)", "FNC G(X)", "B = F(2)", "END_FNC"});
     ASSERT_TRUE(Boites().empty());
     EXPECT_EQ(Contexte.Programme_Prepare, (Lignes{"FNC F(X)", "END_FNC",
-                                                "F(1,F\xA7"
-                                                "0)",
-                                                "A = F\xA7"
-                                                "0",
-                                                "FNC G(X)",
-                                                "F(2,F\xA7"
-                                                "1)",
-                                                "B = F\xA7"
-                                                "1",
-                                                "END_FNC"}));
+                                                  "F(1,F\xA7"
+                                                  "0)",
+                                                  "A = F\xA7"
+                                                  "0",
+                                                  "FNC G(X)",
+                                                  "F(2,F\xA7"
+                                                  "1)",
+                                                  "B = F\xA7"
+                                                  "1",
+                                                  "END_FNC"}));
     EXPECT_EQ(Contexte.Numeros_Lignes_Source, (Lignes{"1", "2", "3", "3", "4", "5", "5", "6"}));
     EXPECT_EQ(Table_FNC[1].Ligne_Debut, 0);
     EXPECT_EQ(Table_FNC[1].Ligne_Fin, 1);

@@ -62,8 +62,7 @@ TEST_F(Execution, TraceDUneLigneParInstruction) {
     Lignes suffixes;
     for (const std::string& ligne : Lignes_CRLF(contenu))
         suffixes.push_back(ligne.substr(ligne.find_first_of("*-", ligne.find('|'))));
-    EXPECT_EQ(suffixes,
-              (Lignes{"*** TRACE ON ***", "->line=2", "->line=3", "*** TRACE OFF ***"}));
+    EXPECT_EQ(suffixes, (Lignes{"*** TRACE ON ***", "->line=2", "->line=3", "*** TRACE OFF ***"}));
 }
 
 TEST_F(Execution, FinSansENDLaissePasserLaFinDuProgramme) {
@@ -85,16 +84,18 @@ TEST_F(Execution, UneExceptionAbandonneLeRunProprement) {
     // The next program from the editor is accepted, and events are not diverted.
     EXPECT_FALSE(Source_Recu);
     EXPECT_TRUE(Programme_Arrete);
-    EXPECT_EQ(Boites(), (Lignes{"Erreur Externe \r\nLigne = 2\r\ndisk on fire",
-                                "Gestion_Erreurs_Externes.\r\n N\xB0 de ligne 2\r\n Ligne source BOOM"}));
+    EXPECT_EQ(Boites(),
+              (Lignes{"Erreur Externe \r\nLigne = 2\r\ndisk on fire",
+                      "Gestion_Erreurs_Externes.\r\n N\xB0 de ligne 2\r\n Ligne source BOOM"}));
 }
 
 TEST_F(Execution, ExceptionSansInstructionPrepareeLaisseLesEntreesVides) {
     Contexte.Programme_Prepare.clear();
     Contexte.Numeros_Lignes_Source.clear();
     Form1->Gestion_Erreurs_Externes("oops");
-    EXPECT_EQ(Boites(), (Lignes{"Erreur Externe \r\n\r\noops",
-                                "Gestion_Erreurs_Externes.\r\n N\xB0 de ligne \r\n Ligne source "}));
+    EXPECT_EQ(Boites(),
+              (Lignes{"Erreur Externe \r\n\r\noops",
+                      "Gestion_Erreurs_Externes.\r\n N\xB0 de ligne \r\n Ligne source "}));
 }
 
 } // namespace

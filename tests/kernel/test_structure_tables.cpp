@@ -264,8 +264,8 @@ using ReentreeDuWHILE = Table_Sur<TablesStructures, Cas_Reentree>;
 TEST_P(ReentreeDuWHILE, RefaitSesAppels) {
     const Cas_Reentree& c = GetParam();
     Lignes source = c.avant;
-    source.insert(source.end(), {c.condition, "END_WHILE", "END", "FNC F(A)", "END_FNC",
-                                 "FNC G(A)", "END_FNC"});
+    source.insert(source.end(),
+                  {c.condition, "END_WHILE", "END", "FNC F(A)", "END_FNC", "FNC G(A)", "END_FNC"});
     Lance(source);
     ASSERT_TRUE(Boites().empty());
     ASSERT_EQ(Nombre_WHILE, 1);

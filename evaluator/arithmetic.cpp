@@ -2,6 +2,7 @@
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
 #include "kernel/errors.h"
+#include "kernel/variables.h"
 
 namespace {
 
@@ -116,6 +117,10 @@ void Reduit_Parentheses() {
 void Reduit_Concatenation() {
     const size_t p = Cherche_Motif("T+T");
     if (p == npos) return;
+    if (Jetons[p].Texte.size() + Jetons[p + 2].Texte.size() > Limite_Texte) {
+        Echec(Detail::Erreur_Fonction);
+        return;
+    }
     Jetons[p].Texte += Jetons[p + 2].Texte;
     Jetons.erase(Jetons.begin() + std::ptrdiff_t(p) + 1, Jetons.begin() + std::ptrdiff_t(p) + 3);
     Motif_Expression.replace(p, 3, 1, 'T');

@@ -6,6 +6,7 @@
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
 #include "kernel/errors.h"
+#include "kernel/variables.h"
 #include "platform/strings.h"
 
 namespace {
@@ -53,7 +54,16 @@ void Appel::Resultat(::Nombre valeur) const {
     Ecrit_Resultat_Nombre(position_, lettres_, valeur);
 }
 void Appel::Resultat(std::string_view texte) const {
-    Ecrit_Resultat_Texte(position_, lettres_, texte);
+    if (texte.size() > Limite_Texte)
+        Argument_Illisible();
+    else
+        Ecrit_Resultat_Texte(position_, lettres_, texte);
+}
+void Appel::Resultat_Deplace(std::string&& texte) const {
+    if (texte.size() > Limite_Texte)
+        Argument_Illisible();
+    else
+        Remplace_Jetons(position_, lettres_, 'T').Texte = std::move(texte);
 }
 void Appel::Echec(Detail detail) const {
     ::Echec(detail);

@@ -26,7 +26,10 @@ class Appel {
     bool Lit_Entier(int k, int32_t& valeur, Detail detail = Detail::Entier_Attendu) const;
 
     void Resultat(::Nombre valeur) const;
+    // A text result longer than Limite_Texte fails with "Error in function"; a long
+    // one built for the call is moved in, not copied.
     void Resultat(std::string_view texte) const;
+    void Resultat_Deplace(std::string&& texte) const;
     // The failure: the detail in the current language, the pending error, no rewrite.
     void Echec(Detail detail) const;
 

@@ -16,6 +16,7 @@
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
 #include "kernel/tables.h"
+#include "kernel/variables.h"
 #include "platform/codepage.h"
 #include "platform/low_memory.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr int Fin_De_Fichier = 26; // Ctrl-Z ends a text file
 constexpr int32_t Derniere_Library = 10000;
 constexpr int32_t Compte_Maximal = 2000;
+constexpr size_t Tampon_Ligne = 1 << 16; // a longer line's buffer is given back
 
 std::nullptr_t Echoue(const Appel& a, Detail detail) {
     a.Echec(detail);
@@ -146,10 +148,12 @@ template <bool Passe_Fin> void File_Read(const Appel& a) {
     static std::string ligne;
     std::FILE* flux = Slot_Entier(a, Textes, Exige::Lecture);
     if (!flux) return;
-    if (Lit_Ligne_Texte(flux, Passe_Fin, ligne))
-        a.Resultat(ligne);
-    else
-        Echoue(a, Detail::Erreur_Fichier);
+    switch (Lit_Ligne_Texte(flux, Passe_Fin, ligne)) {
+    case Lecture_Ligne::Lue: a.Resultat(ligne); break;
+    case Lecture_Ligne::Refusee: Echoue(a, Detail::Erreur_Fichier); break;
+    case Lecture_Ligne::Trop_Longue: Echoue(a, Detail::Erreur_Fonction); break;
+    }
+    if (ligne.capacity() > Tampon_Ligne) std::string().swap(ligne);
 }
 
 // The file declared for a library number, "_" when none is.
@@ -253,23 +257,37 @@ bool Lit_Octets_Hexa(std::FILE* flux, size_t n, std::string& texte) {
     return true;
 }
 
-bool Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& ligne) {
+Lecture_Ligne Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& ligne) {
     ligne.clear();
+    // One character past the limit may be the CR of the line end.
+    const auto trop_longue = [&ligne] {
+        if (ligne.size() <= Limite_Texte) return false;
+        std::string().swap(ligne);
+        return true;
+    };
     int c;
-    while ((c = std::getc(flux)) != EOF && c != '\n') ligne += char(c);
+    while ((c = std::getc(flux)) != EOF && c != '\n') {
+        if (ligne.size() > Limite_Texte) break;
+        ligne += char(c);
+    }
     if (c == EOF) {
-        if (!std::ferror(flux)) return true;
+        if (trop_longue()) return Lecture_Ligne::Trop_Longue;
+        if (!std::ferror(flux)) return Lecture_Ligne::Lue;
         std::clearerr(flux);
-        return false;
+        return Lecture_Ligne::Refusee;
     }
     long fin = 1;
-    if (!ligne.empty() && ligne.back() == '\r') {
+    if (c == '\n' && !ligne.empty() && ligne.back() == '\r') {
         ligne.pop_back();
         ++fin;
     }
+    if (c != '\n' || trop_longue()) {
+        std::string().swap(ligne);
+        return Lecture_Ligne::Trop_Longue;
+    }
     // A stream that cannot seek keeps the LF only.
     if (!passe_fin && std::fseek(flux, -fin, SEEK_CUR) != 0) std::ungetc('\n', flux);
-    return true;
+    return Lecture_Ligne::Lue;
 }
 
 extern const Fonctions Fonctions_Fichiers_Memoire{Un_Nombre};

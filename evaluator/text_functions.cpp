@@ -120,7 +120,7 @@ template <bool (*Regle)(std::string_view, Nombre&)> void Nombre_Du_Texte(const A
 // ---- Text results: each rule builds into one buffer, which the call then holds.
 
 // The text is built under a guard: memory running out gives "Error in function",
-// and the call holds what was built.
+// and the call holds what was built; a result beyond the longest text fails so too.
 constexpr size_t Tampon_Garde = 1 << 16;
 template <typename Construction> void Construit(const Appel& a, Construction construction) {
     static std::string tampon;
@@ -131,12 +131,24 @@ template <typename Construction> void Construit(const Appel& a, Construction con
         a.Echec(Detail::Erreur_Fonction);
     }
     try {
-        a.Resultat(tampon);
+        // A long result (STRING$ of millions) moves into the call: it is neither
+        // copied nor held by the buffer.
+        if (tampon.capacity() > Tampon_Garde)
+            a.Resultat_Deplace(std::move(tampon));
+        else
+            a.Resultat(tampon);
     } catch (const std::exception&) {
         a.Echec(Detail::Erreur_Fonction);
     }
-    // A long result (STRING$ of millions) does not stay held by the buffer.
     if (tampon.capacity() > Tampon_Garde) std::string().swap(tampon);
+}
+
+// A result of `longueur` characters is refused before it is built when it would
+// pass the longest text.
+bool Trop_Long(const Appel& a, size_t longueur) {
+    if (longueur <= Limite_Texte) return false;
+    a.Echec(Detail::Erreur_Fonction);
+    return true;
 }
 
 // Upper and lower case by the letter rules of Unicode, byte by byte on code page
@@ -260,6 +272,7 @@ void Insert(const Appel& a) {
     if (!Lit_Borne(a, 3, 1, p)) return;
     const std::string_view t = a.Texte(1), ajout = a.Texte(2);
     const size_t avant = std::min(size_t(p) - 1, t.size());
+    if (Trop_Long(a, t.size() + ajout.size())) return;
     Construit(a, [&](std::string& r) {
         r.reserve(t.size() + ajout.size());
         r.append(t.substr(0, avant)).append(ajout).append(t.substr(avant));
@@ -274,6 +287,7 @@ void String(const Appel& a) {
         Echoue(a, Detail::Caractere_Invalide);
         return;
     }
+    if (Trop_Long(a, size_t(n))) return;
     Construit(a, [&](std::string& r) { r.assign(size_t(n), c[0]); });
 }
 

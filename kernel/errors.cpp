@@ -72,6 +72,11 @@ bool Erreur_Execution(Erreur erreur) {
     return true;
 }
 
+bool Erreur_Memoire() {
+    Echec(Detail::Erreur_Fonction);
+    return Erreur_Execution(Erreur::Expression_Arithmetique);
+}
+
 bool Erreur_Structure(Structure erreur) {
     const int numero = static_cast<int>(erreur);
     Choisit_Texte(erreur);

@@ -33,6 +33,10 @@ void Echec_Precede(Detail detail);
 
 // Run-time error of the statement at the program counter; always true.
 bool Erreur_Execution(Erreur numero);
+// The run-time error of a statement whose text or value memory cannot hold (a
+// text beyond Limite_Texte, an allocation refused): error 29 with the detail
+// "Error in function"; always true.
+bool Erreur_Memoire();
 // Structure error, which belongs to no line; always true.
 bool Erreur_Structure(Structure numero);
 // Shows (stand-alone) or sends (editor) a message with its source line ("-1":

@@ -223,6 +223,13 @@ void TForm1::Gestion_Erreurs_Externes(const std::string& message) {
     Programme_Arrete = true;
 }
 
+void TForm1::Memoire_Epuisee() {
+    On_Error_Actif = false;
+    Erreur_Memoire();
+    Source_Recu = false;
+    Programme_Arrete = true;
+}
+
 void TForm1::Teste_Separateur_Decimal() {
     Separateur_Decimal = '.';
     Separateur_Point = true;

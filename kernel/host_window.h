@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "kernel/components.h"
@@ -29,6 +31,9 @@ class TForm1 : public QWidget, public Surface_Dessin {
     // An exception that escaped a statement or a message: the two boxes, then the
     // run is abandoned so that the next program is accepted.
     void Gestion_Erreurs_Externes(const std::string& message);
+    // Memory refused outside a statement: the ordinary run-time error report (not
+    // diverted: the run is over), then the run is abandoned.
+    void Memoire_Epuisee();
     void Teste_Separateur_Decimal();
 
     // The reset's part of the window: FORM0's events go to the program from the
@@ -72,6 +77,10 @@ class TForm1 : public QWidget, public Surface_Dessin {
 template <typename F> void TForm1::Protege(F&& action) {
     try {
         action();
+    } catch (const std::bad_alloc&) {
+        Memoire_Epuisee();
+    } catch (const std::length_error&) {
+        Memoire_Epuisee();
     } catch (const std::exception& e) {
         Gestion_Erreurs_Externes(e.what());
     } catch (...) {

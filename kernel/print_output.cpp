@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr size_t Caracteres_Dessines = 1 << 16;
+
 void Dessine(Surface_Dessin& surface, const QString& texte) {
     const Contexte_Interpreteur& f = Contexte;
     QWidget& w = surface.Widget();
@@ -49,11 +51,13 @@ bool Range(int32_t type, QWidget* w, const QString& texte) {
 
 void Imprime(const std::string& texte, bool reste_sur_ligne) {
     Contexte_Interpreteur& f = Contexte;
-    const QString t = cp1252::Vers_QString(texte);
     const int32_t cible = f.Cible_PRINT;
     // A target deleted since PRINT_TARGET_IS is no longer written on.
     QWidget* w = cible == 0 || Objet_Inexistant(cible) ? nullptr : Widget_Objet(cible);
-    if (cible != 0 && w && Range(f.Type_Cible_PRINT, w, t)) return;
+    if (cible != 0 && w && Range(f.Type_Cible_PRINT, w, cp1252::Vers_QString(texte))) return;
+    // A drawn line shows its first characters only: the rest lies beyond any canvas,
+    // and laying out millions of characters would take gigabytes.
+    const QString t = cp1252::Vers_QString(std::string_view(texte).substr(0, Caracteres_Dessines));
     QCoreApplication::processEvents();
     if (!t.isEmpty())
         if (Surface_Dessin* surface = cible == 0 ? Form1 : (w ? Surface_Objet(cible) : nullptr))

@@ -31,6 +31,14 @@ inline int32_t Type_Element(int32_t type) {
     return (type - 1) % 3;
 }
 
+// The longest text a value may be: 256 MiB, half the low region that holds the
+// variables, so that a text and the one that replaces it fit together. The text
+// functions, the concatenation and the reads of files and objects refuse a longer
+// text with "Error in function" rather than let memory run out.
+constexpr size_t Longueur_Texte_Maximale = size_t(256) << 20;
+// The limit in force: Longueur_Texte_Maximale (tests lower it).
+inline size_t Limite_Texte = Longueur_Texte_Maximale;
+
 struct Tableau_Variables {
     std::string Nom; // upper case; a procedure's local is PROC!NAME
     int32_t Type = 0;

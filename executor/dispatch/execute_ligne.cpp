@@ -1,6 +1,8 @@
 // The statement executor's entry: the statement is upper-cased, its keyword sought
 // in the keyword table and its arguments prepared by the keyword's form, then its
 // command runs. What depends only on the statement's text is worked out once.
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -165,7 +167,9 @@ Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
 
 } // namespace
 
-void Execute_Ligne() {
+namespace {
+
+void Execute_Instruction() {
     Contexte_Interpreteur& f = Contexte;
     Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante);
     Instruction_Courante = &a;
@@ -184,4 +188,18 @@ void Execute_Ligne() {
     }
     Variable_FOR = a.variable_for;
     if (a.mot->commande) a.mot->commande();
+}
+
+} // namespace
+
+// Memory refused to a statement (a text or a table too large for it) is its
+// run-time error like any other, which ON_ERROR_GOTO may divert.
+void Execute_Ligne() {
+    try {
+        Execute_Instruction();
+    } catch (const std::bad_alloc&) {
+        Erreur_Memoire();
+    } catch (const std::length_error&) {
+        Erreur_Memoire();
+    }
 }

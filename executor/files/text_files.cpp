@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "evaluator/evaluator.h"
+#include "evaluator/file_functions.h"
 #include "evaluator/numbers.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/files/file_commands.h"
@@ -145,30 +146,15 @@ bool Argument_Compte(std::string_view texte, int32_t& compte) {
 
 // The text of the current line, from the position up to the line end (CR LF or
 // LF) or the end of the file. The line end is skipped when `passe_fin` is set,
-// else the position stays in front of it. False with error 63 when reading fails.
+// else the position stays in front of it. False with error 63 when reading fails,
+// with error 29 ("Error in function") when the line passes the longest text.
 bool Lit_Ligne(std::FILE* flux, bool passe_fin, std::string& ligne) {
-    static char* tampon = nullptr;
-    static size_t taille = 0;
-    const ssize_t lu = ::getline(&tampon, &taille, flux);
-    ligne.clear();
-    if (lu < 0) {
-        if (!std::ferror(flux)) return true; // the end of the file: an empty text
-        std::clearerr(flux);
-        Erreur_Execution(Erreur::Erreur_Fichier);
-        return false;
+    switch (Lit_Ligne_Texte(flux, passe_fin, ligne)) {
+    case Lecture_Ligne::Lue: return true;
+    case Lecture_Ligne::Refusee: Erreur_Execution(Erreur::Erreur_Fichier); return false;
+    case Lecture_Ligne::Trop_Longue: Erreur_Memoire(); return false;
     }
-    size_t longueur = size_t(lu);
-    if (longueur == 0 || tampon[longueur - 1] != '\n') {
-        ligne.assign(tampon, longueur); // the last line, without a line end
-        return true;
-    }
-    size_t fin = longueur - 1;
-    if (fin > 0 && tampon[fin - 1] == '\r') --fin;
-    ligne.assign(tampon, fin);
-    if (passe_fin) return true;
-    // Back in front of the line end; a stream that cannot seek keeps the LF only.
-    if (std::fseek(flux, -long(longueur - fin), SEEK_CUR) != 0) std::ungetc('\n', flux);
-    return true;
+    return false;
 }
 
 // Stores `texte` into V by its kind: a string as is, an integer as a whole number,
@@ -275,6 +261,10 @@ void Commande_FILE_READBUF() {
     }
     int32_t compte;
     if (!Argument_Compte(Contexte.Parametre[3], compte)) return;
+    if (size_t(compte) > Limite_Texte) {
+        Erreur_Memoire();
+        return;
+    }
     static std::string texte;
     texte.resize(size_t(compte));
     const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);

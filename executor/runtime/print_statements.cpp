@@ -29,6 +29,20 @@ bool Est_Texte(std::string_view e) {
 }
 
 std::string ligne, liste, element, valeur; // reused from one PRINT to the next
+constexpr size_t Tampon_Garde = 1 << 16;   // a longer text's buffers are given back
+
+// The value joins the line; the first one is taken over, not copied.
+void Ajoute(std::string& texte) {
+    if (ligne.empty())
+        ligne.swap(texte);
+    else
+        ligne += texte;
+}
+
+void Libere_Longs() {
+    for (std::string* t : {&ligne, &liste, &element, &valeur})
+        if (t->capacity() > Tampon_Garde) std::string().swap(*t);
+}
 
 } // namespace
 
@@ -41,11 +55,11 @@ void Commande_PRINT() {
         separateur = Extrait_Gauche_PRINT(liste, element);
         if (!Sans_Blancs(element).empty()) {
             if (Est_Texte(element)) {
-                if (!Argument_Texte(element, valeur)) return;
-                ligne += valeur;
+                if (!Argument_Texte(element, valeur)) return Libere_Longs();
+                Ajoute(valeur);
             } else {
                 double x;
-                if (!Argument_Nombre(element, x)) return;
+                if (!Argument_Nombre(element, x)) return Libere_Longs();
                 Point_Decimal_Resultat();
                 ligne += Texte_Resultat();
             }
@@ -53,6 +67,7 @@ void Commande_PRINT() {
         if (separateur == 0 || liste.empty()) break;
     }
     Imprime(ligne, separateur == 2 && liste.empty());
+    Libere_Longs();
 }
 
 void Commande_PRINT_SEUL() {

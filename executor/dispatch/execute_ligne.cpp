@@ -169,7 +169,7 @@ Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
 
 namespace {
 
-void Execute_Instruction() {
+void Execute_Analysee() {
     Contexte_Interpreteur& f = Contexte;
     Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante);
     Instruction_Courante = &a;
@@ -196,7 +196,7 @@ void Execute_Instruction() {
 // run-time error like any other, which ON_ERROR_GOTO may divert.
 void Execute_Ligne() {
     try {
-        Execute_Instruction();
+        Execute_Analysee();
     } catch (const std::bad_alloc&) {
         Erreur_Memoire();
     } catch (const std::length_error&) {

@@ -17,6 +17,7 @@
 #include "platform/low_memory.h"
 #include "tests/kernel/kernel_fixture.h"
 #include "tests/support/expression_cases.h"
+#include "tests/support/text_limit.h"
 
 namespace {
 
@@ -178,6 +179,42 @@ TEST_F(Fonctions_Texte, DecoupesEtConstructions) {
         {"MID$(LEFT$(\"abcdef\",4),2,2)+RIGHT$(\"xyz\",1)", "bcz"},
     };
     for (const Cas& c : cas) Verifie(c);
+}
+
+// A text past the longest one is refused before it is built, by the functions
+// that build texts and by the concatenation alike.
+TEST_F(Fonctions_Texte, TexteLePlusLong) {
+    Verifie_Chaines({
+        {"STRING$(2147483647,\"a\")", nullptr, Erreur},
+        {"LEN(STRING$(2147483647,\"a\"))", nullptr, Erreur},
+    });
+    const Limite_Texte_Reduite limite(8);
+    Verifie_Chaines({
+        {"STRING$(8,\"a\")", "aaaaaaaa"},
+        {"STRING$(9,\"a\")", nullptr, Erreur},
+        {"\"abcd\"+\"efgh\"", "abcdefgh"},
+        {"\"abcd\"+\"efgh\"+\"i\"", nullptr, Erreur},
+        {"STRING$(5,\"a\")+STRING$(4,\"b\")", nullptr, Erreur},
+        {"INSERT$(\"abcd\",\"efgh\",2)", "aefghbcd"},
+        {"INSERT$(\"abcd\",\"efghi\",9)", nullptr, Erreur},
+        {"LEFT$(\"abcdefghi\",8)", "abcdefgh"},
+        {"LEFT$(\"abcdefghi\",9)", nullptr, Erreur},
+        {"RIGHT$(\"abcdefghi\",9)", nullptr, Erreur},
+        {"RIGHT_POS$(\"abcdefghi\",2)", "bcdefghi"},
+        {"RIGHT_POS$(\"abcdefghi\",1)", nullptr, Erreur},
+        {"MID$(\"abcdefghi\",1,9)", nullptr, Erreur},
+        {"UPPER$(\"abcdefghi\")", nullptr, Erreur},
+    });
+    // A text that doubles until it would pass the limit.
+    ASSERT_TRUE(Cree_Variable_Chaine("D$"));
+    const int32_t d = Prochaine_Variable - 1;
+    Ecrit_Variable_Chaine(d, "a");
+    for (size_t longueur = 2; longueur <= 8; longueur *= 2) {
+        Ecrit_Variable_Chaine(d, Evalue_Expression_Chaine("D$+D$"));
+        ASSERT_FALSE(Erreur_Expression) << longueur;
+        EXPECT_EQ(Table_Variables[size_t(d)].Chaine.size(), longueur);
+    }
+    Verifie_Chaine({"D$+D$", nullptr, Erreur});
 }
 
 TEST_F(Fonctions_Texte, ConversionsDeNombres) {

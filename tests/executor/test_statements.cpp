@@ -1,6 +1,9 @@
 // Statement recognition, argument forms and the statements without keyword:
 // assignments and label lines.
 #include <gtest/gtest.h>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "executor/dispatch/execute_ligne.h"
 #include "executor/dispatch/keywords.h"
@@ -8,6 +11,7 @@
 #include "kernel/errors.h"
 #include "kernel/labels.h"
 #include "kernel/variables.h"
+#include "platform/low_memory.h"
 #include "tests/kernel/kernel_fixture.h"
 
 namespace {
@@ -127,6 +131,26 @@ TEST_F(Instructions, ErreursDAffectation) {
         attendues.push_back(c.boite);
     }
     EXPECT_EQ(Boites(), attendues);
+}
+
+// Memory refused to a statement (here the low region that holds the values is
+// full) is its run-time error, reported as any other.
+TEST_F(Instructions, LaMemoireRefuseeEstUneErreurDExecution) {
+    Cree_Variable_Chaine("A$");
+    // The region filled with blocks of every size from 512 MiB down, none touched.
+    std::vector<std::pair<void*, size_t>> blocs;
+    const auto remplit = [&blocs](size_t taille) {
+        try {
+            for (;;) blocs.emplace_back(memoire_basse::Alloue(taille), taille);
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    for (size_t taille = size_t(1) << 29; taille >= 4096; taille /= 2) remplit(taille);
+    Execute("A$ = STRING$(100000,\"a\")");
+    for (const auto& [bloc, taille] : blocs) memoire_basse::Libere(bloc, taille);
+    EXPECT_TRUE(Programme_Arrete);
+    EXPECT_EQ(Boites(),
+              Lignes{"(29) Not correct arithmetic expression : Error in function. Line : 3"});
 }
 
 TEST_F(Instructions, LignesDeLabel) {

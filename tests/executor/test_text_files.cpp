@@ -14,6 +14,7 @@
 #include "kernel/variables.h"
 #include "tests/executor/one_statement.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/text_limit.h"
 
 namespace {
 
@@ -235,6 +236,26 @@ TEST_F(FichiersTexte, ReadLaisseLaFinDeLigneEntiere) {
     Execute_Etapes({{"FILE_READ 1,A$", 0}, {"FILE_READBUF 1,B$,2", 0}});
     EXPECT_EQ(Chaine("A$"), "d");
     EXPECT_EQ(Chaine("B$"), "\ne");
+}
+
+// A line or a count past the longest text is refused with error 29 "Error in
+// function": the variable keeps its value and the next line reads as before.
+TEST_F(FichiersTexte, UnTexteTropLongEstRefuse) {
+    const Limite_Texte_Reduite limite(4);
+    Ecrit_Fichier("in.txt", "abcd\r\nabcde\nab\r\nabcdefgh");
+    Execute_Etapes({{"FILE_OPEN_READ 1,\"in.txt\"", 0}, {"FILE_READLN 1,A$", 0}});
+    EXPECT_EQ(Chaine("A$"), "abcd"); // just at the limit, its CR LF apart
+    EXPECT_EQ(Execute_Instruction("FILE_READLN 1,A$"), 29);
+    EXPECT_EQ(Type_Erreur, "Not correct arithmetic expression : Error in function");
+    EXPECT_EQ(Chaine("A$"), "abcd");
+    Execute_Etapes({
+        {"FILE_READLN 1,A$", 0},
+        {"A$ = FILE_READLN$(1)", 52}, // the last line, with no line end
+        {"FILE_READBUF 1,B$,5", 29},
+        {"FILE_READBUF 1,B$,4", 0},
+    });
+    EXPECT_EQ(Chaine("A$"), "ab");
+    EXPECT_EQ(Chaine("B$"), "gh\x1A\x1A"); // the long line was read no further
 }
 
 TEST_F(FichiersTexte, ConversionEnNombre) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
+#include <string>
 
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
@@ -47,6 +49,18 @@ TEST_F(Impression, LesValeursDUneLigneEtLeCurseur) {
     Execute_Etapes({{"PRINT", 0}});
     EXPECT_EQ(Contexte.Curseur_PRINT_X, 0);
     EXPECT_EQ(Contexte.Curseur_PRINT_Y, 28);
+}
+
+// A long text is drawn by its start, as a short one is: the characters beyond
+// the canvas are not laid out (millions of them would take gigabytes).
+TEST_F(Impression, UnTexteLongEstDessineParSonDebut) {
+    Cree_Variable_Chaine("A$");
+    Ecrit_Variable_Chaine(Prochaine_Variable - 1, std::string(1 << 24, 'W'));
+    const auto debut = std::chrono::steady_clock::now();
+    Execute_Etapes({{"PRINT A$;", 0}});
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+    EXPECT_GT(Pixels_Sombres(0, 0, 600, 14), 1000);
+    EXPECT_GT(Contexte.Curseur_PRINT_X, 600);
 }
 
 TEST_F(Impression, CurseurEtCible) {

@@ -259,20 +259,11 @@ bool Lit_Octets_Hexa(std::FILE* flux, size_t n, std::string& texte) {
 
 Lecture_Ligne Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& ligne) {
     ligne.clear();
-    // One character past the limit may be the CR of the line end.
-    const auto trop_longue = [&ligne] {
-        if (ligne.size() <= Limite_Texte) return false;
-        std::string().swap(ligne);
-        return true;
-    };
+    // One character past the limit is taken: it may be the CR of the line end.
     int c;
-    while ((c = std::getc(flux)) != EOF && c != '\n') {
-        if (ligne.size() > Limite_Texte) break;
+    while ((c = std::getc(flux)) != EOF && c != '\n' && ligne.size() <= Limite_Texte)
         ligne += char(c);
-    }
-    if (c == EOF) {
-        if (trop_longue()) return Lecture_Ligne::Trop_Longue;
-        if (!std::ferror(flux)) return Lecture_Ligne::Lue;
+    if (c == EOF && std::ferror(flux)) {
         std::clearerr(flux);
         return Lecture_Ligne::Refusee;
     }
@@ -281,12 +272,12 @@ Lecture_Ligne Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& lign
         ligne.pop_back();
         ++fin;
     }
-    if (c != '\n' || trop_longue()) {
+    if (ligne.size() > Limite_Texte || (c != EOF && c != '\n')) {
         std::string().swap(ligne);
         return Lecture_Ligne::Trop_Longue;
     }
     // A stream that cannot seek keeps the LF only.
-    if (!passe_fin && std::fseek(flux, -fin, SEEK_CUR) != 0) std::ungetc('\n', flux);
+    if (c == '\n' && !passe_fin && std::fseek(flux, -fin, SEEK_CUR) != 0) std::ungetc('\n', flux);
     return Lecture_Ligne::Lue;
 }
 

@@ -27,13 +27,6 @@ bool Un_Seul_Jeton() {
     return false;
 }
 
-std::string_view Sans_Blancs_Vue(std::string_view t) {
-    size_t debut = 0, fin = t.size();
-    while (debut < fin && Est_Blanc(t[debut])) ++debut;
-    while (fin > debut && Est_Blanc(t[fin - 1])) --fin;
-    return t.substr(debut, fin - debut);
-}
-
 } // namespace
 
 double Evalue_Expression_Numerique(std::string_view texte) {

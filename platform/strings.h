@@ -21,11 +21,17 @@ inline bool Est_Blanc(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-inline std::string Sans_Blancs(std::string_view t) {
+// The part of t without its blanks: a view into t, so none of a temporary.
+inline std::string_view Sans_Blancs_Vue(std::string_view t) {
     size_t debut = 0, fin = t.size();
     while (debut < fin && Est_Blanc(t[debut])) ++debut;
     while (fin > debut && Est_Blanc(t[fin - 1])) --fin;
-    return std::string(t.substr(debut, fin - debut));
+    return t.substr(debut, fin - debut);
+}
+std::string_view Sans_Blancs_Vue(std::string&&) = delete;
+
+inline std::string Sans_Blancs(std::string_view t) {
+    return std::string(Sans_Blancs_Vue(t));
 }
 
 inline std::string Sans_Blancs_Gauche(std::string_view t) {

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Tests that need a display
 # run under one Xvfb server started here.
+# With --sanitize: the same tests on the build-sanitize/ build, where the first
+# AddressSanitizer, UndefinedBehaviorSanitizer or LeakSanitizer report ends the
+# process with an error, and so fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=build
+if [ "${1:-}" = --sanitize ]; then
+  build=build-sanitize
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_init_order=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
+fi
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh "$@"
 
 runtime=$(mktemp -d /tmp/quillmark-test-XXXXXX)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 trap 'rm -rf "$runtime"' EXIT
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir build -j "$(nproc)" --output-on-failure
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --test-dir "$build" -j "$(nproc)" --output-on-failure

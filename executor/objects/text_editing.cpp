@@ -227,8 +227,10 @@ template <bool Secret> void Commande_SECRET() {
     int32_t n;
     if (!Objet_Seul(n, Operation::Masque)) return;
     auto* edit = static_cast<QLineEdit*>(Composant(n));
-    static Style_Secret* style = new Style_Secret;
-    if (Secret) edit->setStyle(style);
+    if constexpr (Secret) {
+        static Style_Secret* style = new Style_Secret; // one for every masked EDIT
+        edit->setStyle(style);
+    }
     edit->setEchoMode(Secret ? QLineEdit::Password : QLineEdit::Normal);
 }
 

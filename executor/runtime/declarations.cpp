@@ -43,22 +43,22 @@ int32_t Type_Declare(std::string_view nom, int dimensions) {
 }
 
 // The bounds of A(b1[,b2[,b3]]): the text between the first "(" and the first
-// ")", cut at its commas, every comma counting.
+// ")", cut at its commas, every comma counting. Views into the item, each bound
+// trimmed as it is copied.
 void Analyse_Bornes(std::string_view item, size_t parenthese, Declaration& d) {
     const size_t fermante = item.find(')');
-    const std::string texte = Sans_Blancs(item.substr(parenthese + 1, fermante - parenthese - 1));
+    std::string_view t = item.substr(parenthese + 1, fermante - parenthese - 1);
     int dimensions = 1;
-    for (char c : texte) dimensions += c == ',';
+    for (char c : t) dimensions += c == ',';
     if (dimensions > 3) {
         d.trop_de_dimensions = true;
         return;
     }
     d.type = Type_Declare(d.nom, dimensions);
-    std::string_view t = texte;
     for (int a = 0; a < dimensions; ++a) {
         const size_t virgule = a + 1 < dimensions ? t.find(',') : std::string_view::npos;
         d.bornes[size_t(a)] = Sans_Blancs(t.substr(0, virgule));
-        if (virgule != std::string_view::npos) t = Sans_Blancs(t.substr(virgule + 1));
+        if (virgule != std::string_view::npos) t = t.substr(virgule + 1);
     }
 }
 

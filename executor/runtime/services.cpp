@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "executor/dispatch/conventions.h"
 #include "executor/runtime/runtime_commands.h"
@@ -105,8 +106,12 @@ void Attend_Fin(std::unique_ptr<QProcess> processus) {
     QEventLoop boucle;
     QObject::connect(processus.get(), &QProcess::finished, &boucle, [&boucle] { boucle.exit(1); });
     if (processus->state() == QProcess::NotRunning) return;
-    // Destroying a running QProcess would kill its program.
-    if (boucle.exec() != 1) processus.release()->disconnect();
+    if (boucle.exec() == 1) return;
+    // Destroying a running QProcess would kill its program: kept, reachable, until
+    // the process ends.
+    static auto* laisses = new std::vector<std::unique_ptr<QProcess>>;
+    processus->disconnect();
+    laisses->push_back(std::move(processus));
 }
 
 } // namespace

@@ -35,7 +35,8 @@ class Declarations : public NoyauTest {
 };
 
 TEST_F(Declarations, DIMDeclareScalairesEtTableaux) {
-    ASSERT_EQ(Lance({"dim a, B$, C%(10), D(2, 3), E$(1,1,1), X(2.5), Y(3.5), Z%(-1), POWER(3)"}),
+    ASSERT_EQ(Lance({"dim a, B$, C%(10), D(2, 3), E$(1,1,1), X(2.5), Y(3.5), Z%(-1), POWER(3), "
+                     "F%(2,3                ,4), G$( 1 , 2 )"}),
               std::vector<std::string>{});
     struct Attendu {
         const char* nom;
@@ -52,6 +53,8 @@ TEST_F(Declarations, DIMDeclareScalairesEtTableaux) {
              {"Y", 6, {5, 0, 0}}, // 3.5 rounds to 4
              {"Z%", 4, {0, 0, 0}},
              {"POWER", 6, {4, 0, 0}}, // only one-dimension integer and 2D real arrays are refused
+             {"F%", 10, {3, 4, 5}},   // blanks around a bound are not part of it, however many
+             {"G$", 8, {2, 3, 0}},
          }) {
         SCOPED_TRACE(a.nom);
         const Tableau_Variables* v = Variable(a.nom);

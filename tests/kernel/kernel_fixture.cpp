@@ -56,6 +56,9 @@ void NoyauTest::SetUp() {
 void NoyauTest::TearDown() {
     if (Trace_Active) Ferme_Trace("*** TRACE OFF ***");
     Ferme_Fichiers_Ouverts();
+    // Objects without a window have no Qt parent to take them: deleted here, so that
+    // the test ends with nothing leaked.
+    Supprime_Tous_Objets();
     std::filesystem::remove_all(dossier_);
 }
 

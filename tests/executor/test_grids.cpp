@@ -73,6 +73,30 @@ TEST_F(Grilles, LignesSupprimeesEtInserees) {
     EXPECT_EQ(G(1).rowCount(), 3);
 }
 
+// Columns move like rows; the first one outside the grid comes in on a delete
+// and keeps its text.
+TEST_F(Grilles, ColonnesSupprimeesEtInserees) {
+    Execute_Etapes({{"GRID 1", 0},
+                    {"GRID_COLUMN 1,3", 0},
+                    {"GRID_WRITE 1,1,1,\"a\"", 0},
+                    {"GRID_WRITE 1,1,2,\"b\"", 0},
+                    {"GRID_WRITE 1,1,3,\"c\"", 0},
+                    {"GRID_WRITE 1,2,2,\"e\"", 0},
+                    {"GRID_COLUMN_INSERT 1,2", 0}});
+    const auto ligne1 = [] {
+        std::vector<QString> textes;
+        for (int c = 0; c < G(1).columnCount(); ++c) textes.push_back(Vu(1, 0, c).toString());
+        return textes;
+    };
+    EXPECT_EQ(ligne1(), (std::vector<QString>{"a", "", "b", "c"}));
+    EXPECT_EQ(G(1).Cellule(1, 2), "e");
+    Execute_Etapes({{"GRID_WRITE 1,1,5,\"z\"", 0}, {"GRID_COLUMN_DELETE 1,2", 0}});
+    EXPECT_EQ(ligne1(), (std::vector<QString>{"a", "b", "c"}));
+    EXPECT_EQ(G(1).Cellule(0, 3), "z");
+    EXPECT_EQ(G(1).Cellule(0, 4), "z");
+    EXPECT_EQ(G(1).Cellule(1, 1), "e");
+}
+
 TEST_F(Grilles, FichiersDeGrille) {
     const std::string fichier = dossier_ + "/g.grd";
     Execute_Etapes({{"GRID 1", 0},

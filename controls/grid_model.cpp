@@ -91,23 +91,22 @@ void Modele_Grille::Insere(bool lignes, int i) {
 // Rows and columns come and go through the model's signals, so that the view's
 // headers keep the sizes of the others.
 void Modele_Grille::Dimensionne(int lignes, int colonnes) {
-    if (lignes > lignes_) {
-        beginInsertRows({}, lignes_, lignes - 1);
-        lignes_ = lignes;
-        endInsertRows();
-    } else if (lignes < lignes_) {
-        beginRemoveRows({}, lignes, lignes_ - 1);
-        lignes_ = lignes;
-        endRemoveRows();
-    }
-    if (colonnes > colonnes_) {
-        beginInsertColumns({}, colonnes_, colonnes - 1);
-        colonnes_ = colonnes;
-        endInsertColumns();
-    } else if (colonnes < colonnes_) {
-        beginRemoveColumns({}, colonnes, colonnes_ - 1);
-        colonnes_ = colonnes;
-        endRemoveColumns();
+    Nombre(true, lignes);
+    Nombre(false, colonnes);
+}
+
+void Modele_Grille::Nombre(bool lignes, int nouveau) {
+    int& nombre = lignes ? lignes_ : colonnes_;
+    if (nouveau > nombre) {
+        lignes ? beginInsertRows({}, nombre, nouveau - 1)
+               : beginInsertColumns({}, nombre, nouveau - 1);
+        nombre = nouveau;
+        lignes ? endInsertRows() : endInsertColumns();
+    } else if (nouveau < nombre) {
+        lignes ? beginRemoveRows({}, nouveau, nombre - 1)
+               : beginRemoveColumns({}, nouveau, nombre - 1);
+        nombre = nouveau;
+        lignes ? endRemoveRows() : endRemoveColumns();
     }
 }
 

@@ -37,6 +37,8 @@ class Modele_Grille : public QAbstractTableModel {
   private:
     // The view redraws every cell shown, for `role`.
     void Change(int role);
+    // The number of rows (columns) becomes `nouveau`.
+    void Nombre(bool lignes, int nouveau);
 
     using Cellules = std::map<std::pair<int, int>, QString>;
     int lignes_ = 5, colonnes_ = 5;

@@ -23,10 +23,12 @@ class Grilles : public NoyauTest {
     static QVariant Vu(int32_t n, int l, int c, int role = Qt::DisplayRole) {
         return G(n).model()->index(l, c).data(role);
     }
-    // Column 1 of rows 1 to the grid's number of rows.
-    static std::vector<QString> Colonne1(int32_t n) {
+    // Column 1 of every row, or row 1 of every column.
+    static std::vector<QString> Premiers(int32_t n, bool lignes = true) {
         std::vector<QString> textes;
-        for (int l = 0; l < G(n).rowCount(); ++l) textes.push_back(Vu(n, l, 0).toString());
+        const int nombre = lignes ? G(n).rowCount() : G(n).columnCount();
+        for (int i = 0; i < nombre; ++i)
+            textes.push_back((lignes ? Vu(n, i, 0) : Vu(n, 0, i)).toString());
         return textes;
     }
 };
@@ -65,9 +67,9 @@ TEST_F(Grilles, LignesSupprimeesEtInserees) {
                     {"GRID_WRITE 1,2,1,\"b\"", 0},
                     {"GRID_WRITE 1,3,1,\"c\"", 0},
                     {"GRID_ROW_INSERT 1,2", 0}});
-    EXPECT_EQ(Colonne1(1), (std::vector<QString>{"a", "", "b", "c"}));
+    EXPECT_EQ(Premiers(1), (std::vector<QString>{"a", "", "b", "c"}));
     Execute_Etapes({{"GRID_ROW_DELETE 1,2", 0}, {"GRID_ROW_DELETE 1,2", 0}});
-    EXPECT_EQ(Colonne1(1), (std::vector<QString>{"a", "c"}));
+    EXPECT_EQ(Premiers(1), (std::vector<QString>{"a", "c"}));
     Execute_Etapes(
         {{"GRID_ROW_INSERT 1,3", 0}, {"GRID_ROW_INSERT 1,5", 160}, {"GRID_WRITE 1,0,1,\"x\"", 79}});
     EXPECT_EQ(G(1).rowCount(), 3);
@@ -83,15 +85,10 @@ TEST_F(Grilles, ColonnesSupprimeesEtInserees) {
                     {"GRID_WRITE 1,1,3,\"c\"", 0},
                     {"GRID_WRITE 1,2,2,\"e\"", 0},
                     {"GRID_COLUMN_INSERT 1,2", 0}});
-    const auto ligne1 = [] {
-        std::vector<QString> textes;
-        for (int c = 0; c < G(1).columnCount(); ++c) textes.push_back(Vu(1, 0, c).toString());
-        return textes;
-    };
-    EXPECT_EQ(ligne1(), (std::vector<QString>{"a", "", "b", "c"}));
+    EXPECT_EQ(Premiers(1, false), (std::vector<QString>{"a", "", "b", "c"}));
     EXPECT_EQ(G(1).Cellule(1, 2), "e");
     Execute_Etapes({{"GRID_WRITE 1,1,5,\"z\"", 0}, {"GRID_COLUMN_DELETE 1,2", 0}});
-    EXPECT_EQ(ligne1(), (std::vector<QString>{"a", "b", "c"}));
+    EXPECT_EQ(Premiers(1, false), (std::vector<QString>{"a", "b", "c"}));
     EXPECT_EQ(G(1).Cellule(0, 3), "z");
     EXPECT_EQ(G(1).Cellule(0, 4), "z");
     EXPECT_EQ(G(1).Cellule(1, 1), "e");

@@ -3,6 +3,8 @@
 // deleted or inserted, and grid files (GRID_SAVE, GRID_LOAD): the numbers of
 // rows and columns, then one cell text a line, row by row.
 #include <QHeaderView>
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "executor/objects/object_checks.h"
@@ -33,6 +35,22 @@ template <typename F> bool Grille_Puis(int32_t& n, F&& arguments) {
            Genre_Accepte(n, Operation::Grille);
 }
 
+// Rows (columns) becoming `nombre`, of `longueur` pixels together: beyond the
+// grid's bounds, error 206.
+bool Dans_Bornes(int64_t nombre, int64_t longueur) {
+    if (nombre <= Objet_GRID::Nombre_Maximum && longueur <= Objet_GRID::Longueur_Maximum)
+        return true;
+    Erreur_Execution(Erreur::Taille_Objet_Depassee);
+    return false;
+}
+
+// The grid's rows (columns) becoming `nombre`, the new ones at the default size.
+bool Nombre_Possible(const Objet_GRID& g, bool lignes, int64_t nombre) {
+    const QHeaderView* entete = g.Entete(lignes);
+    const int64_t nouvelles = std::max<int64_t>(nombre - entete->count(), 0);
+    return Dans_Bornes(nombre, entete->length() + nouvelles * entete->defaultSectionSize());
+}
+
 enum class Mesure_Grille { Lignes, Colonnes, Hauteur, Largeur };
 
 } // namespace
@@ -41,20 +59,19 @@ template <int M> void Commande_GRID_Mesure() {
     int32_t n, v;
     if (!Grille_Et_Valeur(n, v)) return;
     Objet_GRID& g = Grille(n);
-    switch (Mesure_Grille(M)) {
-    case Mesure_Grille::Lignes: g.Dimensionne(v, g.columnCount()); break;
-    case Mesure_Grille::Colonnes: g.Dimensionne(g.rowCount(), v); break;
-    case Mesure_Grille::Hauteur:
-        g.Hauteur_Ligne = v;
-        g.verticalHeader()->setDefaultSectionSize(v);
-        for (int l = 0; l < g.rowCount(); ++l) g.setRowHeight(l, v);
-        break;
-    case Mesure_Grille::Largeur:
-        g.Largeur_Colonne = v;
-        g.horizontalHeader()->setDefaultSectionSize(v);
-        for (int c = 0; c < g.columnCount(); ++c) g.setColumnWidth(c, v);
-        break;
+    const Mesure_Grille m = Mesure_Grille(M);
+    const bool lignes = m == Mesure_Grille::Lignes || m == Mesure_Grille::Hauteur;
+    if (m == Mesure_Grille::Lignes || m == Mesure_Grille::Colonnes) {
+        if (!Nombre_Possible(g, lignes, v)) return;
+        lignes ? g.Dimensionne(v, g.columnCount()) : g.Dimensionne(g.rowCount(), v);
+        return;
     }
+    QHeaderView* entete = g.Entete(lignes);
+    if (!Dans_Bornes(entete->count(), int64_t(entete->count()) * v)) return;
+    (lignes ? g.Hauteur_Ligne : g.Largeur_Colonne) = v;
+    // The default size goes to every row (column), even below the user's minimum.
+    entete->setMinimumSectionSize(std::min(entete->minimumSectionSize(), v));
+    entete->setDefaultSectionSize(v);
 }
 
 template void Commande_GRID_Mesure<0>();
@@ -92,10 +109,10 @@ template <bool Lignes> void Commande_GRID_ONE_SIZE() {
         }))
         return;
     Objet_GRID& g = Grille(n);
-    if (Lignes)
-        g.setRowHeight(i - 1, v);
-    else
-        g.setColumnWidth(i - 1, v);
+    QHeaderView* entete = g.Entete(Lignes);
+    const int64_t avant = i >= 1 && i <= entete->count() ? entete->sectionSize(i - 1) : v;
+    if (!Dans_Bornes(entete->count(), entete->length() - avant + v)) return;
+    entete->resizeSection(i - 1, v);
 }
 
 template void Commande_GRID_ONE_SIZE<true>();
@@ -111,11 +128,7 @@ template <bool Lignes> void Commande_GRID_DELETE() {
         Erreur_Execution(Erreur::Au_Dela_Taille_Objet);
         return;
     }
-    // The last one takes the first outside the grid; the last one alone just goes.
-    if (r < nombre)
-        for (int i = r - 1; i < nombre; ++i)
-            Lignes ? g.Copie_Ligne(i + 1, i) : g.Copie_Colonne(i + 1, i);
-    Lignes ? g.Dimensionne(nombre - 1, g.columnCount()) : g.Dimensionne(g.rowCount(), nombre - 1);
+    g.Supprime(Lignes, r - 1);
 }
 
 template void Commande_GRID_DELETE<true>();
@@ -131,10 +144,8 @@ template <bool Lignes> void Commande_GRID_INSERT() {
         Erreur_Execution(Erreur::Insertion_Impossible);
         return;
     }
-    for (int i = nombre; i >= r; --i) Lignes ? g.Copie_Ligne(i - 1, i) : g.Copie_Colonne(i - 1, i);
-    const int autre = Lignes ? g.columnCount() : g.rowCount();
-    for (int k = 0; k < autre; ++k) Lignes ? g.Ecrit(r - 1, k, {}) : g.Ecrit(k, r - 1, {});
-    Lignes ? g.Dimensionne(nombre + 1, g.columnCount()) : g.Dimensionne(g.rowCount(), nombre + 1);
+    if (!Nombre_Possible(g, Lignes, int64_t(nombre) + 1)) return;
+    g.Insere(Lignes, r - 1);
 }
 
 template void Commande_GRID_INSERT<true>();
@@ -152,9 +163,7 @@ void Commande_GRID_WRITE() {
                    Argument_Texte(f.Parametre[4], texte);
         }))
         return;
-    Objet_GRID& g = Grille(n);
-    g.Ecrit(r - 1, c - 1, cp1252::Vers_QString(texte));
-    g.Rafraichit();
+    Grille(n).Ecrit(r - 1, c - 1, cp1252::Vers_QString(texte));
 }
 
 void Commande_GRID_CLEAR() {
@@ -166,10 +175,7 @@ void Commande_GRID_CLEAR() {
                    Nombre_Verifie(f.Parametre[3], c, Au_Moins_Un, Erreur::Valeur_Nulle_Ou_Negative);
         }))
         return;
-    Objet_GRID& g = Grille(n);
-    for (int l = 0; l < r; ++l)
-        for (int k = 0; k < c; ++k) g.Ecrit(l, k, {});
-    g.Rafraichit();
+    Grille(n).Efface(r, c);
 }
 
 void Commande_GRID_SAVE() {
@@ -210,12 +216,13 @@ void Commande_GRID_LOAD() {
     const long c = std::strtol(lignes[1].c_str(), &fin, 10);
     if (*fin || r < 0 || c < 0) return;
     Objet_GRID& g = Grille(n);
-    size_t i = 2;
-    for (long l = 0; l < r; ++l)
-        for (long k = 0; k < c; ++k, ++i)
-            g.Ecrit(int(l), int(k),
-                    i < lignes.size() ? cp1252::Vers_QString(lignes[i]) : QString());
-    g.Rafraichit();
+    // The cells the file holds, then the ones it lacks emptied: the work goes
+    // with the size of the file, not with the R times C it tells.
+    int64_t i = 0;
+    if (c > 0)
+        for (; i / c < r && size_t(i) + 2 < lignes.size(); ++i)
+            g.Ecrit(int(i / c), int(i % c), cp1252::Vers_QString(lignes[size_t(i) + 2]));
+    g.Efface(r, c, i);
 }
 
 void Commande_GRID_FIXED_COLOR() {

@@ -1,8 +1,11 @@
-// Grids: their shape, cells kept whatever the size shown, rows and columns
-// deleted and inserted, grid files.
+// Grids: their shape and its bounds, cells kept whatever the size shown, rows
+// and columns deleted and inserted, grid files.
 #include <gtest/gtest.h>
 
+#include <QBrush>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <fstream>
 
 #include "kernel/components.h"
 #include "kernel/objects.h"
@@ -16,10 +19,16 @@ class Grilles : public NoyauTest {
     static Objet_GRID& G(int32_t n) {
         return *static_cast<Objet_GRID*>(Table_Objets[size_t(n)].Composant);
     }
-    // Column 1 of rows 1 to the grid's number of rows.
-    static std::vector<QString> Colonne1(int32_t n) {
+    // What the view shows of the cell at row l and column c (from 0).
+    static QVariant Vu(int32_t n, int l, int c, int role = Qt::DisplayRole) {
+        return G(n).model()->index(l, c).data(role);
+    }
+    // Column 1 of every row, or row 1 of every column.
+    static std::vector<QString> Premiers(int32_t n, bool lignes = true) {
         std::vector<QString> textes;
-        for (int l = 0; l < G(n).rowCount(); ++l) textes.push_back(G(n).item(l, 0)->text());
+        const int nombre = lignes ? G(n).rowCount() : G(n).columnCount();
+        for (int i = 0; i < nombre; ++i)
+            textes.push_back((lignes ? Vu(n, i, 0) : Vu(n, 0, i)).toString());
         return textes;
     }
 };
@@ -40,7 +49,8 @@ TEST_F(Grilles, Forme) {
                     {"GRID_COLUMN_WIDTH 1,80", 0}});
     EXPECT_EQ(G(1).rowCount(), 5);
     EXPECT_EQ(G(1).Lignes_Fixes, 4);
-    EXPECT_EQ(G(1).item(0, 0)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(Vu(1, 0, 0, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(Vu(1, 4, 1, Qt::BackgroundRole).isValid());
     EXPECT_EQ(G(1).columnWidth(2), 80);
     Execute_Etapes({{"GRID_ROW 1,2", 0}});
     EXPECT_EQ(G(1).Lignes_Fixes, 1); // fixed rows stay below the rows
@@ -57,12 +67,31 @@ TEST_F(Grilles, LignesSupprimeesEtInserees) {
                     {"GRID_WRITE 1,2,1,\"b\"", 0},
                     {"GRID_WRITE 1,3,1,\"c\"", 0},
                     {"GRID_ROW_INSERT 1,2", 0}});
-    EXPECT_EQ(Colonne1(1), (std::vector<QString>{"a", "", "b", "c"}));
+    EXPECT_EQ(Premiers(1), (std::vector<QString>{"a", "", "b", "c"}));
     Execute_Etapes({{"GRID_ROW_DELETE 1,2", 0}, {"GRID_ROW_DELETE 1,2", 0}});
-    EXPECT_EQ(Colonne1(1), (std::vector<QString>{"a", "c"}));
+    EXPECT_EQ(Premiers(1), (std::vector<QString>{"a", "c"}));
     Execute_Etapes(
         {{"GRID_ROW_INSERT 1,3", 0}, {"GRID_ROW_INSERT 1,5", 160}, {"GRID_WRITE 1,0,1,\"x\"", 79}});
     EXPECT_EQ(G(1).rowCount(), 3);
+}
+
+// Columns move like rows; the first one outside the grid comes in on a delete
+// and keeps its text.
+TEST_F(Grilles, ColonnesSupprimeesEtInserees) {
+    Execute_Etapes({{"GRID 1", 0},
+                    {"GRID_COLUMN 1,3", 0},
+                    {"GRID_WRITE 1,1,1,\"a\"", 0},
+                    {"GRID_WRITE 1,1,2,\"b\"", 0},
+                    {"GRID_WRITE 1,1,3,\"c\"", 0},
+                    {"GRID_WRITE 1,2,2,\"e\"", 0},
+                    {"GRID_COLUMN_INSERT 1,2", 0}});
+    EXPECT_EQ(Premiers(1, false), (std::vector<QString>{"a", "", "b", "c"}));
+    EXPECT_EQ(G(1).Cellule(1, 2), "e");
+    Execute_Etapes({{"GRID_WRITE 1,1,5,\"z\"", 0}, {"GRID_COLUMN_DELETE 1,2", 0}});
+    EXPECT_EQ(Premiers(1, false), (std::vector<QString>{"a", "b", "c"}));
+    EXPECT_EQ(G(1).Cellule(0, 3), "z");
+    EXPECT_EQ(G(1).Cellule(0, 4), "z");
+    EXPECT_EQ(G(1).Cellule(1, 1), "e");
 }
 
 TEST_F(Grilles, FichiersDeGrille) {
@@ -80,9 +109,49 @@ TEST_F(Grilles, FichiersDeGrille) {
                     {"GRID_LOAD 2,\"" + fichier + "\"", 0}});
     EXPECT_EQ(G(2).rowCount(), 1); // the size is not changed
     Execute_Etapes({{"GRID_ROW 2,2", 0}, {"GRID_COLUMN 2,3", 0}});
-    EXPECT_EQ(G(2).item(1, 2)->text(), "r2c3"); // kept while outside the grid
+    EXPECT_EQ(Vu(2, 1, 2).toString(), "r2c3"); // kept while outside the grid
     Execute_Etapes({{"GRID_CLEAR 2,2,3", 0}});
-    EXPECT_TRUE(G(2).item(1, 2)->text().isEmpty());
+    EXPECT_TRUE(Vu(2, 1, 2).toString().isEmpty());
+}
+
+// A size the view cannot hold is error 206 and leaves the grid as it was; a
+// large grid costs only its written cells, so each step returns at once.
+TEST_F(Grilles, Bornes) {
+    Execute_Etapes({{"GRID 1", 0},
+                    {"GRID_COLUMN 1,2147483647", 206},
+                    {"GRID_ROW 1,2147483647", 206},
+                    {"GRID_ROW 1,1000001", 206},
+                    {"GRID_ROW_HEIGHT 1,2147483647", 206}});
+    EXPECT_EQ(G(1).rowCount(), 5);
+    EXPECT_EQ(G(1).columnCount(), 5);
+    QElapsedTimer duree;
+    duree.start();
+    Execute_Etapes({{"GRID_ROW 1,1000000", 0},
+                    {"GRID_WRITE 1,1000000,2,\"far\"", 0},
+                    {"GRID_WRITE 1,3,1,\"near\"", 0},
+                    {"GRID_ROW_INSERT 1,1", 206},
+                    {"GRID_ROW_HEIGHT 1,2148", 206}, // a million rows of 2148 pixels
+                    {"GRID_ROW_HEIGHT 1,2147", 0},
+                    {"GRID_ONE_ROW_HEIGHT 1,1,500000", 206},
+                    {"GRID_ONE_ROW_HEIGHT 1,1,2000", 0},
+                    {"GRID_ROW_DELETE 1,1", 0},
+                    {"GRID_ROW_INSERT 1,1", 0},
+                    {"GRID_ROW_DELETE 1,1", 0},
+                    {"GRID_CLEAR 1,2147483647,1", 0}});
+    EXPECT_LT(duree.elapsed(), 3000);
+    EXPECT_EQ(G(1).rowCount(), 999999);
+    EXPECT_EQ(G(1).rowHeight(999998), 2147);
+    EXPECT_EQ(Vu(1, 999998, 1).toString(), "far");
+    EXPECT_TRUE(G(1).Cellule(1, 0).isEmpty()); // "near" cleared
+
+    // A grid file telling more cells than it holds loads what it holds.
+    const std::string fichier = dossier_ + "/grand.grd";
+    std::ofstream(fichier, std::ios::binary) << "2147483647\r\n2147483647\r\nx\r\ny\r\n";
+    duree.start();
+    Execute_Etapes({{"GRID_LOAD 1,\"" + fichier + "\"", 0}});
+    EXPECT_LT(duree.elapsed(), 1000);
+    EXPECT_EQ(G(1).Cellule(0, 1), "y");
+    EXPECT_TRUE(G(1).Cellule(999998, 1).isEmpty()); // a line the file lacks
 }
 
 } // namespace

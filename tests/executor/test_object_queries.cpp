@@ -322,7 +322,7 @@ TEST_F(RequetesObjets, LesTextesDesObjets) {
           "ITEM_ADD 1,\"one\"", "ITEM_ADD 1,\"two\"", "ITEM_ADD 1,\"three\"", "TEXT 2,\"Hello\"",
           "SELECT_TEXT 2,2,3", "ITEM_ADD 3,\"a\"", "ITEM_ADD 4,\"x\"", "ITEM_SELECT 4,1",
           "CAPTION 6,\"OK\"", "CAPTION 0,\"Main\"", "ITEM_ADD 7,\"d\""});
-    Cree({"GRID_WRITE 5,1,1,\"top left\""});
+    Cree({"GRID_WRITE 5,1,1,\"top left\"", "GRID_ROW 5,1000000", "GRID_WRITE 5,1000000,2,\"far\""});
     Verifie_Chaines({
         {"CAPTION$(0)", "Main"},
         {"CAPTION$(6)", "OK"},
@@ -339,6 +339,7 @@ TEST_F(RequetesObjets, LesTextesDesObjets) {
         {"ITEM_INDEX$(3)", ""}, // nothing selected
         {"ITEM_INDEX$(4)", "x"},
         {"GRID_READ$(5,1,1)", "top left"},
+        {"GRID_READ$(5,1000000,2)", "far"},
         {"GRID_READ$(5,0-1,1)", nullptr, "Function call with negative value"},
         {"TEXT$(99)", nullptr, Hors_Limites},
     });

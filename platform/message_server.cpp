@@ -11,19 +11,18 @@
 namespace messages {
 
 namespace {
-constexpr int Delai_Trame_Ms = 2000; // a sender writes its frame at once after connecting
-constexpr int Max_Connexions = 128;  // more wait in the queue of the listening socket
+constexpr int Delai_Trame_Ms = 2000;   // a sender writes its frame at once after connecting
+constexpr size_t Max_Connexions = 128; // more wait in the queue of the listening socket
 } // namespace
 
 // A sender's connection, from its accept until its frame is whole or it is dropped.
-class Serveur::Connexion : public QObject {
-  public:
-    Connexion(Descripteur_Unique socket, QObject* parent)
-        : QObject(parent), fd(std::move(socket)), notificateur(fd.Valeur(), QSocketNotifier::Read) {
+struct Serveur::Connexion {
+    explicit Connexion(Descripteur_Unique socket)
+        : fd(std::move(socket)), notificateur(fd.Valeur(), QSocketNotifier::Read) {
         delai.setSingleShot(true);
     }
 
-    Descripteur_Unique fd;
+    Descripteur_Unique fd;        // none once answered or dropped: then swept
     QSocketNotifier notificateur; // declared after fd: it goes before the socket is closed
     QTimer delai;                 // the frame must be whole before it fires
     Lecteur_Trame lecteur;
@@ -50,23 +49,23 @@ bool Serveur::Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire) {
     }
     gestionnaire_ = std::move(gestionnaire);
     notificateur_ = new QSocketNotifier(ecoute_.Descripteur(), QSocketNotifier::Read, this);
-    notificateur_->setEnabled(ouvertes_ < Max_Connexions);
+    notificateur_->setEnabled(connexions_.size() < Max_Connexions);
     connect(notificateur_, &QSocketNotifier::activated, this, &Serveur::Accueille);
     return true;
 }
 
 void Serveur::Accueille() {
-    while (ouvertes_ < Max_Connexions) {
+    while (connexions_.size() < Max_Connexions) {
         Descripteur_Unique fd = ecoute_.Accepte(0);
         if (!fd) return;
-        auto* connexion = new Connexion(std::move(fd), this);
-        ++ouvertes_;
+        Connexion* connexion =
+            connexions_.emplace_back(std::make_unique<Connexion>(std::move(fd))).get();
         connect(&connexion->notificateur, &QSocketNotifier::activated, this,
                 [this, connexion] { Lit(connexion); });
         connect(&connexion->delai, &QTimer::timeout, this, [this, connexion] { Lache(connexion); });
         connexion->delai.start(Delai_Trame_Ms);
     }
-    notificateur_->setEnabled(false); // until one of them is done
+    notificateur_->setEnabled(false); // until some are swept
 }
 
 void Serveur::Lit(Connexion* connexion) {
@@ -82,15 +81,18 @@ void Serveur::Lit(Connexion* connexion) {
     }
 }
 
-// Closes the connection now (the sender sees it at once) and deletes it later: this
-// may run inside one of its own signals.
+// Closes the connection now (the sender sees it at once); it is deleted by the
+// sweep, as this may run inside one of its own signals.
 void Serveur::Lache(Connexion* connexion) {
     connexion->notificateur.setEnabled(false);
     connexion->delai.stop();
     connexion->fd.Ferme();
-    connexion->deleteLater();
-    --ouvertes_;
-    if (notificateur_) notificateur_->setEnabled(true);
+    QMetaObject::invokeMethod(this, &Serveur::Balaie, Qt::QueuedConnection);
+}
+
+void Serveur::Balaie() {
+    std::erase_if(connexions_, [](const std::unique_ptr<Connexion>& c) { return !c->fd; });
+    if (notificateur_) notificateur_->setEnabled(connexions_.size() < Max_Connexions);
 }
 
 void Serveur::Sert() {

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/messages.h"
 
@@ -28,17 +30,18 @@ class Serveur : public QObject {
     bool Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire);
 
   private:
-    class Connexion;
+    struct Connexion;
     void Accueille();
     void Lit(Connexion* connexion);
     void Lache(Connexion* connexion);
+    void Balaie();
     void Sert();
 
     Ecoute ecoute_;
     QSocketNotifier* notificateur_ = nullptr;
     Gestionnaire gestionnaire_;
+    std::vector<std::unique_ptr<Connexion>> connexions_; // accepted, until swept once closed
     std::deque<Connexion*> pretes_; // whole frames not served yet, first come first
-    int ouvertes_ = 0;              // connections accepted and not dropped or served yet
     bool sert_ = false;             // a handler runs: the next frame waits for its reply
 };
 

@@ -1,7 +1,8 @@
 // The receiving side of the message layer inside a Qt program: the event loop of
 // the main thread reads every connection as its bytes come, never waiting for a
 // sender, and hands each whole frame to the window's handler like a window
-// message, one at a time, in the order the frames arrive (complete).
+// message, one at a time, in the order the frames arrive: the order they become
+// whole, so a slow sender accepted first goes after a quick one.
 #pragma once
 
 #include <QObject>

@@ -93,7 +93,7 @@ class Lecteur_Trame {
     Trame& Lue() { return trame_; } // once Complete
 
   private:
-    char entete_[Taille_Entete];
+    char entete_[Taille_Entete] = {};
     size_t lus_ = 0; // bytes of header then data read so far
     uint32_t longueur_ = 0;
     Trame trame_;

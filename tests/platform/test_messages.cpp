@@ -502,6 +502,17 @@ bool Fermee_Sans_Reponse(int fd, int delai_ms) {
     return poll(&p, 1, delai_ms) == 1 && recv(fd, &c, 1, MSG_DONTWAIT) == 0;
 }
 
+// Runs `envoi` on a thread of its own while the main thread's event loop serves.
+void Pendant_La_Boucle(const std::function<void()>& envoi) {
+    std::atomic<bool> fini{false};
+    std::thread fil([&] {
+        envoi();
+        fini = true;
+    });
+    Boucle_Jusqua([&] { return fini.load(); });
+    fil.join();
+}
+
 } // namespace
 
 // Senders that send nothing, a part, a length above the limit, or their frame in
@@ -528,11 +539,10 @@ TEST_F(Messages, ServerWaitsForNoSender) {
     std::string octets_geant = Octets(Une_Trame(WM_USER_EVENT, 3, 0, ""));
     octets_geant.replace(20, 4, "\xFF\xFF\xFF\xFF");
 
-    std::atomic<bool> fini{false};
     bool envoye = false, lent_servi = false, geant_refuse = false;
     int64_t reponse = 0, reponse_lent = 0;
     long duree_envoi = -1;
-    std::thread emetteurs([&] {
+    Pendant_La_Boucle([&] {
         auto morceau = [&](size_t de, size_t a) {
             return write(lent.Valeur(), octets_lent.data() + de, a - de) == ssize_t(a - de);
         };
@@ -549,10 +559,7 @@ TEST_F(Messages, ServerWaitsForNoSender) {
             morceau(22, octets_lent.size()) && Lit_Reponse(lent.Valeur(), reponse_lent, 3000);
         geant_refuse = geant_ecrit && Fermee_Sans_Reponse(geant.Valeur(), 3000);
         lent_servi = lent_servi && debut_ecrit;
-        fini = true;
     });
-    Boucle_Jusqua([&] { return fini.load(); });
-    emetteurs.join();
     EXPECT_TRUE(envoye);
     EXPECT_EQ(reponse, 4);
     EXPECT_LT(duree_envoi, 1000) << "held up by the silent senders";
@@ -578,19 +585,15 @@ TEST_F(Messages, ServerTakesSendersBeyondItsLimitOnceOthersAreDropped) {
     int servis = 0;
     Serveur serveur;
     ASSERT_TRUE(serveur.Ecoute_Sous("comble", [&](const Trame&) -> int64_t { return ++servis; }));
-    std::atomic<bool> fini{false};
     bool envoye = false;
     long duree = -1;
     std::vector<Descripteur_Unique> muets;
-    std::thread emetteur([&] {
+    Pendant_La_Boucle([&] {
         const auto debut = Horloge::now();
         for (int i = 0; i < 150; ++i) muets.push_back(Connexion_Brute("comble"));
         envoye = Envoie("comble", Une_Trame(WM_USER_EVENT, 1, 0, ""));
         duree = Ms_Depuis(debut);
-        fini = true;
     });
-    Boucle_Jusqua([&] { return fini.load(); });
-    emetteur.join();
     EXPECT_TRUE(envoye);
     EXPECT_EQ(servis, 1);
     EXPECT_GE(duree, 1500) << "the limit holds";

@@ -1,11 +1,16 @@
-// The receiving side of the message layer inside a Qt program: frames are taken
-// from the listening socket by the event loop of the main thread, one at a time in
-// the order they arrive, and handed to the window's handler like window messages.
+// The receiving side of the message layer inside a Qt program: the event loop of
+// the main thread reads every connection as its bytes come, never waiting for a
+// sender, and hands each whole frame to the window's handler like a window
+// message, one at a time, in the order the frames arrive: the order they become
+// whole, so a slow sender accepted first goes after a quick one.
 #pragma once
 
 #include <QObject>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/messages.h"
 
@@ -26,11 +31,19 @@ class Serveur : public QObject {
     bool Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire);
 
   private:
+    struct Connexion;
+    void Accueille();
+    void Lit(Connexion* connexion);
+    void Lache(Connexion* connexion);
+    void Balaie();
     void Sert();
 
     Ecoute ecoute_;
     QSocketNotifier* notificateur_ = nullptr;
     Gestionnaire gestionnaire_;
+    std::vector<std::unique_ptr<Connexion>> connexions_; // accepted, until swept once closed
+    std::deque<Connexion*> pretes_; // whole frames not served yet, first come first
+    bool sert_ = false;             // a handler runs: the next frame waits for its reply
 };
 
 } // namespace messages

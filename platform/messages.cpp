@@ -2,6 +2,7 @@
 // the listening socket.
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -22,7 +23,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-constexpr size_t Taille_Entete = 4 + 8 + 8 + 4;
+constexpr size_t Taille_Entete = Lecteur_Trame::Taille_Entete;
 constexpr size_t Taille_Max_Donnees = size_t(64) << 20; // a longer frame is refused
 constexpr int Delai_Existe_Ms = 1000;
 constexpr int File_Attente = 64;
@@ -278,19 +279,52 @@ bool Ecrit_Trame(int fd, const Trame& trame) {
     return Encode(trame, octets) && Ecrit_Tout(fd, octets, Echeance(-1));
 }
 
+Lecteur_Trame::Etat Lecteur_Trame::Lit_Disponible(int fd) {
+    constexpr size_t Morceau = size_t(64) << 10; // the data grows by what came, at most this
+    for (;;) {
+        char* tampon;
+        size_t voulus;
+        if (lus_ < Taille_Entete) {
+            tampon = entete_ + lus_;
+            voulus = Taille_Entete - lus_;
+        } else {
+            const size_t fait = lus_ - Taille_Entete;
+            if (fait == longueur_) return Etat::Complete;
+            voulus = std::min(size_t(longueur_) - fait, Morceau);
+            trame_.donnees.resize(fait + voulus);
+            tampon = trame_.donnees.data() + fait;
+        }
+        const ssize_t n = recv(fd, tampon, voulus, MSG_DONTWAIT);
+        const size_t recus = n > 0 ? size_t(n) : 0;
+        if (lus_ >= Taille_Entete) trame_.donnees.resize(lus_ - Taille_Entete + recus);
+        if (n == 0) return Etat::Refusee; // the other side closed early
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return Etat::Incomplete;
+            return Etat::Refusee;
+        }
+        lus_ += recus;
+        if (lus_ == Taille_Entete) {
+            longueur_ = Prend<uint32_t>(entete_ + 20);
+            if (longueur_ > Taille_Max_Donnees) return Etat::Refusee;
+            trame_.message = Prend<uint32_t>(entete_);
+            trame_.wParam = Prend<int64_t>(entete_ + 4);
+            trame_.lParam = Prend<int64_t>(entete_ + 12);
+        }
+    }
+}
+
 bool Lit_Trame(int fd, Trame& trame, int delai_ms) {
     Echeance echeance(delai_ms);
-    char entete[Taille_Entete];
-    if (!Lit_Tout(fd, entete, sizeof(entete), echeance)) return false;
-    uint32_t longueur = Prend<uint32_t>(entete + 20);
-    if (longueur > Taille_Max_Donnees) return false;
-    std::string donnees(longueur, '\0');
-    if (!Lit_Tout(fd, donnees.data(), longueur, echeance)) return false;
-    trame.message = Prend<uint32_t>(entete);
-    trame.wParam = Prend<int64_t>(entete + 4);
-    trame.lParam = Prend<int64_t>(entete + 12);
-    trame.donnees = std::move(donnees);
-    return true;
+    Lecteur_Trame lecteur;
+    for (;;) {
+        switch (lecteur.Lit_Disponible(fd)) {
+        case Lecteur_Trame::Etat::Complete: trame = std::move(lecteur.Lue()); return true;
+        case Lecteur_Trame::Etat::Refusee: return false;
+        case Lecteur_Trame::Etat::Incomplete:
+            if (!Attend(fd, POLLIN, echeance)) return false;
+        }
+    }
 }
 
 bool Ecrit_Reponse(int fd, int64_t resultat) {

@@ -78,6 +78,27 @@ bool Lit_Copydata(const Trame& trame, uint32_t& dwData, std::string& octets);
 Trame Enregistre(const std::string& nom_message, const std::string& charge);
 bool Lit_Enregistre(const Trame& trame, std::string& nom_message, std::string& charge);
 
+// A frame read from a socket as its bytes come, never waiting for more: what a
+// receiver uses to follow many senders at once. The length field is untrusted:
+// above the limit the frame is refused before any of its data is read, and the
+// data grows only as it arrives.
+class Lecteur_Trame {
+  public:
+    enum class Etat { Incomplete, Complete, Refusee };
+    static constexpr size_t Taille_Entete = 4 + 8 + 8 + 4;
+
+    // Reads what the socket holds now (at most the rest of the frame). Refusee:
+    // the sender closed before the end, the socket failed, or the length is too big.
+    Etat Lit_Disponible(int fd);
+    Trame& Lue() { return trame_; } // once Complete
+
+  private:
+    char entete_[Taille_Entete] = {};
+    size_t lus_ = 0; // bytes of header then data read so far
+    uint32_t longueur_ = 0;
+    Trame trame_;
+};
+
 // Frame encoding on a connected socket (both sides use them).
 bool Ecrit_Trame(int fd, const Trame& trame);
 bool Lit_Trame(int fd, Trame& trame, int delai_ms);

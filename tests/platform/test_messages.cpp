@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,6 +23,7 @@
 
 #include "platform/message_server.h"
 #include "platform/messages.h"
+#include "tests/support/raw_connection.h"
 
 namespace fs = std::filesystem;
 using namespace messages;
@@ -482,4 +484,118 @@ TEST_F(Messages, ServerDeletedByItsOwnHandlerStillReplies) {
     EXPECT_TRUE(envoye);
     EXPECT_EQ(r, 7);
     EXPECT_FALSE(Fenetre_Existe("phenix"));
+}
+
+namespace {
+
+// The bytes of a frame as a sender writes them.
+std::string Octets(const Trame& t) {
+    Paire p;
+    Ecrit_Trame(p.b, t);
+    return p.Lit_A(Lecteur_Trame::Taille_Entete + t.donnees.size());
+}
+
+// The other side closed the connection, without a byte of reply (waits at most delai_ms).
+bool Fermee_Sans_Reponse(int fd, int delai_ms) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return poll(&p, 1, delai_ms) == 1 && recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+}
+
+// Runs `envoi` on a thread of its own while the main thread's event loop serves.
+void Pendant_La_Boucle(const std::function<void()>& envoi) {
+    std::atomic<bool> fini{false};
+    std::thread fil([&] {
+        envoi();
+        fini = true;
+    });
+    Boucle_Jusqua([&] { return fini.load(); });
+    fil.join();
+}
+
+} // namespace
+
+// Senders that send nothing, a part, a length above the limit, or their frame in
+// slow pieces hold up no other sender: each frame is served once whole, in the
+// order the frames complete, and a connection without a whole frame within the
+// deadline (2 s from its accept) is dropped, not before.
+TEST_F(Messages, ServerWaitsForNoSender) {
+    std::vector<int64_t> vus;
+    Serveur serveur;
+    ASSERT_TRUE(serveur.Ecoute_Sous("patient", [&](const Trame& t) -> int64_t {
+        vus.push_back(t.wParam);
+        return t.wParam + int64_t(t.donnees.size());
+    }));
+    const auto debut = Horloge::now();
+    std::vector<Descripteur_Unique> muets;
+    for (int i = 0; i < 50; ++i) {
+        muets.push_back(Connexion_Brute("patient"));
+        ASSERT_TRUE(muets.back());
+    }
+    ASSERT_EQ(write(muets[0].Valeur(), "\x4A\0\0\0\0", 5), 5); // half a header, then nothing
+    Descripteur_Unique lent = Connexion_Brute("patient"), geant = Connexion_Brute("patient");
+    ASSERT_TRUE(lent && geant);
+    const std::string octets_lent = Octets(Une_Trame(WM_USER_EVENT, 2, 0, "slow"));
+    std::string octets_geant = Octets(Une_Trame(WM_USER_EVENT, 3, 0, ""));
+    octets_geant.replace(20, 4, "\xFF\xFF\xFF\xFF");
+
+    bool envoye = false, lent_servi = false, geant_refuse = false;
+    int64_t reponse = 0, reponse_lent = 0;
+    long duree_envoi = -1;
+    Pendant_La_Boucle([&] {
+        auto morceau = [&](size_t de, size_t a) {
+            return write(lent.Valeur(), octets_lent.data() + de, a - de) == ssize_t(a - de);
+        };
+        const bool geant_ecrit = write(geant.Valeur(), octets_geant.data(), octets_geant.size()) ==
+                                 ssize_t(octets_geant.size());
+        const bool debut_ecrit = morceau(0, 10);
+        const auto envoi = Horloge::now();
+        envoye = Envoie("patient", Une_Trame(WM_USER_EVENT, 1, 0, "abc"), &reponse);
+        duree_envoi = Ms_Depuis(envoi);
+        std::this_thread::sleep_for(400ms);
+        morceau(10, 22);
+        std::this_thread::sleep_for(400ms);
+        lent_servi =
+            morceau(22, octets_lent.size()) && Lit_Reponse(lent.Valeur(), reponse_lent, 3000);
+        geant_refuse = geant_ecrit && Fermee_Sans_Reponse(geant.Valeur(), 3000);
+        lent_servi = lent_servi && debut_ecrit;
+    });
+    EXPECT_TRUE(envoye);
+    EXPECT_EQ(reponse, 4);
+    EXPECT_LT(duree_envoi, 1000) << "held up by the silent senders";
+    EXPECT_TRUE(lent_servi);
+    EXPECT_EQ(reponse_lent, 6);
+    EXPECT_TRUE(geant_refuse);
+    EXPECT_EQ(vus, (std::vector<int64_t>{1, 2})) << "in the order the frames completed";
+
+    for (const Descripteur_Unique& m : muets) EXPECT_FALSE(Fermee_Sans_Reponse(m.Valeur(), 0));
+    Boucle_Jusqua([&] {
+        for (const Descripteur_Unique& m : muets)
+            if (!Fermee_Sans_Reponse(m.Valeur(), 0)) return false;
+        return true;
+    });
+    for (const Descripteur_Unique& m : muets) EXPECT_TRUE(Fermee_Sans_Reponse(m.Valeur(), 0));
+    EXPECT_GE(Ms_Depuis(debut), 1500); // a coarse timer may fire 5 % early
+    EXPECT_LT(Ms_Depuis(debut), 4000) << "the silent senders are dropped at the deadline";
+}
+
+// More silent senders than the server keeps open: the others wait in the socket's
+// queue, and are taken once the first ones are dropped at the deadline.
+TEST_F(Messages, ServerTakesSendersBeyondItsLimitOnceOthersAreDropped) {
+    int servis = 0;
+    Serveur serveur;
+    ASSERT_TRUE(serveur.Ecoute_Sous("comble", [&](const Trame&) -> int64_t { return ++servis; }));
+    bool envoye = false;
+    long duree = -1;
+    std::vector<Descripteur_Unique> muets;
+    Pendant_La_Boucle([&] {
+        const auto debut = Horloge::now();
+        for (int i = 0; i < 150; ++i) muets.push_back(Connexion_Brute("comble"));
+        envoye = Envoie("comble", Une_Trame(WM_USER_EVENT, 1, 0, ""));
+        duree = Ms_Depuis(debut);
+    });
+    EXPECT_TRUE(envoye);
+    EXPECT_EQ(servis, 1);
+    EXPECT_GE(duree, 1500) << "the limit holds";
+    EXPECT_LT(duree, 5000);
 }

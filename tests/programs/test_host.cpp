@@ -8,7 +8,9 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/messages.h"
 #include "tests/support/program_files.h"
+#include "tests/support/raw_connection.h"
 
 namespace {
 
@@ -50,6 +52,24 @@ TEST_F(Hote, UnSecondProgrammeAvantLeTopEstIgnore) {
     ASSERT_TRUE(editeur_->Envoie_Programme("FIRST"));
     ASSERT_TRUE(editeur_->Envoie_Programme("\r\nSECOND"));
     EXPECT_EQ(Execute("\r\n\r\nTHIRD"), Lignes{"1/(32) Illegal statement"});
+}
+
+// Connections that send nothing do not hold up the editor's program: the
+// interpreter reads every sender as its bytes come.
+TEST_F(Hote, DesConnexionsMuettesNeRetiennentPasLeProgramme) {
+    ASSERT_TRUE(Demarre_Editeur());
+    std::vector<messages::Descripteur_Unique> muets;
+    for (int i = 0; i < 50; ++i) {
+        muets.push_back(Connexion_Brute(messages::Nom_Interpreteur(editeur_->Pid())));
+        ASSERT_TRUE(muets.back());
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    ASSERT_TRUE(editeur_->Envoie_Programme("\r\nSILENT"));
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 3s);
+    int code = -1;
+    EXPECT_TRUE(editeur_->Attend_Fin(20s, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(editeur_->Notifications(), Lignes{"2/(32) Illegal statement"});
 }
 
 TEST_F(Hote, UnAutreDwDataNEstPasUnProgramme) {

@@ -36,7 +36,7 @@ extern int32_t Boucles_En_Cours;
 // Makes the program run the code after the label line `label`: a diversion while
 // the program runs, the queue otherwise. False after structure error 27, and
 // when the program ran past its last statement without END (no loop would run
-// the handler: the event is dropped).
+// the handler: the event is dropped) or once the application is ending.
 bool Prend_Label_Evenement(int32_t label);
 
 // The common steps of an object's event: the label of `champ` in entry n, when
@@ -73,7 +73,7 @@ int32_t Combinaison_Touches(bool shift, bool alt, bool ctrl, bool bouton_gauche)
 void On_Key_Down(int32_t n, uint16_t code, int32_t special);
 void On_Key_Up(int32_t n, uint16_t code, int32_t special);
 
-// Runs the queued events, one run of the run loop each.
+// Runs the queued events, one run of the run loop each, until the application ends.
 void Execute_Evenements();
 
 // The reset's part: empty return stack, empty queue count, no drain, no labels.

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QSocketNotifier>
-#include <cstdio>
 
 namespace messages {
 
@@ -26,11 +25,8 @@ bool Serveur::Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire) {
         notificateur_->deleteLater();
         notificateur_ = nullptr;
     }
-    std::string pourquoi;
-    if (!ecoute_.Ouvre(nom, pourquoi)) {
-        std::fprintf(stderr, "quillmark: cannot receive messages: %s\n", pourquoi.c_str());
-        return false;
-    }
+    refus_.clear();
+    if (!ecoute_.Ouvre(nom, refus_)) return false;
     gestionnaire_ = std::move(gestionnaire);
     notificateur_ = new QSocketNotifier(ecoute_.Descripteur(), QSocketNotifier::Read, this);
     connect(notificateur_, &QSocketNotifier::activated, this, &Serveur::Sert);

@@ -21,9 +21,10 @@ class Serveur : public QObject {
     explicit Serveur(QObject* parent = nullptr);
     ~Serveur() override;
 
-    // Listens as `nom`; false (with the reason written to standard error) when the
-    // folder is refused or the socket cannot be bound.
+    // Listens as `nom`; false when the folder is refused or the socket cannot be
+    // bound, with the reason in Refus() (empty while listening).
     bool Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire);
+    const std::string& Refus() const { return refus_; }
 
   private:
     void Sert();
@@ -31,6 +32,7 @@ class Serveur : public QObject {
     Ecoute ecoute_;
     QSocketNotifier* notificateur_ = nullptr;
     Gestionnaire gestionnaire_;
+    std::string refus_;
 };
 
 } // namespace messages

@@ -183,7 +183,7 @@ void Execute_Evenements() {
         return;
     }
     if (Vidage_File_Evenements) return;
-    while (!File_Evenements.empty() && !Application_Terminee) {
+    while (!File_Evenements.empty()) {
         Vidage_File_Evenements = true;
         Contexte.Evenement_En_Cours = true;
         Programme_Arrete = false;

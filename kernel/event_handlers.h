@@ -73,7 +73,7 @@ int32_t Combinaison_Touches(bool shift, bool alt, bool ctrl, bool bouton_gauche)
 void On_Key_Down(int32_t n, uint16_t code, int32_t special);
 void On_Key_Up(int32_t n, uint16_t code, int32_t special);
 
-// Runs the queued events, one run of the run loop each, until the application ends.
+// Runs the queued events, one run of the run loop each.
 void Execute_Evenements();
 
 // The reset's part: empty return stack, empty queue count, no drain, no labels.

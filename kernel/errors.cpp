@@ -18,6 +18,7 @@ int32_t Ligne_On_Error = 0;
 int32_t Numero_Erreur = 0;
 std::string Ligne_Erreur;
 std::string Type_Erreur;
+bool Application_Terminee = false;
 
 namespace {
 
@@ -109,4 +110,10 @@ void Message_Erreur(const std::string& message, const std::string& ligne) {
 
 void Demande_Fin_Application() {
     QCoreApplication::exit(0);
+}
+
+void Termine_Application() {
+    Application_Terminee = true;
+    Programme_Arrete = true;
+    Demande_Fin_Application();
 }

@@ -49,3 +49,9 @@ std::string Texte_Editeur(const std::string& message, const std::string& ligne);
 
 // The application's end: the message loop ends when it next runs; exit code 0.
 void Demande_Fin_Application();
+
+// The application's end asked from outside the program (FORM0 closed, a signal):
+// the run stops at its next statement, no event handler runs any more, and the
+// message loop ends when it next runs (the program's files are closed after it).
+extern bool Application_Terminee;
+void Termine_Application();

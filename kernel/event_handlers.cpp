@@ -36,6 +36,7 @@ bool Empile_Retour(int32_t index) {
 int32_t Boucles_En_Cours = 0;
 
 bool Prend_Label_Evenement(int32_t label) {
+    if (Application_Terminee) return false; // the application ends: dropped
     if (!Programme_Arrete) {
         if (Boucles_En_Cours == 0) return false;
         // An event that cannot be taken stops the program, even when ON_ERROR_GOTO

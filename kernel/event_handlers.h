@@ -36,7 +36,7 @@ extern int32_t Boucles_En_Cours;
 // Makes the program run the code after the label line `label`: a diversion while
 // the program runs, the queue otherwise. False after structure error 27, and
 // when the program ran past its last statement without END (no loop would run
-// the handler: the event is dropped).
+// the handler: the event is dropped) or once the application is ending.
 bool Prend_Label_Evenement(int32_t label);
 
 // The common steps of an object's event: the label of `champ` in entry n, when

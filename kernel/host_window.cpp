@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
@@ -54,7 +55,7 @@ TForm1::TForm1(Contexte_Interpreteur& contexte) : contexte(contexte), serveur_(t
     connect(&Timer1, &QTimer::timeout, this, [this] { Protege([this] { Timer1Timer(); }); });
 }
 
-void TForm1::FormCreate() {
+bool TForm1::FormCreate() {
     Fixe_Titre(*this, "QUILLMARK V 1 Beta 1");
     move(0, 0);
     resize(370, 90);
@@ -84,8 +85,19 @@ void TForm1::FormCreate() {
         contexte.Demande_Execution = true;
         contexte.Mode_Autonome = true;
     }
+    if (!serveur_.Refus().empty()) {
+        const std::string raison = "cannot receive messages: " + serveur_.Refus();
+        // A stand-alone program needs no messages; without them nothing could
+        // ever reach the waiting window.
+        if (!contexte.Mode_Autonome) {
+            boites::Signale("quillmark", cp1252::Depuis_Utf8(raison));
+            return false;
+        }
+        std::fprintf(stderr, "quillmark: %s\n", raison.c_str());
+    }
     QCoreApplication::processEvents();
     Timer1.start();
+    return true;
 }
 
 void TForm1::Timer1Timer() {
@@ -130,7 +142,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    Demande_Fin_Application();
+    // Also while a statement runs: the run ends at its next statement.
+    Termine_Application();
 }
 
 // A key typed on FORM0: the character INKEY$ and INPUT read, and from the first

@@ -24,8 +24,9 @@ class TForm1 : public QWidget, public Surface_Dessin {
 
     // The window's creation: limits and tables, FORM0 in the registry, English
     // messages, the embedded program if the executable carries one, and the
-    // socket on which other programs reach this window.
-    void FormCreate();
+    // socket on which other programs reach this window. False, the reason shown,
+    // when there is no program to run and no socket to receive one by.
+    bool FormCreate();
     void Timer1Timer();
     void OnUserEvent(int32_t wParam, int32_t lParam);
     // An exception that escaped a statement or a message: the two boxes, then the

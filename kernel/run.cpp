@@ -88,5 +88,7 @@ void Execute_Programme() {
         f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];
     }
     if (Trace_Active) Ferme_Trace("*** TRACE OFF ***");
+    // Idle from now on until an event: what the program wrote reaches the disk.
+    Vide_Fichiers_Ouverts();
     if (f.Programme_Termine && f.Mode_Autonome) Demande_Fin_Application();
 }

@@ -1,6 +1,7 @@
 #include "kernel/tables.h"
 
 #include <dlfcn.h>
+#include <utility>
 
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
@@ -102,6 +103,16 @@ void Ferme_Fichiers_Ouverts() {
             if (fichier) std::fclose(fichier);
             fichier = nullptr;
         }
+}
+
+void Vide_Fichiers_Ouverts() {
+    const std::pair<std::vector<Tableau_Fichiers>*, std::vector<std::FILE*>*> tables[] = {
+        {&Table_Fichiers_Texte, &Fichiers_Texte},
+        {&Table_Fichiers_Binaires, &Flux_Fichiers_Binaires}};
+    // Files open for reading keep their read-ahead.
+    for (const auto& [entrees, flux] : tables)
+        for (size_t i = 0; i < flux->size() && i < entrees->size(); ++i)
+            if ((*flux)[i] && (*entrees)[i].Mode == "W") std::fflush((*flux)[i]);
 }
 
 void Libere_Libraries() {

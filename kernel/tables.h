@@ -113,4 +113,7 @@ void Dimensionne_Tableaux_Dynamiques();
 // Closes every open text and binary file (buffered lines are written) and frees
 // every loaded library: the reset, CHAIN and the end of the application do it.
 void Ferme_Fichiers_Ouverts();
+// Writes the buffered bytes of every file open for writing, the files staying
+// open: the run loop does it each time it ends, so that no ending loses them.
+void Vide_Fichiers_Ouverts();
 void Libere_Libraries();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +51,16 @@ void Affiche_Message(const std::string& texte) {
     QMessageBox boite(QMessageBox::NoIcon, QApplication::applicationName(),
                       cp1252::Vers_QString(texte), QMessageBox::Ok);
     boite.exec();
+}
+
+void Signale(const char* programme, const std::string& texte) {
+    const QString plateforme = QGuiApplication::platformName();
+    if (Journal() ||
+        (plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal"))) {
+        Affiche_Message(texte);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", programme, cp1252::Vers_Utf8(texte).c_str());
 }
 
 bool Question_Oui_Non(const std::string& texte) {

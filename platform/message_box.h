@@ -11,6 +11,11 @@ namespace boites {
 
 void Affiche_Message(const std::string& texte); // code page 1252
 
+// A notice of the interpreter itself, outside any program: a box where one can be
+// seen (or its log line), else a line on standard error after `programme` and ": "
+// (with no screen, as on the offscreen platform, nobody could close the box).
+void Signale(const char* programme, const std::string& texte);
+
 // A modal Yes/No question with the warning icon: true unless No is chosen. With
 // QUILLMARK_BOX_LOG set it is logged like a box and answered Yes.
 bool Question_Oui_Non(const std::string& texte);

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <cstdio>
 
 namespace messages {
 
@@ -42,11 +41,8 @@ bool Serveur::Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire) {
         notificateur_->deleteLater();
         notificateur_ = nullptr;
     }
-    std::string pourquoi;
-    if (!ecoute_.Ouvre(nom, pourquoi)) {
-        std::fprintf(stderr, "quillmark: cannot receive messages: %s\n", pourquoi.c_str());
-        return false;
-    }
+    refus_.clear();
+    if (!ecoute_.Ouvre(nom, refus_)) return false;
     gestionnaire_ = std::move(gestionnaire);
     notificateur_ = new QSocketNotifier(ecoute_.Descripteur(), QSocketNotifier::Read, this);
     notificateur_->setEnabled(connexions_.size() < Max_Connexions);

@@ -26,9 +26,10 @@ class Serveur : public QObject {
     explicit Serveur(QObject* parent = nullptr);
     ~Serveur() override;
 
-    // Listens as `nom`; false (with the reason written to standard error) when the
-    // folder is refused or the socket cannot be bound.
+    // Listens as `nom`; false when the folder is refused or the socket cannot be
+    // bound, with the reason in Refus() (empty while listening).
     bool Ecoute_Sous(const std::string& nom, Gestionnaire gestionnaire);
+    const std::string& Refus() const { return refus_; }
 
   private:
     struct Connexion;
@@ -44,6 +45,7 @@ class Serveur : public QObject {
     std::vector<std::unique_ptr<Connexion>> connexions_; // accepted, until swept once closed
     std::deque<Connexion*> pretes_; // whole frames not served yet, first come first
     bool sert_ = false;             // a handler runs: the next frame waits for its reply
+    std::string refus_;
 };
 
 } // namespace messages

@@ -236,6 +236,10 @@ bool Substitut::En_Cours() const {
     return etat_->pid >= 0 && !etat_->Recolte(WNOHANG);
 }
 
+bool Substitut::Signale(int numero) {
+    return En_Cours() && kill(etat_->pid, numero) == 0;
+}
+
 void Substitut::Tue() {
     if (!En_Cours()) return;
     kill(etat_->pid, SIGKILL);

@@ -46,8 +46,9 @@ class Substitut {
 
     // Waits until the interpreter ends: true with its exit code, false after the delay.
     bool Attend_Fin(std::chrono::milliseconds delai, int* code = nullptr);
-    bool En_Cours() const; // the interpreter process still runs
-    void Tue();            // kills it (SIGKILL) and reaps it
+    bool En_Cours() const;    // the interpreter process still runs
+    bool Signale(int numero); // sends it a signal; false when it is not running
+    void Tue();               // kills it (SIGKILL) and reaps it
 
   private:
     struct Etat;

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace fs = std::filesystem;
 
@@ -149,4 +151,37 @@ QImage ProgrammeTest::Capture(const Fenetre& fenetre) const {
         std::system(("import -window " + fenetre.id + " 'png:" + image + "'").c_str()) != 0)
         return {};
     return QImage(QString::fromStdString(image));
+}
+
+bool ProgrammeTest::Ferme(const Fenetre& fenetre) {
+    if (fenetre.id.empty()) return false;
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const auto atome = [x](const char* nom) {
+        xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nom)), nom), nullptr);
+        const xcb_atom_t a = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reponse);
+        return a;
+    };
+    bool envoye = false;
+    if (!xcb_connection_has_error(x)) {
+        // WM_DELETE_WINDOW, the window manager's request when the button is pressed.
+        xcb_client_message_event_t demande{};
+        demande.response_type = XCB_CLIENT_MESSAGE;
+        demande.format = 32;
+        demande.window = xcb_window_t(std::stoul(fenetre.id, nullptr, 16));
+        demande.type = atome("WM_PROTOCOLS");
+        demande.data.data32[0] = atome("WM_DELETE_WINDOW");
+        demande.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(x, 0, demande.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&demande));
+        // A round trip: the server has handled the request before the connection
+        // goes, which could otherwise drop it.
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+        envoye = focus != nullptr;
+        std::free(focus);
+    }
+    xcb_disconnect(x);
+    return envoye;
 }

@@ -50,6 +50,9 @@ class ProgrammeTest : public testing::Test {
     Fenetre Attend_Fenetre(const std::string& titre) const;
     // A picture of the window's contents (null when it cannot be taken).
     QImage Capture(const Fenetre& fenetre) const;
+    // Asks the window to close, as its close button does (false when the request
+    // could not be sent).
+    static bool Ferme(const Fenetre& fenetre);
 
     // A case run in a fresh interpreter: out.txt is opened before its lines and
     // closed after them, then TERMINATE; the lines of `suite` (procedures, label

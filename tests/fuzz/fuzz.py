@@ -255,8 +255,10 @@ class Generateur:
                     lambda: self.Boucle("FOR I = %s TO 1 STEP 0\nNEXT I" % self.Nombre()),
                     "NEXT I", "FOR A$ = 1 TO 2\nNEXT A$", "FOR T%(20) = 1 TO 2\nNEXT T%(20)"],
             "NEXT": ["NEXT", "NEXT Z9"],
-            "TO": [lambda: "FOR I = %s TO %s\nNEXT I" % (self.Nombre(), borne)],
-            "STEP": [lambda: "FOR I = 1 TO %s STEP %s\nNEXT I" % (borne, self.Nombre())],
+            # Extreme bounds and steps: as many turns as the range holds.
+            "TO": [lambda: self.Boucle("FOR I = %s TO %s\nNEXT I" % (self.Nombre(), borne))],
+            "STEP": [lambda: self.Boucle("FOR I = 1 TO %s STEP %s\nNEXT I" % (borne,
+                                                                              self.Nombre()))],
             "WHILE": ["I = 0\nWHILE I < %s\nI = I + 1\nEND_WHILE" % borne, "WHILE\nEND_WHILE"],
             "REPEAT": ["I = 0\nREPEAT\nI = I + 1\nUNTIL I > %s" % borne, "REPEAT"],
             "IF": [lambda: "IF %s THEN A = 1" % self.Nombre(), "IF\nEND_IF", "IF A THEN",
@@ -336,6 +338,14 @@ class Generateur:
             self.utilises.add(k)
             if k in ATTENTE:
                 self.attend = True
+        if h.random() < 0.3:
+            # A scene with an object of its own: sprites and 3D objects take numbers too.
+            scene, objet = h.choice([("SCENE2D", "SPRITE %d"), ("SCENE3D", "3D_CUBE %d,1"),
+                                     ("SCENE3D", "3D_TEXT %d,\"A\""), ("SCENE3D", "3D_MESH %d")])
+            n, m = h.randint(1, 12), h.randint(1, 12)
+            lignes += ["%s %d" % (scene, n), objet % m]
+            self.objets += [n, m]
+            self.utilises |= {scene, objet.split()[0]}
         noms = list(focus) + [h.choice(list(self.catalogue.values()))
                               for _ in range(h.randint(0, 3))]
         h.shuffle(noms)

@@ -13,8 +13,10 @@ end may wait by construction: a program holding one of them is marked as
 waiting, and its timeout is "own wait", not a hang. EXECUTE, EXECUTE_WAIT and
 MAIL_SEND are left out (they would start programs of the host).
 
-Run under Xvfb (scripts/fuzz.sh does it). Replay one program:
+Run under Xvfb (scripts/fuzz.sh does it). Replay one program, or shrink one
+that fails to the fewest lines that still fail the same way:
   fuzz.py --replay PROGRAM.bas [--build build]
+  fuzz.py --minimise PROGRAM.bas [--build build]
 """
 
 import argparse
@@ -577,6 +579,44 @@ def Rejoue(arguments):
     return 0 if Classe(code, out, err, True) not in ECHECS else 1
 
 
+def Minimise(arguments):
+    """Drops lines of a failing program (halves, then quarters, down to single
+    lines) while it still fails the same way; prints the smallest one found.
+    A timeout counts as a hang here."""
+    editeur = os.path.join(arguments.build, "bin", "qm-editor")
+    base = tempfile.mkdtemp(prefix="qm-fuzz-")
+    travailleur = Travailleur(base, 0)
+
+    def Classe_De(lignes):
+        code, out, err = travailleur.Lance(editeur, "".join(l + "\r\n" for l in lignes),
+                                           arguments.timeout)
+        return Classe(code, out, err, False)
+
+    lignes = open(arguments.minimise, "rb").read().decode("cp1252").split("\r\n")
+    if lignes and lignes[-1] == "":
+        lignes.pop()
+    cible = Classe_De(lignes)
+    if cible not in ECHECS:
+        print("fuzz: %s does not fail (%s)" % (arguments.minimise, cible))
+        return 1
+    morceau = max(1, len(lignes) // 2)
+    while morceau >= 1:
+        i = 0
+        while i < len(lignes):
+            essai = lignes[:i] + lignes[i + morceau:]
+            # TERMINATE stays: without it the program waits, which is no hang.
+            garde_fin = "TERMINATE" not in lignes[i:i + morceau]
+            if essai and garde_fin and Classe_De(essai) == cible:
+                lignes = essai
+            else:
+                i += morceau
+        morceau //= 2
+    shutil.rmtree(base, ignore_errors=True)
+    print("%s, %d lines:" % (cible, len(lignes)))
+    print("\n".join(lignes))
+    return 0
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__,
                                 formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -588,8 +628,11 @@ def main():
     p.add_argument("--per-program", type=int, default=3, help="focus names a program")
     p.add_argument("--seed", type=int)
     p.add_argument("--replay", help="run one program and print what it reports")
+    p.add_argument("--minimise", help="shrink a failing program, keeping its failure")
     arguments = p.parse_args()
     arguments.build = os.path.abspath(arguments.build)
+    if arguments.minimise:
+        sys.exit(Minimise(arguments))
     sys.exit(Rejoue(arguments) if arguments.replay else Fuzz(arguments))
 
 

@@ -154,7 +154,8 @@ def Lit_Tables(racine, catalogue):
 NOMBRES = ["0", "-1", "1", "2", "255", "256", "65535", "2147483647", "-2147483648",
            "2147483648", "4294967296", "1e308", "-1e308", "1e-308", "1E309", "0.5", "-0.5",
            "9.99999999999999E+307", "1/0", "0/0", "SQR(-1)", "LOG(0)", "POWER(10,400)",
-           "-2147483647-1", "123456789012345678901234567890"]
+           "-2147483647-1", "123456789012345678901234567890",
+           "T%(-1)", "T%(10)", "T%(2147483647)", "R(1e308)", "R(0.5)", "A$(1)"]
 CREATIONS = ["FORM", "EDIT", "MEMO", "LIST", "COMBO", "GRID", "PICTURE", "IMAGE", "BUTTON",
              "CHECK", "OPTION", "PANEL", "SCENE2D", "SCENE3D", "SPIN", "TRACK_BAR",
              "SCROLL_BAR", "PROGRESS_BAR", "DLIST", "LIST_VIEW", "CONTAINER", "TAB",
@@ -588,17 +589,32 @@ def Minimise(arguments):
     travailleur = Travailleur(base, 0)
 
     def Classe_De(lignes):
+        """The class, with the signal of a crash or the place of a sanitizer report."""
         code, out, err = travailleur.Lance(editeur, "".join(l + "\r\n" for l in lignes),
                                            arguments.timeout)
-        return Classe(code, out, err, False)
+        classe = Classe(code, out, err, False)
+        if classe == "crash":
+            return classe, code
+        if classe == "sanitizer":
+            rapport = [l for l in err.splitlines() if l.startswith("SUMMARY:")] or \
+                [l for l in err.splitlines() if SANITIZER.search(l)]
+            lieu = re.search(r"[\w/.-]+\.(?:cpp|h|inc):\d+", rapport[0])
+            return classe, lieu.group(0) if lieu else rapport[0]
+        return classe, None
 
     lignes = open(arguments.minimise, "rb").read().decode("cp1252").split("\r\n")
     if lignes and lignes[-1] == "":
         lignes.pop()
     cible = Classe_De(lignes)
-    if cible not in ECHECS:
+    if cible[0] not in ECHECS:
         print("fuzz: %s does not fail (%s)" % (arguments.minimise, cible))
         return 1
+    # The guards first, all at once: LABEL E0, ..., ON_ERROR_GOTO Ek and Ek: only
+    # go together.
+    garde = re.compile(r"^(LABEL E\d|ON_ERROR_GOTO E\d|E\d+:$)")
+    sans_gardes = [l for l in lignes if not garde.match(l)]
+    if sans_gardes != lignes and Classe_De(sans_gardes) == cible:
+        lignes = sans_gardes
     morceau = max(1, len(lignes) // 2)
     while morceau >= 1:
         i = 0
@@ -612,7 +628,7 @@ def Minimise(arguments):
                 i += morceau
         morceau //= 2
     shutil.rmtree(base, ignore_errors=True)
-    print("%s, %d lines:" % (cible, len(lignes)))
+    print("%s, %d lines:" % (" ".join(str(c) for c in cible if c is not None), len(lignes)))
     print("\n".join(lignes))
     return 0
 

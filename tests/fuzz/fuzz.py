@@ -560,7 +560,8 @@ def Fuzz(arguments):
         ligne += " " + c
     lignes.append(ligne)
     for classe, chemin, code, err in echecs:
-        premiere = next((l for l in err.splitlines() if SANITIZER.search(l)), "")
+        premiere = next((l for l in err.splitlines() if l.startswith("SUMMARY:")),
+                        next((l for l in err.splitlines() if SANITIZER.search(l)), ""))
         lignes.append("%s: %s (code %d) %s" % (classe, chemin, code, premiere.strip()))
     rapport = "\n".join(lignes)
     print(rapport)

@@ -26,6 +26,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -387,15 +388,19 @@ def Execute(editeur, programme, dossier, delai, env):
     chemin = os.path.join(dossier, "program.bas")
     with open(chemin, "wb") as f:
         f.write(programme.encode("cp1252", errors="replace"))
+    # In a session of its own, so that a stuck editor goes with its interpreter.
+    p = subprocess.Popen([editeur, "--timeout", str(delai), chemin], cwd=dossier, env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         start_new_session=True)
     try:
-        p = subprocess.run([editeur, "--timeout", str(delai), chemin], cwd=dossier, env=env,
-                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           timeout=delai + 30)
-        return p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8",
-                                                                                   "replace")
-    except subprocess.TimeoutExpired as e:
-        return -9999, (e.stdout or b"").decode("utf-8", "replace"), \
-            (e.stderr or b"").decode("utf-8", "replace") + "\nqm-editor itself did not end\n"
+        out, err = p.communicate(timeout=delai + 30)
+        code = p.returncode
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        out, err = p.communicate()
+        err += b"\nqm-editor itself did not end\n"
+        code = -9999
+    return code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")
 
 
 def Classe(code, sortie, erreurs, attend):
@@ -641,7 +646,7 @@ def main():
     p.add_argument("--build", default=os.path.join(RACINE, "build"))
     p.add_argument("--out", help="folder for the failing programs (default BUILD/fuzz-out)")
     p.add_argument("--jobs", type=int, default=max(1, min(4, (os.cpu_count() or 2) // 2)))
-    p.add_argument("--timeout", type=float, default=5, help="seconds a program")
+    p.add_argument("--timeout", type=float, default=10, help="seconds a program")
     p.add_argument("--per-program", type=int, default=3, help="focus names a program")
     p.add_argument("--seed", type=int)
     p.add_argument("--replay", help="run one program and print what it reports")

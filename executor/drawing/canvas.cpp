@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRegion>
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "executor/drawing/drawing_commands.h"
@@ -137,9 +139,11 @@ void Commande_2D_POLY_TO() {
 }
 
 // The box of two corners, as the canvas figures take it (the far edges excluded).
-static QRect Boite(int x1, int y1, int x2, int y2) {
-    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                 QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+static QRect Boite(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    // Corners beyond the 32-bit range are held at its ends.
+    auto borne = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return QRect(QPoint(borne(std::min(x1, x2)), borne(std::min(y1, y2))),
+                 QPoint(borne(std::max(x1, x2) - 1), borne(std::max(y1, y2) - 1)));
 }
 
 void Commande_2D_RECTANGLE() {
@@ -161,7 +165,8 @@ void Commande_2D_CIRCLE() {
     if (!Nombres(v)) return;
     if (Surface_Dessin* s = Cible())
         Dessine(*s, [&](QPainter& p) {
-            p.drawEllipse(Boite(v[0] - v[2], v[1] - v[2], v[0] + v[2], v[1] + v[2]));
+            p.drawEllipse(Boite(int64_t(v[0]) - v[2], int64_t(v[1]) - v[2], int64_t(v[0]) + v[2],
+                                int64_t(v[1]) + v[2]));
         });
 }
 

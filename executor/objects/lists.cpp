@@ -126,6 +126,13 @@ void Commande_ITEM_ADD() {
     e.Insere(Place_Triee(e, t), t);
 }
 
+namespace {
+// Item i (from 1) counted from 0; the lowest number stays the lowest.
+int Rang(int32_t i) {
+    return i == INT32_MIN ? i : i - 1;
+}
+} // namespace
+
 void Commande_ITEM_INSERT() {
     Contexte_Interpreteur& f = Contexte;
     int32_t n, i;
@@ -134,14 +141,14 @@ void Commande_ITEM_INSERT() {
             return Nombre(f.Parametre[2], i) && Argument_Texte(f.Parametre[3], texte);
         }))
         return;
-    Elements_Objet(n).Insere(i - 1, cp1252::Vers_QString(texte));
+    Elements_Objet(n).Insere(Rang(i), cp1252::Vers_QString(texte));
 }
 
 void Commande_ITEM_DELETE() {
     int32_t n, i;
     if (!Objet_Puis(n, Operation::Elements, [&] { return Nombre(Contexte.Parametre[2], i); }))
         return;
-    Elements_Objet(n).Supprime(i - 1);
+    Elements_Objet(n).Supprime(Rang(i));
 }
 
 void Commande_ITEM_SELECT() {

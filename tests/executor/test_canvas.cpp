@@ -63,6 +63,14 @@ TEST_F(Dessin, Figures) {
     EXPECT_TRUE(Sombre(150, 150));
 }
 
+// Figures whose corners fall beyond the 32-bit range are drawn held at its ends.
+TEST_F(Dessin, CoinsExtremes) {
+    Execute_Etapes({{"2D_CIRCLE 0,-2147483648,2", 0},
+                    {"2D_CIRCLE 2147483647,2147483647,2147483647", 0},
+                    {"2D_RECTANGLE -2147483648,-2147483648,-2147483648,-2147483648", 0},
+                    {"2D_ELLIPSE -2147483648,0,2147483647,10", 0}});
+}
+
 TEST_F(Dessin, ArcsEnRadiansEtEnDegres) {
     for (const char* arc : {"2D_ARC 100,100,50,0,1.5708", "2D_ARC 100,100,50,0,90"}) {
         if (std::string(arc).ends_with("90")) {

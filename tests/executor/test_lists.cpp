@@ -46,6 +46,19 @@ TEST_F(Listes, AjoutInsertionSuppression) {
     EXPECT_EQ(Liste(1), (QStringList{"a", "c", "d"}));
 }
 
+// The lowest item number is one more negative number, not the last item.
+TEST_F(Listes, NumerosExtremes) {
+    Execute_Etapes({{"LIST 1", 0},
+                    {"LIST 2", 0},
+                    {"ITEM_ADD 1,\"a\"", 0},
+                    {"ITEM_ADD 2,\"a\"", 0},
+                    {"ITEM_INSERT 1,-5,\"z\"", 0},
+                    {"ITEM_INSERT 2,-2147483648,\"z\"", 0},
+                    {"ITEM_DELETE 1,-5", 0},
+                    {"ITEM_DELETE 2,-2147483648", 0}});
+    EXPECT_EQ(Liste(2), Liste(1));
+}
+
 TEST_F(Listes, ModeTrie) {
     Execute_Etapes({{"LIST 1", 0},
                     {"ITEM_ADD 1,\"pear\"", 0},

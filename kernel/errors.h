@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "kernel/error_numbers.h"
@@ -37,6 +39,17 @@ bool Erreur_Execution(Erreur numero);
 // text beyond Limite_Texte, an allocation refused): error 29 with the detail
 // "Error in function"; always true.
 bool Erreur_Memoire();
+// Runs `action`; memory refused to it (std::bad_alloc, std::length_error) runs
+// `refus` instead of going further.
+template <typename F, typename R> void Sous_Memoire(F&& action, R&& refus) {
+    try {
+        action();
+    } catch (const std::bad_alloc&) {
+        refus();
+    } catch (const std::length_error&) {
+        refus();
+    }
+}
 // Structure error, which belongs to no line; always true.
 bool Erreur_Structure(Structure numero);
 // Shows (stand-alone) or sends (editor) a message with its source line ("-1":

@@ -7,12 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <new>
-#include <stdexcept>
 #include <string>
 
 #include "kernel/components.h"
 #include "kernel/context.h"
+#include "kernel/errors.h"
 #include "platform/message_server.h"
 
 class TForm1 : public QWidget, public Surface_Dessin {
@@ -77,11 +76,7 @@ class TForm1 : public QWidget, public Surface_Dessin {
 
 template <typename F> void TForm1::Protege(F&& action) {
     try {
-        action();
-    } catch (const std::bad_alloc&) {
-        Memoire_Epuisee();
-    } catch (const std::length_error&) {
-        Memoire_Epuisee();
+        Sous_Memoire(action, [this] { Memoire_Epuisee(); });
     } catch (const std::exception& e) {
         Gestion_Erreurs_Externes(e.what());
     } catch (...) {

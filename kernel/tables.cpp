@@ -121,9 +121,7 @@ void Libere_Libraries() {
         library.Module = nullptr;
         library.Chargee = false;
     }
-    if (Form1 && Contexte.Handle_DLL) dlclose(Contexte.Handle_DLL);
-    if (Form1) {
-        Contexte.Handle_DLL = nullptr;
-        Contexte.DLL_Chargee = false;
-    }
+    if (Contexte.Handle_DLL) dlclose(Contexte.Handle_DLL);
+    Contexte.Handle_DLL = nullptr;
+    Contexte.DLL_Chargee = false;
 }

@@ -1,8 +1,6 @@
 // The statement executor's entry: the statement is upper-cased, its keyword sought
 // in the keyword table and its arguments prepared by the keyword's form, then its
 // command runs. What depends only on the statement's text is worked out once.
-#include <new>
-#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -195,11 +193,5 @@ void Execute_Analysee() {
 // Memory refused to a statement (a text or a table too large for it) is its
 // run-time error like any other, which ON_ERROR_GOTO may divert.
 void Execute_Ligne() {
-    try {
-        Execute_Analysee();
-    } catch (const std::bad_alloc&) {
-        Erreur_Memoire();
-    } catch (const std::length_error&) {
-        Erreur_Memoire();
-    }
+    Sous_Memoire(Execute_Analysee, Erreur_Memoire);
 }

@@ -44,6 +44,9 @@ extern const Fonctions Fonctions_Recherche_Position;   // F(T,T,N)
 extern const Fonctions Fonctions_Adresse_Element1;     // F(T,N)
 extern const Fonctions Fonctions_Adresse_Element2;     // F(T,N,N)
 extern const Fonctions Fonctions_Adresse_Element3;     // F(T,N,N,N)
+// Cells of the spreadsheet: spreadsheet_functions.cpp.
+extern const Fonctions Fonctions_Lectures_Tableur; // W(T), text results
+extern const Fonctions Fonctions_Cellules_Tableur; // W(N,N)
 
 const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(N)", {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets}},
@@ -63,12 +66,13 @@ const Appel_Fonction Reducteurs_Fonctions[] = {
     {"W(T)", {&Fonctions_Textes_Nombres}}, // numeric results
     {"W(N)",
      {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte, &Fonctions_Textes_Objets}},
-    {"W(T)", {&Fonctions_Textes_Transformes}}, // text results
+    {"W(T)", {&Fonctions_Textes_Transformes, &Fonctions_Lectures_Tableur}}, // text results
     {"W(T,N)", {&Fonctions_Texte_Entier}},
     {"W(T,T,N)", {&Fonctions_Deux_Textes_Entier}},
     {"W(T,T,T)", {&Fonctions_Saisie_Texte}},
     {"W(N,T)", {&Fonctions_Entier_Texte}},
-    {"W(N,N)", {&Fonctions_Lectures_Binaires, &Fonctions_Textes_Objets_Nombre}},
+    {"W(N,N)",
+     {&Fonctions_Lectures_Binaires, &Fonctions_Textes_Objets_Nombre, &Fonctions_Cellules_Tableur}},
     {"W(N,N,N)", {&Fonctions_Textes_Objets_Deux_Nombres}},
     {"W(T,N,N)", {&Fonctions_Texte_Deux_Entiers}},
 };

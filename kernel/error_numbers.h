@@ -292,4 +292,6 @@ enum class Detail : int {
     Indice_Incorrect,
     Indice_Hors_Limites,
     Expression_Indice,
+    Tableur_Absent,
+    Aucun_Classeur,
 };

@@ -312,6 +312,8 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Indice_Incorrect, "Not correct expression in variable index of array", "Expression incorrecte dans une variable indexant un tableau"},
     {Detail::Indice_Hors_Limites, "Array index overflow or underflow", "Indice de tableau hors limites"},
     {Detail::Expression_Indice, "Not correct expression : ", "Expression incorrecte : "},
+    {Detail::Tableur_Absent, "Excel not running", "Excel non démarré"},
+    {Detail::Aucun_Classeur, "No FILE opened", "Aucun FICHIER ouvert"},
 };
 // clang-format on
 

@@ -34,3 +34,8 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# The EXCEL_ commands need the spreadsheet application; without it they report
+# error 111 ("Impossible to run Excel").
+[ -x /usr/lib/libreoffice/program/soffice ] ||
+  echo "install-deps: no spreadsheet application (libreoffice-calc): EXCEL_START will report error 111"

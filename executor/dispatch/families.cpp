@@ -29,7 +29,7 @@ const Famille_Commandes Familles[] = {
     {"devices", Mots_Cles_Peripheriques, Reinitialise_Peripheriques},
     {"objects", Mots_Cles_Objets, Reinitialise_Objets},
     {"files", Mots_Cles_Fichiers, nullptr},
-    {"office", Mots_Cles_Office, nullptr},
+    {"office", Mots_Cles_Office, Reinitialise_Office},
     {"scene3d", Mots_Cles_Scene3D, Reinitialise_Scene3D},
     {"drawing", Mots_Cles_Dessin, nullptr},
     {"scene2d", Mots_Cles_Scene2D, nullptr},

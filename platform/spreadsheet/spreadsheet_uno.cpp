@@ -276,8 +276,17 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
     posix_spawnattr_init(&attributs);
     posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributs, 0);
+    // The application runs in English whatever the user's locale, so that typed
+    // numbers and formulas read the same everywhere.
+    std::vector<std::string> variables{"LC_ALL=en_US.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=en_US"};
+    for (char** v = environ; *v; ++v)
+        if (std::strncmp(*v, "LC_", 3) != 0 && std::strncmp(*v, "LANG", 4) != 0)
+            variables.emplace_back(*v);
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
     const int refus =
-        posix_spawn(&e.processus, soffice.c_str(), nullptr, &attributs, argv.data(), environ);
+        posix_spawn(&e.processus, soffice.c_str(), nullptr, &attributs, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributs);
     e.groupe = e.processus;
     if (refus != 0) {

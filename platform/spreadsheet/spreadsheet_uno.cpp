@@ -1,7 +1,8 @@
 // The spreadsheet application over UNO: a spreadsheet office process of its own
 // (private profile under the run-time folder, a pipe named after our process), in a
 // process group of its own so that stopping it leaves nothing behind. Every call
-// goes through `Protege`, which turns the bridge's exceptions into false.
+// goes through `Protege`, which turns the bridge's exceptions into false and ends
+// an application that stops answering.
 #include "platform/spreadsheet/spreadsheet.h"
 
 #include <signal.h>
@@ -12,11 +13,13 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -121,15 +124,54 @@ std::string Texte_Nombre(double v) {
     return tampon;
 }
 
-template <typename F> bool Protege(F&& action) {
-    try {
-        return action();
-    } catch (const uno::Exception&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
+// Ends the application's processes when one call to it outlasts its delay: the
+// bridge then fails that call, so a hung application never freezes the program.
+class Chien_De_Garde {
+  public:
+    ~Chien_De_Garde() {
+        {
+            std::lock_guard verrou(m_);
+            fin_ = true;
+        }
+        cv_.notify_all();
+        if (fil_.joinable()) fil_.join();
     }
-}
+    void Arme(pid_t groupe, int delai_ms) {
+        std::lock_guard verrou(m_);
+        if (!fil_.joinable()) fil_ = std::thread([this] { Veille(); });
+        groupe_ = groupe;
+        echeance_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms);
+        arme_ = true;
+        cv_.notify_all();
+    }
+    void Desarme() {
+        std::lock_guard verrou(m_);
+        arme_ = false;
+    }
+
+  private:
+    void Veille() {
+        std::unique_lock verrou(m_);
+        while (!fin_) {
+            if (!arme_) {
+                cv_.wait(verrou);
+            } else if (cv_.wait_until(verrou, echeance_) == std::cv_status::timeout && arme_ &&
+                       std::chrono::steady_clock::now() >= echeance_) {
+                if (groupe_ > 0) kill(-groupe_, SIGKILL);
+                arme_ = false;
+            }
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::thread fil_;
+    std::chrono::steady_clock::time_point echeance_;
+    pid_t groupe_ = 0;
+    bool arme_ = false, fin_ = false;
+};
+
+// The longest one call to the application may take.
+constexpr int Delai_Appel_ms = 60000;
 
 } // namespace
 
@@ -141,6 +183,21 @@ struct Tableur::Etat {
     Reference<frame::XDesktop2> bureau;
     std::map<int, Reference<sheet::XSpreadsheetDocument>> classeurs;
     int prochain = 1;
+    Chien_De_Garde garde;
+
+    // One call to the application: the bridge's exceptions become false; with a
+    // delay, a call that outlasts it ends the application.
+    template <typename F> bool Protege(F&& action, int delai_ms = Delai_Appel_ms) {
+        if (delai_ms > 0) garde.Arme(groupe, delai_ms);
+        bool reussi = false;
+        try {
+            reussi = action();
+        } catch (const uno::Exception&) {
+        } catch (const std::exception&) {
+        }
+        garde.Desarme();
+        return reussi;
+    }
 
     Reference<sheet::XSpreadsheetDocument> Classeur(int n) const {
         const auto i = classeurs.find(n);
@@ -295,27 +352,30 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
         return false;
     }
     setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
-    const bool relie = Protege([&] {
-        static Reference<uno::XComponentContext> local =
-            cppu::defaultBootstrap_InitialComponentContext();
-        Reference<bridge::XUnoUrlResolver> resolveur = bridge::UnoUrlResolver::create(local);
-        const OUString adresse = U("uno:pipe,name=" + e.tube + ";urp;StarOffice.ComponentContext");
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms);
-        while (std::chrono::steady_clock::now() < fin) {
-            try {
-                e.contexte.set(resolveur->resolve(adresse), UNO_QUERY_THROW);
-                e.bureau = frame::Desktop::create(e.contexte);
-                return true;
-            } catch (const connection::NoConnectException&) {
-                if (waitpid(e.processus, nullptr, WNOHANG) == e.processus) {
-                    e.processus = 0;
-                    return false;
+    const bool relie = e.Protege(
+        [&] {
+            static Reference<uno::XComponentContext> local =
+                cppu::defaultBootstrap_InitialComponentContext();
+            Reference<bridge::XUnoUrlResolver> resolveur = bridge::UnoUrlResolver::create(local);
+            const OUString adresse =
+                U("uno:pipe,name=" + e.tube + ";urp;StarOffice.ComponentContext");
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(delai_ms);
+            while (std::chrono::steady_clock::now() < fin) {
+                try {
+                    e.contexte.set(resolveur->resolve(adresse), UNO_QUERY_THROW);
+                    e.bureau = frame::Desktop::create(e.contexte);
+                    return true;
+                } catch (const connection::NoConnectException&) {
+                    if (waitpid(e.processus, nullptr, WNOHANG) == e.processus) {
+                        e.processus = 0;
+                        return false;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
-        }
-        return false;
-    });
+            return false;
+        },
+        delai_ms + 5000);
     if (!relie) {
         e.contexte.clear();
         e.bureau.clear();
@@ -330,11 +390,11 @@ void Tableur::Arrete() {
     Etat& e = *etat;
     if (e.bureau.is()) {
         for (auto& [n, classeur] : e.classeurs)
-            Protege([&] {
+            e.Protege([&] {
                 Reference<util::XCloseable>(classeur, UNO_QUERY_THROW)->close(true);
                 return true;
             });
-        Protege([&] { return e.bureau->terminate(); });
+        e.Protege([&] { return e.bureau->terminate(); }, 10000);
         e.Attend_Fin(5000);
     }
     e.classeurs.clear();
@@ -345,24 +405,24 @@ void Tableur::Arrete() {
 
 bool Tableur::Nouveau_Classeur(int& classeur) {
     Etat& e = *etat;
-    return e.bureau.is() && Protege([&] {
-               Reference<sheet::XSpreadsheetDocument> d = e.Charge("private:factory/scalc");
-               // Three worksheets, as a new workbook of the other spreadsheets has.
-               Reference<sheet::XSpreadsheets> feuilles = d->getSheets();
-               Reference<container::XIndexAccess> index(feuilles, UNO_QUERY_THROW);
-               for (sal_Int16 i = sal_Int16(index->getCount()); i < 3; ++i)
-                   feuilles->insertNewByName("Sheet" + OUString::number(i + 1), i);
-               e.Montre(d);
-               classeur = e.Garde(d);
-               return true;
-           });
+    return e.bureau.is() && e.Protege([&] {
+        Reference<sheet::XSpreadsheetDocument> d = e.Charge("private:factory/scalc");
+        // Three worksheets, as a new workbook of the other spreadsheets has.
+        Reference<sheet::XSpreadsheets> feuilles = d->getSheets();
+        Reference<container::XIndexAccess> index(feuilles, UNO_QUERY_THROW);
+        for (sal_Int16 i = sal_Int16(index->getCount()); i < 3; ++i)
+            feuilles->insertNewByName("Sheet" + OUString::number(i + 1), i);
+        e.Montre(d);
+        classeur = e.Garde(d);
+        return true;
+    });
 }
 
 bool Tableur::Ouvre_Classeur(const std::string& chemin, int& classeur) {
     Etat& e = *etat;
     std::error_code erreur;
     if (!e.bureau.is() || !std::filesystem::is_regular_file(chemin, erreur)) return false;
-    return Protege([&] {
+    return e.Protege([&] {
         Reference<sheet::XSpreadsheetDocument> d = e.Charge(Url_Fichier(chemin));
         e.Montre(d);
         classeur = e.Garde(d);
@@ -376,7 +436,7 @@ bool Tableur::Ferme_Classeur(int classeur) {
     if (i == e.classeurs.end()) return false;
     const Reference<sheet::XSpreadsheetDocument> d = i->second;
     e.classeurs.erase(i);
-    return Protege([&] {
+    return e.Protege([&] {
         Reference<util::XCloseable>(d, UNO_QUERY_THROW)->close(true);
         return true;
     });
@@ -384,7 +444,7 @@ bool Tableur::Ferme_Classeur(int classeur) {
 
 bool Tableur::Enregistre_Classeur(int classeur, const std::string& chemin) {
     Etat& e = *etat;
-    return Protege([&] {
+    return e.Protege([&] {
         Reference<frame::XStorable> stockage(e.Classeur(classeur), UNO_QUERY_THROW);
         uno::Sequence<beans::PropertyValue> options(2);
         options.getArray()[0] =
@@ -397,7 +457,7 @@ bool Tableur::Enregistre_Classeur(int classeur, const std::string& chemin) {
 
 bool Tableur::Choisit_Feuille(int classeur, int feuille) {
     Etat& e = *etat;
-    return Protege([&] {
+    return e.Protege([&] {
         const Reference<sheet::XSpreadsheetDocument> d = e.Classeur(classeur);
         const Reference<sheet::XSpreadsheet> f = Etat::Feuille(d, feuille);
         Reference<frame::XModel> modele(d, UNO_QUERY_THROW);
@@ -409,7 +469,7 @@ bool Tableur::Choisit_Feuille(int classeur, int feuille) {
 
 bool Tableur::Ecrit(int classeur, int feuille, const Cellule& cellule, const std::string& texte) {
     Etat& e = *etat;
-    return Protege([&] {
+    return e.Protege([&] {
         const Reference<sheet::XSpreadsheetDocument> d = e.Classeur(classeur);
         const Reference<table::XCellRange> plage = Etat::Plage(Etat::Feuille(d, feuille), cellule);
         const table::CellRangeAddress a =
@@ -439,7 +499,7 @@ bool Tableur::Ecrit(int classeur, int feuille, const Cellule& cellule, const std
 bool Tableur::Lit(int classeur, int feuille, const Cellule& cellule, bool formule,
                   std::string& texte) {
     Etat& e = *etat;
-    return Protege([&] {
+    return e.Protege([&] {
         const Reference<sheet::XSpreadsheetDocument> d = e.Classeur(classeur);
         const Reference<table::XCellRange> plage = Etat::Plage(Etat::Feuille(d, feuille), cellule);
         const Reference<table::XCell> c = plage->getCellByPosition(0, 0);

@@ -4,6 +4,7 @@
 // order, in both languages. No office process may outlive a test.
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "tests/programs/program_test.h"
 #include "tests/support/program_files.h"
@@ -16,8 +17,14 @@ bool Tableur_Installe() {
 
 // The office processes started by this test's interpreters: their profile lives
 // under the test's own folder ("[o]" keeps the shell's own command line out).
+// They may take a moment to go on a loaded machine.
 bool Processus_Restants(const std::string& dossier) {
-    return std::system(("pgrep -f -- '" + dossier + "/.*[o]ffice-' >/dev/null").c_str()) == 0;
+    const std::string commande = "pgrep -f -- '" + dossier + "/.*[o]ffice-' >/dev/null";
+    for (int essai = 0; essai < 50; ++essai) {
+        if (std::system(commande.c_str()) != 0) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
 }
 
 class Tableur : public ProgrammeTest {

@@ -71,13 +71,15 @@ TEST_F(Led, EteintePuisAllumeeDansSesCouleurs) {
 }
 
 TEST_F(Led, ClignoteQuandAllumee) {
-    led.Fixe_Intervalle(100);
     QSignalSpy tics(&led, &Objet_LED1::tic);
     led.Fixe_Valeur(true);
     EXPECT_EQ(Lampe(), Lime);
-    ASSERT_TRUE(tics.wait(1000));
+    // Two pictures a second apart differ.
+    QTest::qWait(1100);
     EXPECT_EQ(Lampe(), Argent); // the first step shows the unlit image
+    ASSERT_EQ(tics.count(), 1);
     EXPECT_NE(qobject_cast<QTimer*>(tics.at(0).at(0).value<QObject*>()), nullptr);
+    led.Fixe_Intervalle(100);
     ASSERT_TRUE(tics.wait(1000));
     EXPECT_EQ(Lampe(), Lime);
     // A colour change starts again from the lit image.

@@ -25,7 +25,9 @@ Objet_LED1::Objet_LED1(QWidget* pere) : QWidget(pere) {
 }
 
 QImage Objet_LED1::Image_LLED() {
-    return QImage(QStringLiteral(":/quillmark/LLED"), "BMP").convertToFormat(QImage::Format_RGB32);
+    static const QImage lled =
+        QImage(QStringLiteral(":/quillmark/LLED"), "BMP").convertToFormat(QImage::Format_RGB32);
+    return lled;
 }
 
 void Objet_LED1::Construit_Images() {

@@ -22,6 +22,7 @@ class Widget_Canevas : public QWidget, public Surface_Dessin {
   protected:
     void paintEvent(QPaintEvent*) override;
     QColor Fond() const;
+    const QImage& Image_Actuelle() const { return canevas_.Actuelle(); }
 
   private:
     Canevas_Persistant canevas_;

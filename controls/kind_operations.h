@@ -18,7 +18,6 @@ enum class Operation : uint8_t {
     Copie_Contenu, // CONTENT_COPY's source
     // Events: attached (ON_x, OFF_x) and triggered (TRIGGER_x)
     Clic,             // ON_CLICK, OFF_CLICK, OFF_DOUBLE_CLICK, TRIGGER_CLICK
-    Declenche_Clic,   // the kinds whose click TRIGGER_CLICK makes happen
     Double_Clic,      // ON_DOUBLE_CLICK
     Touche,           // ON_KEY_UP, ON_KEY_DOWN, OFF_KEY_UP, OFF_KEY_DOWN
     Declenche_Touche, // TRIGGER_KEY_UP, TRIGGER_KEY_DOWN
@@ -49,7 +48,10 @@ enum class Operation : uint8_t {
     Noms_Polices, // FONT_NAMES_ADD, FONT_NAMES_LOAD
     Avec_Fenetre, // HINT, HINT_HIDE, CURSOR_x, FULL_SPACE: the kinds with a window
     Couleur,      // COLOR
-    Contour,      // BORDER_COLOR, BORDER_WIDTH
+    Contour,      // BORDER_COLOR, BORDER_WIDTH, SHAPE_x
+    Filtre,       // GAMMA, CONTRAST, BRIGHTNESS
+    Etirement,    // STRETCH_ON, STRETCH_OFF
+    Place_Glyphe, // PICTURE_TOP, PICTURE_LEFT, PICTURE_RIGHT, PICTURE_BOTTOM
     // Place, visibility, focus
     Place,      // TOP, LEFT, WIDTH, HEIGHT; their functions, WIDTH_CLIENT, HEIGHT_CLIENT
     Visibilite, // SHOW, HIDE, SHOW_ALL, HIDE_ALL, ACTIVE, INACTIVE; SHOW(), HIDE()

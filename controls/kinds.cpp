@@ -33,15 +33,18 @@
 #include <iterator>
 
 #include "controls/button_picture.h"
+#include "controls/digit.h"
 #include "controls/dlist.h"
 #include "controls/form.h"
 #include "controls/grid.h"
 #include "controls/image.h"
+#include "controls/led.h"
 #include "controls/option_container.h"
 #include "controls/panel.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
 #include "controls/sound.h"
+#include "controls/switch.h"
 #include "controls/tab.h"
 #include "platform/codepage.h"
 
@@ -157,6 +160,19 @@ constexpr Legende_Genre Legende_Fenetre =
 constexpr Legende_Genre Legende_Panneau{
     [](const QObject* c) { return Comme<Objet_PANEL>(c)->Legende(); },
     [](QObject* c, const QString& t) { Comme<Objet_PANEL>(c)->Fixe_Legende(t); },
+};
+// A digit shows its caption's first character, the point for two characters.
+constexpr Legende_Genre Legende_Chiffre =
+    Legende_De<Objet_DIGIT1, &Objet_DIGIT1::Segment, &Objet_DIGIT1::Fixe_Segment>;
+// A switch's caption "on|off" gives both texts; without "|" only the on text.
+constexpr Legende_Genre Legende_Interrupteur{
+    [](const QObject* c) { return Comme<Objet_SWITCH1>(c)->Texte_Allume(); },
+    [](QObject* c, const QString& t) {
+        auto* interrupteur = Comme<Objet_SWITCH1>(c);
+        const qsizetype barre = t.indexOf(u'|');
+        interrupteur->Fixe_Texte_Allume(barre < 0 ? t : t.left(barre));
+        if (barre >= 0) interrupteur->Fixe_Texte_Eteint(t.mid(barre + 1));
+    },
 };
 // A page keeps its caption for the tab it shows.
 constexpr Legende_Genre Legende_Page{
@@ -352,6 +368,13 @@ bool Bouton_Coche(const QObject* c) {
 bool Page_Coche(const QObject* c) {
     return Page_Courante(*Comme<QWidget>(c));
 }
+// A LED is on while it shows its lit image.
+bool Led_Allumee(const QObject* c) {
+    return Comme<Objet_LED1>(c)->Allumee();
+}
+bool Interrupteur_Allume(const QObject* c) {
+    return Comme<Objet_SWITCH1>(c)->Allume();
+}
 Surface_Dessin* Surface_Canevas(QObject* c) {
     return Comme<Widget_Canevas>(c);
 }
@@ -447,23 +470,23 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Activite, Handle, Canevas, Pixel, Lit_Legende, Lit_Clic, Lit_Double_Clic,
                     Lit_Souris}},
     {.type = SCENE3D,
-     .operations = {Clic, Declenche_Clic, Double_Clic, Souris, Avec_Fenetre, Couleur, Place,
+     .operations = {Clic, Double_Clic, Souris, Avec_Fenetre, Couleur, Place,
                     Visibilite, Deplace, Cible_PRINT, Registre, Activite, Handle, Lit_Clic,
                     Lit_Double_Clic, Lit_Souris}},
     {.type = BUTTON, .fabrique = Fabrique<QPushButton>, .largeur = 75, .hauteur = 25, .evenements = C | M,
      .clic = Clic_Bouton, .legende = &Legende_Bouton,
-     .operations = {Legende, Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Police,
+     .operations = {Legende, Clic, Touche, Declenche_Touche, Souris, Police,
                     Avec_Fenetre, Place, Visibilite, Focus, Deplace, Registre, Activite, Handle,
                     Lit_Legende, Lit_Clic, Lit_Souris}},
     {.type = EDIT, .fabrique = Fabrique<QLineEdit>, .largeur = 121, .hauteur = 21, .evenements = C | D | M,
      .changement = Change_Ligne, .edition = &Edition_EDIT,
-     .operations = {Edite_Texte, Masque, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+     .operations = {Edite_Texte, Masque, Copie_Contenu, Clic, Double_Clic, Touche,
                     Declenche_Touche, Souris, Changement, Fin_Changement, Police, Avec_Fenetre,
                     Couleur, Place, Visibilite, Focus, Deplace, Cible_PRINT, Source_INPUT, Registre,
                     Activite, Handle, Lit_Texte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = MEMO, .fabrique = Fabrique<QPlainTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
      .changement = Change_Memo, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO, .elements = &Elements_MEMO,
-     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche,
                     Declenche_Touche, Souris, Changement, Fin_Changement, Ajoute_Element, Elements,
                     Choisit_Element, Vide, Charge, Ajoute_Fichier, Enregistre, Police, Noms_Polices,
                     Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Barres_Defilement,
@@ -472,7 +495,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
     {.type = COMBO, .fabrique = Fabrique_COMBO, .largeur = 145, .hauteur = 21, .evenements = C | D,
      .clic = Clic_Combo, .changement = Change_Combo, .partie_souris = Partie_Combo, .edition = &Edition_COMBO,
      .elements = &Elements_COMBO,
-     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche,
                     Declenche_Touche, Changement, Fin_Changement, Ajoute_Element, Elements,
                     Choisit_Element, Vide, Tri, Deroule, Charge, Ajoute_Fichier, Enregistre, Police,
                     Noms_Polices, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
@@ -480,37 +503,37 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Element_Choisi, Compte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = ALPHA, .fabrique = Fabrique<QLabel>, .largeur = 65, .hauteur = 17, .evenements = C | D | M,
      .legende = &Legende_Etiquette,
-     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Souris, Police, Avec_Fenetre,
+     .operations = {Legende, Clic, Double_Clic, Souris, Police, Avec_Fenetre,
                     Couleur, Place, Visibilite, Deplace, Registre, Activite, Canevas, Lit_Legende,
                     Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = FORM, .fabrique = Fabrique_Sans_Pere<Objet_FORM>, .largeur = 320, .hauteur = 240, .evenements = C | D | M | F, .place = P::Fenetre,
      .legende = &Legende_Fenetre, .surface = Surface_Canevas,
-     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+     .operations = {Legende, Clic, Double_Clic, Touche, Declenche_Touche, Souris,
                     Affichage, Fenetre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus,
                     Cible_Commande, Conteneur, Pere_OPTION, Pere_CONTAINER_TAB, Dessin, Cible_PRINT,
                     Source_INPUT, Registre, Activite, Handle, Canevas, Pixel, Lit_Legende, Lit_Clic,
                     Lit_Double_Clic, Lit_Souris}},
     {.type = LIST, .fabrique = Fabrique<QListWidget>, .largeur = 121, .hauteur = 97, .evenements = C | D | M,
      .partie_souris = Vue_Defilee, .elements = &Elements_LIST,
-     .operations = {Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche,
+     .operations = {Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche,
                     Souris, Ajoute_Element, Elements, Choisit_Element, Vide, Tri, Charge,
                     Ajoute_Fichier, Enregistre, Police, Noms_Polices, Avec_Fenetre, Couleur, Place,
                     Visibilite, Focus, Deplace, Colle, Cible_PRINT, Registre, Activite, Handle,
                     Canevas, Element_Choisi, Compte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = PICTURE, .fabrique = Fabrique<Objet_PICTURE>, .largeur = 105, .hauteur = 105, .evenements = C | D | M,
      .surface = Surface_Canevas, .image = Image_PICTURE,
-     .operations = {Clic, Declenche_Clic, Double_Clic, Souris, Charge, Enregistre, Police,
-                    Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Copie, Colle, Dessin,
+     .operations = {Clic, Double_Clic, Souris, Charge, Enregistre, Police, Avec_Fenetre,
+                    Couleur, Filtre, Etirement, Place, Visibilite, Deplace, Copie, Colle, Dessin,
                     Cible_PRINT, Registre, Activite, Canevas, Pixel, Lit_Clic, Lit_Double_Clic,
                     Lit_Souris}},
     {.type = CHECK, .fabrique = Fabrique<QCheckBox>, .largeur = 97, .hauteur = 17, .evenements = C | M,
      .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche,
-     .operations = {Legende, Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Marque, Police,
+     .operations = {Legende, Clic, Touche, Declenche_Touche, Souris, Marque, Police,
                     Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Registre, Activite,
                     Handle, Lit_Legende, Lit_Marque, Lit_Clic, Lit_Souris}},
     {.type = OPTION, .fabrique = Fabrique<QRadioButton>, .largeur = 113, .hauteur = 17, .evenements = C | D | M,
      .clic = Clic_Bouton, .legende = &Legende_Bouton, .coche = Bouton_Coche,
-     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+     .operations = {Legende, Clic, Double_Clic, Touche, Declenche_Touche, Souris,
                     Marque, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
                     Registre, Activite, Handle, Lit_Legende, Lit_Marque, Lit_Clic, Lit_Double_Clic,
                     Lit_Souris}},
@@ -518,7 +541,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
      .operations = {Menu_Coche, Pere_SUB_MENU, Registre, Handle}},
     {.type = SUB_MENU,
      .legende = &Legende_Action, .etat = &Etat_Action,
-     .operations = {Legende, Clic, Declenche_Clic, Marque, Menu_Coche, Visibilite, Deplace,
+     .operations = {Legende, Clic, Marque, Menu_Coche, Visibilite, Deplace,
                     Pere_SUB_MENU, Registre, Activite, Handle, Lit_Legende, Lit_Clic}},
     {.type = SOUND, .fabrique = Fabrique<Objet_SOUND>, .place = P::Invisible,
      .operations = {Charge, Deplace, Joue, Joue_Attend, Registre, Handle}},
@@ -543,19 +566,19 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Registre, Activite, Handle, Lit_Souris}},
     {.type = SPIN, .fabrique = Fabrique_SPIN, .largeur = 121, .hauteur = 22, .evenements = C | D | M,
      .changement = Change_Spin, .partie_souris = Partie_Spin, .edition = &Edition_SPIN, .valeur = &Valeur_SPIN,
-     .operations = {Edite_Texte, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche,
+     .operations = {Edite_Texte, Clic, Double_Clic, Touche, Declenche_Touche,
                     Souris, Changement, Fin_Changement, Police, Avec_Fenetre, Couleur, Place,
                     Visibilite, Focus, Deplace, Bornes, Registre, Activite, Handle, Lit_Texte,
                     Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = GRID, .fabrique = Fabrique<Objet_GRID>, .largeur = 320, .hauteur = 120, .evenements = C | D | M,
      .partie_souris = Vue_Defilee,
-     .operations = {Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris, Police,
+     .operations = {Clic, Double_Clic, Touche, Declenche_Touche, Souris, Police,
                     Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Barres_Defilement,
                     Grille, Registre, Activite, Handle, Canevas, Lit_Grille, Lit_Clic,
                     Lit_Double_Clic, Lit_Souris}},
     {.type = CONTAINER, .fabrique = Fabrique<QGroupBox>, .largeur = 185, .hauteur = 105, .evenements = C | D | M,
      .legende = &Legende_Groupe,
-     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Souris, Fin_Changement, Police,
+     .operations = {Legende, Clic, Double_Clic, Souris, Fin_Changement, Police,
                     Avec_Fenetre, Couleur, Place, Visibilite, Focus, Cible_Commande, Conteneur,
                     Deplace, Pere_OPTION, Pere_CONTAINER_TAB, Registre, Activite, Handle,
                     Lit_Legende, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
@@ -568,15 +591,15 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Lit_Texte, Texte_Multiligne, Compte, Lit_Souris}},
     {.type = BUTTON_PICTURE, .fabrique = Fabrique<Objet_BUTTON_PICTURE>, .largeur = 75, .hauteur = 25, .evenements = C | M,
      .clic = Clic_Bouton, .legende = &Legende_Bouton, .surface = Surface_Glyphe,
-     .operations = {Legende, Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Charge, Police,
-                    Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Dessin, Registre,
-                    Activite, Handle, Lit_Legende, Lit_Clic, Lit_Souris}},
+     .operations = {Legende, Clic, Touche, Declenche_Touche, Souris, Charge, Police,
+                    Avec_Fenetre, Couleur, Place_Glyphe, Place, Visibilite, Focus, Deplace, Dessin,
+                    Registre, Activite, Handle, Lit_Legende, Lit_Clic, Lit_Souris}},
     {.type = DLIST, .fabrique = Fabrique_Sans_Pere<Objet_DLIST>, .place = P::Sans_Fenetre,
      .elements = &Elements_DLIST, .etat = nullptr,
      .operations = {Copie_Contenu, Ajoute_Element, Elements, Vide, Tri, Charge, Ajoute_Fichier,
                     Enregistre, Noms_Polices, Registre, Compte}},
     {.type = SCENE2D,
-     .operations = {Clic, Declenche_Clic, Touche, Declenche_Touche, Souris, Charge, Enregistre,
+     .operations = {Clic, Touche, Declenche_Touche, Souris, Charge, Enregistre,
                     Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Registre,
                     Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = TIMER, .fabrique = Fabrique_TIMER, .place = P::Sans_Fenetre,
@@ -584,7 +607,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
      .operations = {Clic, Minuteur, Deplace, Registre, Activite, Lit_Clic}},
     {.type = PANEL, .fabrique = Fabrique<Objet_PANEL>, .largeur = 185, .hauteur = 105, .evenements = C | D | M,
      .legende = &Legende_Panneau,
-     .operations = {Legende, Clic, Declenche_Clic, Double_Clic, Souris, Police, Avec_Fenetre,
+     .operations = {Legende, Clic, Double_Clic, Souris, Police, Avec_Fenetre,
                     Couleur, Place, Visibilite, Focus, Cible_Commande, Conteneur, Deplace,
                     Pere_OPTION, Pere_CONTAINER_TAB, Registre, Activite, Handle, Lit_Legende,
                     Lit_Clic, Lit_Double_Clic, Lit_Souris}},
@@ -612,13 +635,16 @@ constexpr Descripteur_Genre Descripteurs[] = {
     {.type = SERIAL, .fabrique = Fabrique_SERIAL, .place = P::Sans_Fenetre,
      .signal = Reception_Port, .etat = nullptr,
      .operations = {Clic, Port_Serie, Deplace, Registre, Compte, Lit_Clic}},
-    {.type = LED1,
+    {.type = LED1, .fabrique = Fabrique<Objet_LED1>, .largeur = 22, .hauteur = 22, .evenements = C,
+     .coche = Led_Allumee,
      .operations = {Clic, Marque, Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Registre,
                     Activite, Lit_Marque, Lit_Clic, Lit_Souris}},
-    {.type = DIGIT1,
+    {.type = DIGIT1, .fabrique = Fabrique<Objet_DIGIT1>, .largeur = 50, .hauteur = 80, .evenements = Sur_Appui,
+     .legende = &Legende_Chiffre,
      .operations = {Legende, Clic, Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Registre,
                     Activite, Lit_Clic, Lit_Souris}},
-    {.type = SWITCH1,
+    {.type = SWITCH1, .fabrique = Fabrique<Objet_SWITCH1>, .evenements = C | D | M, // sized by its lever
+     .legende = &Legende_Interrupteur, .coche = Interrupteur_Allume,
      .operations = {Legende, Clic, Souris, Marque, Avec_Fenetre, Place, Visibilite, Deplace,
                     Registre, Activite, Lit_Marque, Lit_Clic, Lit_Souris}},
     {.type = IMAGE, .fabrique = Fabrique_Sans_Pere<Objet_IMAGE>, .place = P::Sans_Fenetre,

@@ -21,6 +21,10 @@ void Canevas_Persistant::Retaille(const QSize& taille, const QColor& fond) {
     image_ = std::move(image);
 }
 
+// The image at its own size; the rest of the widget in `fond`.
 void Canevas_Persistant::Peint(QWidget& widget, const QColor& fond) {
-    QPainter(&widget).drawImage(0, 0, Image(widget, fond));
+    QPainter peintre(&widget);
+    if (!QRect(QPoint(0, 0), image_.size()).contains(widget.rect()))
+        peintre.fillRect(widget.rect(), fond);
+    peintre.drawImage(0, 0, image_);
 }

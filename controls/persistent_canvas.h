@@ -16,6 +16,8 @@ class Canevas_Persistant {
     // The image takes exactly this size: what lies beyond is cut off.
     void Retaille(const QSize& taille, const QColor& fond);
     void Remplace(QImage image) { image_ = std::move(image); }
+    // The image as it is, at its own size.
+    const QImage& Actuelle() const { return image_; }
 
   private:
     QImage image_;

@@ -23,7 +23,12 @@ void Objet_SHAPE::paintEvent(QPaintEvent*) {
     case Forme::Rectangle:
     case Forme::Carre: peintre.drawRect(r); break;
     case Forme::Rectangle_Arrondi:
-    case Forme::Carre_Arrondi: peintre.drawRoundedRect(r, 8, 8); break;
+    case Forme::Carre_Arrondi: {
+        // Corners rounded by an ellipse a quarter of the shorter side across.
+        const qreal rayon = std::min(r.width(), r.height()) / 8.0;
+        peintre.drawRoundedRect(r, rayon, rayon);
+        break;
+    }
     case Forme::Ellipse:
     case Forme::Cercle: peintre.drawEllipse(r); break;
     }

@@ -14,6 +14,10 @@ class Objet_SHAPE : public QWidget {
     enum class Forme { Rectangle, Carre, Rectangle_Arrondi, Carre_Arrondi, Ellipse, Cercle };
     Q_ENUM(Forme)
     explicit Objet_SHAPE(QWidget* pere);
+    void Fixe_Forme(Forme f) {
+        forme = f;
+        update();
+    }
     Forme forme = Forme::Cercle;
     QColor pinceau = Qt::white, crayon = Qt::black; // fill and outline
     int largeur_crayon = 1;

@@ -1,19 +1,18 @@
 // Drawing on the canvas of the 2D target (FORM0, a FORM, a PICTURE, the glyph of
 // a BUTTON_PICTURE): figures with the canvas's pen and brush, flood fills, the
 // pen and brush settings, and copies between the target and IMAGE objects.
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRegion>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "executor/drawing/drawing_commands.h"
 #include "executor/objects/object_checks.h"
 #include "kernel/objects.h"
+#include "platform/flood_fill.h"
 
 namespace {
 
@@ -54,36 +53,6 @@ template <typename F> void Dessine(Surface_Dessin& s, F&& figure) {
 void Fixe_Pinceau(Etat_Dessin& e, const QColor& couleur) {
     e.pinceau = couleur;
     if (e.style_pinceau == Qt::NoBrush) e.style_pinceau = Qt::SolidPattern;
-}
-
-// The connected pixels of the colour of (x, y), as a mask.
-QRegion Zone(const QImage& image, QPoint depart) {
-    if (!image.rect().contains(depart)) return {};
-    const QRgb couleur = image.pixel(depart);
-    QImage masque(image.size(), QImage::Format_Mono);
-    masque.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // 1: in the area
-    masque.fill(0);
-    std::vector<QPoint> pile{depart};
-    while (!pile.empty()) {
-        const QPoint p = pile.back();
-        pile.pop_back();
-        if (!image.rect().contains(p) || masque.pixelIndex(p) || image.pixel(p) != couleur)
-            continue;
-        // One run of the line at a time.
-        int gauche = p.x(), droite = p.x();
-        while (gauche > 0 && image.pixel(gauche - 1, p.y()) == couleur &&
-               !masque.pixelIndex(gauche - 1, p.y()))
-            --gauche;
-        while (droite + 1 < image.width() && image.pixel(droite + 1, p.y()) == couleur &&
-               !masque.pixelIndex(droite + 1, p.y()))
-            ++droite;
-        for (int x = gauche; x <= droite; ++x) {
-            masque.setPixel(x, p.y(), 1);
-            if (p.y() > 0) pile.emplace_back(x, p.y() - 1);
-            if (p.y() + 1 < image.height()) pile.emplace_back(x, p.y() + 1);
-        }
-    }
-    return QRegion(QBitmap::fromImage(masque));
 }
 
 } // namespace
@@ -201,7 +170,7 @@ void Commande_2D_FLOOD() {
     Surface_Dessin* s = Cible();
     if (!s) return;
     Fixe_Pinceau(s->etat, couleur);
-    const QRegion zone = Zone(s->Canevas(), QPoint(xy[0], xy[1]));
+    const QRegion zone = Zone_Surface(s->Canevas(), QPoint(xy[0], xy[1]));
     {
         QPainter peintre(&s->Canevas());
         peintre.setClipRegion(zone);

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "controls/digit.h"
+#include "controls/led.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "kernel/objects.h"
@@ -116,6 +118,13 @@ void Commande_COLOR() {
             w->update();
         } else if (type == BUTTON_PICTURE) {
             Peint_Glyphe(*static_cast<Objet_BUTTON_PICTURE*>(w), couleur);
+        } else if (type == LED1) {
+            // The lit colour, and the LED lit.
+            auto* led = static_cast<Objet_LED1*>(w);
+            led->Fixe_Couleur_Vraie(couleur);
+            led->Montre_Allumee();
+        } else if (type == DIGIT1) {
+            static_cast<Objet_DIGIT1*>(w)->Fixe_Couleur_Allumee(couleur); // the lit segments
         } else {
             Fixe_Fond(*w, couleur);
         }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "controls/switch.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
@@ -79,6 +80,15 @@ template <Mesure mesure> void Commande_Mesure() {
     const int32_t type = Type_De(n);
     if (!w || type == LIST_VIEW) return;
     const bool dimension = mesure == Mesure::Largeur || mesure == Mesure::Hauteur;
+    if (type == SWITCH1 && dimension) {
+        // The lever's size, the inverse of the size the switch draws itself at.
+        auto* interrupteur = static_cast<Objet_SWITCH1*>(w);
+        if (mesure == Mesure::Largeur)
+            interrupteur->Fixe_Largeur(int((int64_t(v) - 19) / 2));
+        else
+            interrupteur->Fixe_Longueur(int((int64_t(v) - 42) / 4));
+        return;
+    }
     if (type == BUTTON_PICTURE && dimension) {
         auto* bouton = static_cast<QPushButton*>(w);
         if (Objets.Cible_BUTTON_PICTURE == 2) {

@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "controls/led.h"
+#include "controls/switch.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "kernel/event_handlers.h"
@@ -94,6 +96,13 @@ template <bool Marque> void Marque_Objet() {
         item->setChecked(Marque);
         break;
     }
+    case LED1:
+        if (Marque)
+            static_cast<Objet_LED1*>(c)->Montre_Allumee();
+        else
+            static_cast<Objet_LED1*>(c)->Montre_Eteinte();
+        break;
+    case SWITCH1: static_cast<Objet_SWITCH1*>(c)->Fixe_Allume(Marque); break;
     case TAB: {
         auto* page = static_cast<QWidget*>(c);
         if (!Marque)

@@ -4,7 +4,9 @@
 // reports its errors itself.
 #pragma once
 
+#include "controls/button_picture.h"
 #include "controls/kinds.h"
+#include "controls/shape.h"
 #include "executor/dispatch/keywords.h"
 #include "kernel/host_window.h"
 
@@ -108,6 +110,14 @@ void Commande_COLOR();
 template <int Style> void Commande_BORDER();
 void Commande_BORDER_COLOR();
 void Commande_BORDER_WIDTH();
+
+// Picture filters, stretching, glyph places and shapes
+// (objects/picture_filters.cpp). Commande_Filtre: 0 GAMMA, 1 CONTRAST, 2
+// BRIGHTNESS.
+template <int Quel> void Commande_Filtre();
+template <bool Etire> void Commande_STRETCH();
+template <Objet_BUTTON_PICTURE::Place Place> void Commande_Place_Glyphe();
+template <Objet_SHAPE::Forme Forme> void Commande_Forme();
 
 // Fonts (objects/fonts.cpp). Commande_FONT_STYLE: 0 bold, 1 italic, 2 underline,
 // 3 strike-out, added or removed; Commande_FONT_NAMES: appended or in place of the

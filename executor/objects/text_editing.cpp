@@ -255,7 +255,7 @@ void Commande_TRIGGER_CLICK() {
         Erreur_Execution(Erreur::Sans_ON_CLICK);
         return;
     }
-    if (Accepte(Operation::Declenche_Clic, Type_De(n))) On_Click(n);
+    On_Click(n);
 }
 
 void Commande_TRIGGER_KEY_UP() {

@@ -73,7 +73,7 @@ TEST(Genres, LesAdaptateursServentLeComposantDeLaFabrique) {
             }
         }
         if (g.coche) {
-            EXPECT_FALSE(g.coche(c));
+            EXPECT_EQ(g.coche(c), type == SWITCH1); // a new switch is on, the others off
         }
         if (g.surface) {
             EXPECT_EQ(&g.surface(c)->Widget(), c);

@@ -1,0 +1,43 @@
+REM Indicators: a LED, a seven-segment counter and a switch.
+REM A click on the switch's lever turns the LED on or off; the counter counts seconds.
+DIM N%
+LABEL TIC
+LABEL BASCULE
+CAPTION 0,"Indicators"
+LED1 1
+LEFT 1,20
+TOP 1,20
+WIDTH 1,44
+HEIGHT 1,44
+DIGIT1 2
+LEFT 2,90
+TOP 2,10
+DIGIT1 3
+LEFT 3,145
+TOP 3,10
+SWITCH1 4
+LEFT 4,220
+TOP 4,20
+CAPTION 4,"ON|OFF"
+WIDTH 4,41
+MARK_ON 1
+COLOR 1,255,0,0
+ON_CLICK 4,BASCULE
+TIMER 5
+ON_TIMER 5,TIC
+END
+
+TIC:
+  N% = N% + 1
+  IF N% > 99 THEN N% = 0
+  CAPTION 2,STR$(INT(N% / 10))
+  CAPTION 3,STR$(MOD(N%,10))
+RETURN
+
+BASCULE:
+  IF CHECKED(4) = 1 THEN
+    MARK_ON 1
+  ELSE
+    MARK_OFF 1
+  END_IF
+RETURN

@@ -100,15 +100,25 @@ void Remplace_Variables_Simples() {
 
 } // namespace
 
-void Prepare_Expression(std::string_view texte) {
+bool Choisit_Expression(std::string_view texte) {
     Expression_Preparee& e = Expression_Pour(texte);
     memoire.courante = &e;
-    if (e.Erreur) {
-        Echec(Detail::Sequence);
-        return;
-    }
+    if (!e.Erreur) return true;
+    Echec(Detail::Sequence);
+    return false;
+}
+
+Expression_Preparee& Expression_Courante() {
+    return *memoire.courante;
+}
+
+void Charge_Jetons(const Expression_Preparee& e) {
     Motif_Expression = e.Motif;
     Jetons = e.Jetons;
     Marque_Arguments_ADR();
     Remplace_Variables_Simples();
+}
+
+void Prepare_Expression(std::string_view texte) {
+    if (Choisit_Expression(texte)) Charge_Jetons(*memoire.courante);
 }

@@ -1,4 +1,5 @@
 // Products, quotients, sums, differences, parentheses and joined texts.
+#include "evaluator/compiled.h"
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
 #include "kernel/errors.h"
@@ -15,10 +16,6 @@ size_t Place_Produit(const char* sous_motif) {
     for (size_t p = m.find(sous_motif); p != npos; p = m.find(sous_motif, p + 1))
         if (p == 0 || (m[p - 1] != '*' && m[p - 1] != '/')) return p;
     return npos;
-}
-
-bool Lit_Operandes(size_t p, Nombre& a, Nombre& b) {
-    return Lit_Jeton_Nombre(p, a) && Lit_Jeton_Nombre(p + 2, b);
 }
 
 // Where a sum (op '+') or a difference (op '-') may be reduced; `inverse` when a
@@ -54,37 +51,53 @@ void Reduit_Somme(char op) {
     bool inverse;
     const size_t p = Place_Somme(op, inverse);
     if (p == npos) return;
-    Nombre a, b;
-    if (!Lit_Operandes(p, a, b)) {
-        Echec_Sans_Detail();
-        return;
-    }
-    const bool addition = (op == '+') != inverse;
-    Ecrit_Resultat_Nombre(p, 3, addition ? a + b : a - b);
+    const Genre genre = (op == '+') != inverse ? Genre::Addition : Genre::Soustraction;
+    Note_Place(genre, p, 3);
+    Nombre r;
+    if (Calcule_Arithmetique(genre, Jetons[p], Jetons[p + 2], r)) Ecrit_Resultat_Nombre(p, 3, r);
+}
+
+void Reduit_Produit(const char* sous_motif, Genre genre) {
+    const size_t p = Place_Produit(sous_motif);
+    if (p == npos) return;
+    Note_Place(genre, p, 3);
+    Nombre r;
+    if (Calcule_Arithmetique(genre, Jetons[p], Jetons[p + 2], r)) Ecrit_Resultat_Nombre(p, 3, r);
 }
 
 } // namespace
 
-void Reduit_Division() {
-    const size_t p = Place_Produit("N/N");
-    if (p == npos) return;
+bool Calcule_Arithmetique(Genre genre, const Jeton& gauche, const Jeton& droite, Nombre& r) {
     Nombre a, b;
-    if (!Lit_Operandes(p, a, b) || b == 0) {
-        Echec(Detail::Division);
-        return;
+    const bool lus = Lit_Nombre_Jeton(gauche, a) && Lit_Nombre_Jeton(droite, b);
+    if (genre == Genre::Division) {
+        if (!lus || b == 0) {
+            Echec(Detail::Division);
+            return false;
+        }
+        r = a / b;
+        return true;
     }
-    Ecrit_Resultat_Nombre(p, 3, a / b);
+    if (!lus) {
+        Echec_Sans_Detail();
+        return false;
+    }
+    r = genre == Genre::Multiplication ? a * b : genre == Genre::Addition ? a + b : a - b;
+    return true;
+}
+
+bool Concatenation_Permise(const Jeton& gauche, const Jeton& droite) {
+    if (gauche.Texte.size() + droite.Texte.size() <= Limite_Texte) return true;
+    Echec(Detail::Erreur_Fonction);
+    return false;
+}
+
+void Reduit_Division() {
+    Reduit_Produit("N/N", Genre::Division);
 }
 
 void Reduit_Multiplication() {
-    const size_t p = Place_Produit("N*N");
-    if (p == npos) return;
-    Nombre a, b;
-    if (!Lit_Operandes(p, a, b)) {
-        Echec_Sans_Detail();
-        return;
-    }
-    Ecrit_Resultat_Nombre(p, 3, a * b);
+    Reduit_Produit("N*N", Genre::Multiplication);
 }
 
 void Reduit_Addition() {
@@ -107,6 +120,7 @@ void Reduit_Parentheses() {
             }
     }
     if (p == npos) return;
+    Note_Parentheses(p);
     // The number keeps its token (and an untouched literal its text).
     Jetons.erase(Jetons.begin() + std::ptrdiff_t(p) + 2);
     Jetons.erase(Jetons.begin() + std::ptrdiff_t(p));
@@ -117,10 +131,8 @@ void Reduit_Parentheses() {
 void Reduit_Concatenation() {
     const size_t p = Cherche_Motif("T+T");
     if (p == npos) return;
-    if (Jetons[p].Texte.size() + Jetons[p + 2].Texte.size() > Limite_Texte) {
-        Echec(Detail::Erreur_Fonction);
-        return;
-    }
+    Note_Place(Genre::Concatenation, p, 3);
+    if (!Concatenation_Permise(Jetons[p], Jetons[p + 2])) return;
     Jetons[p].Texte += Jetons[p + 2].Texte;
     Jetons.erase(Jetons.begin() + std::ptrdiff_t(p) + 1, Jetons.begin() + std::ptrdiff_t(p) + 3);
     Motif_Expression.replace(p, 3, 1, 'T');

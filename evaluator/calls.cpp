@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "evaluator/compiled.h"
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
 #include "kernel/errors.h"
@@ -18,13 +19,17 @@ void Argument_Illisible() {
 
 } // namespace
 
+const Jeton& Appel::Argument(int k) const {
+    return lus_ ? *lus_[2 * k] : Jetons[position_ + 2 * size_t(k)];
+}
+
 const std::string& Appel::Texte(int k) const {
-    return Jetons[position_ + 2 * size_t(k)].Texte;
+    return Argument(k).Texte;
 }
 
 bool Appel::Lit_Nombre(int k, double& valeur) const {
     ::Nombre x;
-    if (!Lit_Jeton_Nombre(position_ + 2 * size_t(k), x) || !std::isfinite(double(x))) {
+    if (!Lit_Nombre_Jeton(Argument(k), x) || !std::isfinite(double(x))) {
         Argument_Illisible();
         return false;
     }
@@ -45,25 +50,33 @@ bool Appel::Lit_Arrondi(int k, int32_t& valeur) const {
 }
 
 bool Appel::Lit_Entier(int k, int32_t& valeur, Detail detail) const {
-    if (Lit_Jeton_Entier(position_ + 2 * size_t(k), valeur)) return true;
+    if (Lit_Entier_Jeton(Argument(k), valeur)) return true;
     ::Echec(detail);
     return false;
 }
 
 void Appel::Resultat(::Nombre valeur) const {
-    Ecrit_Resultat_Nombre(position_, lettres_, valeur);
+    if (resultat_)
+        Pose_Nombre(*resultat_, valeur);
+    else
+        Ecrit_Resultat_Nombre(position_, lettres_, valeur);
 }
 void Appel::Resultat(std::string_view texte) const {
     if (texte.size() > Limite_Texte)
         Argument_Illisible();
+    else if (resultat_)
+        Pose_Texte(*resultat_, texte);
     else
         Ecrit_Resultat_Texte(position_, lettres_, texte);
 }
 void Appel::Resultat_Deplace(std::string&& texte) const {
-    if (texte.size() > Limite_Texte)
+    if (texte.size() > Limite_Texte) {
         Argument_Illisible();
-    else
-        Remplace_Jetons(position_, lettres_, 'T').Texte = std::move(texte);
+        return;
+    }
+    Jeton& jeton = resultat_ ? *resultat_ : Remplace_Jetons(position_, lettres_, 'T');
+    Pose_Texte(jeton, {});
+    jeton.Texte = std::move(texte);
 }
 void Appel::Echec(Detail detail) const {
     ::Echec(detail);
@@ -81,7 +94,9 @@ void Reduit_Appel(const Appel_Fonction& appel) {
             bool egal = true;
             for (size_t i = 0; i < nom.size() && egal; ++i) egal = Majuscule(nom[i]) == f.nom[i];
             if (!egal) continue;
-            f.calcule(Appel(p, std::strlen(appel.motif)));
+            const size_t lettres = std::strlen(appel.motif);
+            Note_Place(Genre::Appel, p, lettres, reinterpret_cast<intptr_t>(&f));
+            f.calcule(Appel(p, lettres));
             return;
         }
     }

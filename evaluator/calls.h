@@ -12,10 +12,16 @@
 #include "evaluator/numbers.h"
 #include "kernel/error_numbers.h"
 
+struct Jeton;
+
 // One call being reduced.
 class Appel {
   public:
+    // The call at `position` of the tokens, `lettres` long.
     Appel(size_t position, size_t lettres) : position_(position), lettres_(lettres) {}
+    // A call of a compiled expression: its tokens name to closing parenthesis, and
+    // the token that takes its result.
+    Appel(const Jeton* const* lus, Jeton& resultat) : lus_(lus), resultat_(&resultat) {}
 
     // Argument k (from 1): its text, or its number read one of three ways: a number,
     // a rounded integer (ties to even), a whole number (a sign and digits only). A
@@ -34,8 +40,12 @@ class Appel {
     void Echec(Detail detail) const;
 
   private:
-    size_t position_; // the name token
-    size_t lettres_;  // the call's letters, name to closing parenthesis
+    const Jeton& Argument(int k) const;
+
+    size_t position_ = 0;               // the name token
+    size_t lettres_ = 0;                // the call's letters, name to closing parenthesis
+    const Jeton* const* lus_ = nullptr; // compiled: the call's tokens
+    Jeton* resultat_ = nullptr;         // compiled: where the result goes
 };
 
 using Calcul = void (*)(const Appel&);

@@ -1,6 +1,7 @@
 // The three entry points: prepare, reduce, and judge the one token left.
 #include <cmath>
 
+#include "evaluator/compiled.h"
 #include "evaluator/evaluator.h"
 #include "evaluator/preparation.h"
 #include "evaluator/reducers.h"
@@ -31,9 +32,8 @@ bool Un_Seul_Jeton() {
 
 double Evalue_Expression_Numerique(std::string_view texte) {
     Debut_Evaluation();
-    Prepare_Expression(Sans_Blancs_Vue(texte));
-    if (Erreur_Expression) return 0;
-    Reduit_Expression_Numerique();
+    if (!Choisit_Expression(Sans_Blancs_Vue(texte))) return 0;
+    Reduit_Compilee(false);
     if (Erreur_Expression || !Un_Seul_Jeton()) return 0;
     Nombre valeur;
     if (!Lit_Jeton_Nombre(0, valeur) || !std::isfinite(double(valeur))) {
@@ -46,9 +46,8 @@ double Evalue_Expression_Numerique(std::string_view texte) {
 void Evalue_Expression_Chaine(std::string_view texte, std::string& resultat) {
     Debut_Evaluation();
     resultat.clear();
-    Prepare_Expression(texte);
-    if (Erreur_Expression) return;
-    Reduit_Expression_Numerique();
+    if (!Choisit_Expression(texte)) return;
+    Reduit_Compilee(false);
     if (Erreur_Expression || !Un_Seul_Jeton()) return;
     // The value as it is: a text that begins and ends with a quote keeps them.
     Texte_Jeton(Jetons[0], resultat);
@@ -62,9 +61,8 @@ std::string Evalue_Expression_Chaine(std::string_view texte) {
 
 bool Evalue_Expression_Logique(std::string_view texte) {
     Debut_Evaluation();
-    Prepare_Expression(texte);
-    if (Erreur_Expression) return false;
-    Reduit_Expression_Logique();
+    if (!Choisit_Expression(texte)) return false;
+    Reduit_Compilee(true);
     if (Erreur_Expression || !Un_Seul_Jeton()) return false;
     const std::string& t = Jetons[0].Texte;
     if (t != "T" && t != "F") {

@@ -1,5 +1,6 @@
 // The logical phase: comparisons become logical values, which AND, OR and NOT
 // combine from left to right.
+#include "evaluator/compiled.h"
 #include "evaluator/reducers.h"
 #include "kernel/errors.h"
 #include "platform/strings.h"
@@ -18,6 +19,8 @@ bool Mot(size_t position, const char* mot) {
     return true;
 }
 
+} // namespace
+
 // The comparison sign: 0 "=", 1 "<", 2 ">", 3 "<=", 4 ">=", 5 "<>"; -1 other runs.
 int Comparateur(const std::string& c) {
     if (c == "=") return 0;
@@ -29,6 +32,24 @@ int Comparateur(const std::string& c) {
     return -1;
 }
 
+bool Compare_Nombres(int c, const Jeton& gauche, const Jeton& droite, bool& vrai) {
+    Nombre ga, dr;
+    if (!Lit_Nombre_Jeton(gauche, ga) || !Lit_Nombre_Jeton(droite, dr)) {
+        Echec_Sans_Detail();
+        return false;
+    }
+    const double a = double(ga), b = double(dr);
+    const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
+    vrai = resultats[c];
+    return true;
+}
+
+bool Vrai(const Jeton& jeton) {
+    return jeton.Texte == "T";
+}
+
+namespace {
+
 // The first L V L whose word is `mot`; the first L V L with another word blocks.
 size_t Place_Mot_Logique(const char* mot) {
     const size_t p = Cherche_Motif("LVL");
@@ -36,11 +57,12 @@ size_t Place_Mot_Logique(const char* mot) {
 }
 
 bool Vrai(size_t position) {
-    return Jetons[position].Texte == "T";
+    return ::Vrai(Jetons[position]);
 }
 
 // Removes the parentheses around the L at `position`.
 void Enleve_Parentheses(size_t position) {
+    Note_Parentheses(position - 1);
     Jetons.erase(Jetons.begin() + std::ptrdiff_t(position) + 1);
     Jetons.erase(Jetons.begin() + std::ptrdiff_t(position) - 1);
     Motif_Expression.replace(position - 1, 3, 1, 'L');
@@ -53,15 +75,10 @@ void Reduit_Comparaison_Nombres() {
     const size_t p = Cherche_Motif("NCN");
     if (p == npos) return;
     const int c = Comparateur(Jetons[p + 1].Texte);
-    Nombre ga, dr;
     if (c < 0) return;
-    if (!Lit_Jeton_Nombre(p, ga) || !Lit_Jeton_Nombre(p + 2, dr)) {
-        Echec_Sans_Detail();
-        return;
-    }
-    const double a = double(ga), b = double(dr);
-    const bool vrai[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
-    Ecrit_Resultat_Logique(p, 3, vrai[c]);
+    Note_Place(Genre::Comparaison_Nombres, p, 3, c);
+    if (bool vrai; Compare_Nombres(c, Jetons[p], Jetons[p + 2], vrai))
+        Ecrit_Resultat_Logique(p, 3, vrai);
 }
 
 void Reduit_Comparaison_Textes() {
@@ -69,23 +86,30 @@ void Reduit_Comparaison_Textes() {
     if (p == npos) return;
     const int c = Comparateur(Jetons[p + 1].Texte);
     if (c != 0 && c != 5) return; // texts have no order
+    Note_Place(Genre::Comparaison_Textes, p, 3, c);
     const bool egaux = Jetons[p].Texte == Jetons[p + 2].Texte;
     Ecrit_Resultat_Logique(p, 3, c == 0 ? egaux : !egaux);
 }
 
 void Reduit_AND() {
     const size_t p = Place_Mot_Logique("AND");
-    if (p != npos) Ecrit_Resultat_Logique(p, 3, Vrai(p) && Vrai(p + 2));
+    if (p == npos) return;
+    Note_Place(Genre::Et, p, 3);
+    Ecrit_Resultat_Logique(p, 3, Vrai(p) && Vrai(p + 2));
 }
 
 void Reduit_OR() {
     const size_t p = Place_Mot_Logique("OR");
-    if (p != npos) Ecrit_Resultat_Logique(p, 3, Vrai(p) || Vrai(p + 2));
+    if (p == npos) return;
+    Note_Place(Genre::Ou, p, 3);
+    Ecrit_Resultat_Logique(p, 3, Vrai(p) || Vrai(p + 2));
 }
 
 void Reduit_NOT() {
     const size_t p = Cherche_Motif("V(L)");
-    if (p != npos && Mot(p, "NOT")) Ecrit_Resultat_Logique(p, 4, !Vrai(p + 2));
+    if (p == npos || !Mot(p, "NOT")) return;
+    Note_Place(Genre::Non, p, 4);
+    Ecrit_Resultat_Logique(p, 4, !Vrai(p + 2));
 }
 
 void Reduit_Parentheses_Logiques() {

@@ -25,15 +25,41 @@ std::string tampon_texte; // reused for string values
 
 } // namespace
 
+namespace {
+
+// The last preparations found, by the place of their text: a statement's
+// arguments stay where they are, so they are found again without hashing.
+struct Vue_Recente {
+    const char* debut = nullptr;
+    std::string texte;
+    Expression_Preparee* e = nullptr;
+};
+Vue_Recente recentes[64];
+
+void Oublie_Recentes() {
+    for (Vue_Recente& r : recentes) r.e = nullptr;
+}
+
+} // namespace
+
 Expression_Preparee& Expression_Pour(std::string_view texte) {
     if (memoire.reinitialisation != Numero_Reinitialisation ||
         memoire.fonctions_dll != Nombre_Fonctions_DLL) {
         memoire.expressions.Vide();
+        Oublie_Recentes();
         memoire.reinitialisation = Numero_Reinitialisation;
         memoire.fonctions_dll = Nombre_Fonctions_DLL;
     }
-    return memoire.expressions.Obtient(
+    Vue_Recente& r = recentes[(reinterpret_cast<uintptr_t>(texte.data()) >> 3) % 64];
+    if (r.e && r.debut == texte.data() && r.texte == texte) return *r.e;
+    const size_t avant = memoire.expressions.Taille();
+    Expression_Preparee& e = memoire.expressions.Obtient(
         texte, [texte](Expression_Preparee& e) { e.Erreur = !Decoupe_Expression(texte, e); });
+    if (memoire.expressions.Taille() < avant) Oublie_Recentes(); // the store was emptied
+    r.debut = texte.data();
+    r.texte.assign(texte);
+    r.e = &e;
+    return e;
 }
 
 const Nom_Prepare& Resout_Nom(int32_t slot) {
@@ -100,15 +126,25 @@ void Remplace_Variables_Simples() {
 
 } // namespace
 
-void Prepare_Expression(std::string_view texte) {
+bool Choisit_Expression(std::string_view texte) {
     Expression_Preparee& e = Expression_Pour(texte);
     memoire.courante = &e;
-    if (e.Erreur) {
-        Echec(Detail::Sequence);
-        return;
-    }
+    if (!e.Erreur) return true;
+    Echec(Detail::Sequence);
+    return false;
+}
+
+Expression_Preparee& Expression_Courante() {
+    return *memoire.courante;
+}
+
+void Charge_Jetons(const Expression_Preparee& e) {
     Motif_Expression = e.Motif;
     Jetons = e.Jetons;
     Marque_Arguments_ADR();
     Remplace_Variables_Simples();
+}
+
+void Prepare_Expression(std::string_view texte) {
+    if (Choisit_Expression(texte)) Charge_Jetons(*memoire.courante);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluator/compiled.h"
 #include "evaluator/tokens.h"
 
 // A name of the expression (a V token), with the last answer of the variable
@@ -27,6 +28,7 @@ struct Expression_Preparee {
     std::vector<Jeton> Jetons;
     std::vector<Nom_Prepare> Noms;
     std::vector<uint32_t> Arguments_ADR; // tokens just after "ADR(" and its kin
+    Expression_Compilee Compilees[2];    // the steps of a value, of a condition
 };
 
 // Cuts the text into tokens (appended to `expression`); false on a bad character.
@@ -39,6 +41,11 @@ Expression_Preparee& Expression_Pour(std::string_view texte);
 // functions and replaces the plain variables by their values; a bad character sets
 // the pending error with its detail.
 void Prepare_Expression(std::string_view texte);
+// The same in two steps: the kept preparation made the current one (false on a
+// bad character, with the pending error), then its tokens loaded.
+bool Choisit_Expression(std::string_view texte);
+Expression_Preparee& Expression_Courante();
+void Charge_Jetons(const Expression_Preparee& e);
 
 // The current answer of the variable store for a name of the expression.
 const Nom_Prepare& Resout_Nom(int32_t slot);

@@ -3,8 +3,11 @@
 // most one place per call.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "evaluator/compiled.h"
 #include "evaluator/tokens.h"
 
 using Reducteur = void (*)();
@@ -44,3 +47,20 @@ void Reduit_Parentheses_Logiques();
 // The arithmetic loop (also the first phase of the logical reduction).
 void Reduit_Expression_Numerique();
 void Reduit_Expression_Logique();
+// The loop of `phase` (0 arithmetic, 1 logical) from reducer `depart` of the
+// current pass on, then the logical phase when `logique`.
+void Reduit_Depuis(uint8_t phase, size_t depart, bool logique);
+
+// The computations the reducers share with the compiled expressions; a false
+// result has set the pending failure (Lit_Element_Jetons: or left the name).
+bool Calcule_Arithmetique(Genre genre, const Jeton& gauche, const Jeton& droite, Nombre& r);
+bool Concatenation_Permise(const Jeton& gauche, const Jeton& droite);
+int Comparateur(const std::string& c);
+bool Compare_Nombres(int c, const Jeton& gauche, const Jeton& droite, bool& vrai);
+bool Vrai(const Jeton& jeton);
+// `lus`: the name, "(", the indexes with their commas, ")".
+bool Lit_Element_Jetons(const Jeton* const* lus, int n, Jeton& resultat);
+
+// The recorder's view of each reducer that runs while recording.
+void Avant_Reducteur(uint8_t phase, size_t indice);
+void Apres_Reducteur();

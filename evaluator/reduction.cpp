@@ -36,33 +36,94 @@ bool Contient_Appel() {
     return Motif_Expression.find_first_of("FW") != std::string::npos;
 }
 
+// The reducers of a pass by their place: those before the functions, one per
+// call pattern, the declared DLL functions, those after.
+constexpr size_t Premiere_Fonction = std::size(Avant_Fonctions);
+size_t Fonction_DLL() {
+    return Premiere_Fonction + Nombre_Reducteurs_Fonctions;
+}
+size_t Reducteurs_Numeriques() {
+    return Fonction_DLL() + 1 + std::size(Apres_Fonctions);
+}
+
+void Lance_Numerique(size_t i) {
+    if (i < Premiere_Fonction)
+        Avant_Fonctions[i]();
+    else if (i < Fonction_DLL())
+        Reduit_Appel(Reducteurs_Fonctions[i - Premiere_Fonction]);
+    else if (i == Fonction_DLL())
+        Reduit_Fonction_DLL_Declaree();
+    else
+        Apres_Fonctions[i - Fonction_DLL() - 1]();
+}
+
+// Passes from reducer `depart` of the current one until a pass rewrites nothing
+// or a reducer fails; while recording, the recorder sees each reducer run.
+void Boucle_Numerique(size_t depart) {
+    const size_t total = Reducteurs_Numeriques();
+    for (;;) {
+        for (size_t i = depart; i < total; ++i) {
+            if (i == Premiere_Fonction && !Contient_Appel()) i = Fonction_DLL() + 1;
+            if (i == Fonction_DLL() && Nombre_Fonctions_DLL <= 0) continue;
+            if (!Enregistrement_Actif) {
+                Lance_Numerique(i);
+                continue;
+            }
+            Avant_Reducteur(0, i);
+            Lance_Numerique(i);
+            Apres_Reducteur();
+        }
+        if (!Reduction_Faite || Erreur_Expression) return;
+        Reduction_Faite = false;
+        depart = 0;
+    }
+}
+
+void Boucle_Logique(size_t depart) {
+    for (;;) {
+        for (size_t i = depart; i < std::size(Logiques); ++i) {
+            if (!Enregistrement_Actif) {
+                Logiques[i]();
+                continue;
+            }
+            Avant_Reducteur(1, i);
+            Logiques[i]();
+            Apres_Reducteur();
+        }
+        if (!Reduction_Faite || Erreur_Expression) return;
+        Reduction_Faite = false;
+        depart = 0;
+    }
+}
+
+// The logical phase: a call that failed in the first stays unreduced and the
+// condition fails with its detail.
+void Phase_Logique() {
+    Erreur_Expression = false;
+    Reduction_Faite = false;
+    Boucle_Logique(0);
+}
+
 } // namespace
 
 void Reduit_Expression_Numerique() {
     // Marking the ADR arguments and replacing the plain variables again here would
     // change nothing: the preparation did it and nothing has run since.
     Erreur_Expression = false;
-    Reduction_Faite = true;
-    while (Reduction_Faite && !Erreur_Expression) {
-        Reduction_Faite = false;
-        for (Reducteur r : Avant_Fonctions) r();
-        if (Contient_Appel()) {
-            for (size_t i = 0; i < Nombre_Reducteurs_Fonctions; ++i)
-                Reduit_Appel(Reducteurs_Fonctions[i]);
-            if (Nombre_Fonctions_DLL > 0) Reduit_Fonction_DLL_Declaree();
-        }
-        for (Reducteur r : Apres_Fonctions) r();
-    }
+    Reduction_Faite = false;
+    Boucle_Numerique(0);
 }
 
 void Reduit_Expression_Logique() {
     Reduit_Expression_Numerique();
-    // The outcome is what the logical phase leaves: a call that failed above stays
-    // unreduced and the condition fails with its detail.
-    Erreur_Expression = false;
-    Reduction_Faite = true;
-    while (Reduction_Faite && !Erreur_Expression) {
-        Reduction_Faite = false;
-        for (Reducteur r : Logiques) r();
+    Phase_Logique();
+}
+
+void Reduit_Depuis(uint8_t phase, size_t depart, bool logique) {
+    if (phase == 0) {
+        Boucle_Numerique(depart);
+        if (logique) Phase_Logique();
+        return;
     }
+    Boucle_Logique(depart);
 }

@@ -9,32 +9,54 @@ std::string Motif_Expression;
 std::vector<Jeton> Jetons;
 bool Reduction_Faite = false;
 
-Jeton& Remplace_Jetons(size_t position, size_t nombre, char lettre) {
-    Jetons.erase(Jetons.begin() + std::ptrdiff_t(position) + 1,
-                 Jetons.begin() + std::ptrdiff_t(position + nombre));
-    Motif_Expression.replace(position, nombre, 1, lettre);
-    Jeton& jeton = Jetons[position];
+namespace {
+
+void Nouveau(Jeton& jeton, char lettre) {
     jeton.Lettre = lettre;
     jeton.Litteral = false;
     jeton.Lisible = true;
     jeton.Slot = jeton.Fonction = -1;
-    Reduction_Faite = true;
-    return jeton;
 }
 
-void Ecrit_Resultat_Nombre(size_t position, size_t nombre, Nombre valeur) {
-    Jeton& jeton = Remplace_Jetons(position, nombre, 'N');
+} // namespace
+
+void Pose_Nombre(Jeton& jeton, Nombre valeur) {
+    Nouveau(jeton, 'N');
     jeton.Valeur = Arrondi_15(valeur);
     jeton.Lisible = std::isfinite(jeton.Valeur);
     jeton.Texte.clear();
 }
 
+void Pose_Texte(Jeton& jeton, std::string_view texte) {
+    Nouveau(jeton, 'T');
+    jeton.Texte.assign(texte);
+}
+
+void Pose_Logique(Jeton& jeton, bool valeur) {
+    Nouveau(jeton, 'L');
+    jeton.Texte.assign(valeur ? "T" : "F");
+}
+
+Jeton& Remplace_Jetons(size_t position, size_t nombre, char lettre) {
+    Jetons.erase(Jetons.begin() + std::ptrdiff_t(position) + 1,
+                 Jetons.begin() + std::ptrdiff_t(position + nombre));
+    Motif_Expression.replace(position, nombre, 1, lettre);
+    Jeton& jeton = Jetons[position];
+    Nouveau(jeton, lettre);
+    Reduction_Faite = true;
+    return jeton;
+}
+
+void Ecrit_Resultat_Nombre(size_t position, size_t nombre, Nombre valeur) {
+    Pose_Nombre(Remplace_Jetons(position, nombre, 'N'), valeur);
+}
+
 void Ecrit_Resultat_Texte(size_t position, size_t nombre, std::string_view texte) {
-    Remplace_Jetons(position, nombre, 'T').Texte.assign(texte);
+    Pose_Texte(Remplace_Jetons(position, nombre, 'T'), texte);
 }
 
 void Ecrit_Resultat_Logique(size_t position, size_t nombre, bool valeur) {
-    Remplace_Jetons(position, nombre, 'L').Texte.assign(valeur ? "T" : "F");
+    Pose_Logique(Remplace_Jetons(position, nombre, 'L'), valeur);
 }
 
 void Texte_Jeton(const Jeton& jeton, std::string& texte) {
@@ -45,8 +67,7 @@ void Texte_Jeton(const Jeton& jeton, std::string& texte) {
         texte = jeton.Texte;
 }
 
-bool Lit_Jeton_Nombre(size_t position, Nombre& valeur) {
-    const Jeton& jeton = Jetons[position];
+bool Lit_Nombre_Jeton(const Jeton& jeton, Nombre& valeur) {
     if (jeton.Lettre == 'N') {
         valeur = jeton.Valeur;
         return jeton.Lisible;
@@ -54,8 +75,7 @@ bool Lit_Jeton_Nombre(size_t position, Nombre& valeur) {
     return Lit_Nombre(jeton.Texte, Separateur_Decimal, valeur);
 }
 
-bool Lit_Jeton_Entier(size_t position, int32_t& valeur) {
-    const Jeton& jeton = Jetons[position];
+bool Lit_Entier_Jeton(const Jeton& jeton, int32_t& valeur) {
     if (jeton.Litteral) return Lit_Nombre_Entier(jeton.Texte, valeur);
     const Nombre x = jeton.Valeur;
     if (!jeton.Lisible || x != std::trunc(x) || x < -2147483648.0L || x > 2147483647.0L)

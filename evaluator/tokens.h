@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluator/numbers.h"
@@ -35,6 +36,12 @@ extern std::string Motif_Expression; // the pattern
 extern std::vector<Jeton> Jetons;    // the tokens, parallel to the pattern
 extern bool Reduction_Faite;
 
+// A token made a computed result: a number (rounded to 15 digits), a text, a
+// logical value.
+void Pose_Nombre(Jeton& jeton, Nombre valeur);
+void Pose_Texte(Jeton& jeton, std::string_view texte);
+void Pose_Logique(Jeton& jeton, bool valeur);
+
 // Replaces `nombre` tokens from `position` by one token (the pattern too).
 Jeton& Remplace_Jetons(size_t position, size_t nombre, char lettre);
 // A computed number at that place (rounded to 15 digits).
@@ -46,7 +53,14 @@ void Ecrit_Resultat_Logique(size_t position, size_t nombre, bool valeur);
 // separator in force unless it is an untouched literal).
 void Texte_Jeton(const Jeton& jeton, std::string& texte);
 
-// Reads token `position` as a number (N, or T whose text is a number).
-bool Lit_Jeton_Nombre(size_t position, Nombre& valeur);
+// Reads a token as a number (N, or T whose text is a number).
+bool Lit_Nombre_Jeton(const Jeton& jeton, Nombre& valeur);
 // Reads an N token as a whole number (its text: a sign and digits, 32-bit).
-bool Lit_Jeton_Entier(size_t position, int32_t& valeur);
+bool Lit_Entier_Jeton(const Jeton& jeton, int32_t& valeur);
+// The same for token `position`.
+inline bool Lit_Jeton_Nombre(size_t position, Nombre& valeur) {
+    return Lit_Nombre_Jeton(Jetons[position], valeur);
+}
+inline bool Lit_Jeton_Entier(size_t position, int32_t& valeur) {
+    return Lit_Entier_Jeton(Jetons[position], valeur);
+}

@@ -11,6 +11,7 @@
 int Langue = textes::Anglais;
 bool Erreur_Expression = false;
 std::string Texte_Erreur_Expression;
+uint32_t Nombre_Echecs = 0;
 bool Programme_Arrete = false;
 bool Erreur_Nombre_Parametres = false;
 bool On_Error_Actif = false;
@@ -44,15 +45,18 @@ std::string Compose(int numero) {
 } // namespace
 
 void Echec(Detail detail) {
+    ++Nombre_Echecs;
     Texte_Erreur_Expression = textes::Texte_Detail(detail, Langue);
     Erreur_Expression = true;
 }
 
 void Echec_Sans_Detail() {
+    ++Nombre_Echecs;
     Erreur_Expression = true;
 }
 
 void Echec_Precede(Detail detail) {
+    ++Nombre_Echecs;
     Texte_Erreur_Expression.insert(0, textes::Texte_Detail(detail, Langue));
     Erreur_Expression = true;
 }

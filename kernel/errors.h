@@ -13,6 +13,7 @@
 extern int Langue;                          // 1 English, 2 French; kept across runs
 extern bool Erreur_Expression;              // a pending evaluation failure
 extern std::string Texte_Erreur_Expression; // its detail, in the language of the moment
+extern uint32_t Nombre_Echecs;              // failures set so far, to tell that one happened
 extern bool Programme_Arrete;               // the stop flag
 extern bool Erreur_Nombre_Parametres;       // a statement lacks arguments (error 24)
 extern bool On_Error_Actif;                 // ON_ERROR_GOTO diverts errors

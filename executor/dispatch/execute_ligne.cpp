@@ -3,6 +3,7 @@
 // command runs. What depends only on the statement's text is worked out once.
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "executor/dispatch/execute_ligne.h"
 #include "executor/dispatch/families.h"
@@ -158,9 +159,27 @@ void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
     a.gauche_correct = Nom_Variable_Correct(a.gauche);
 }
 
-Analyse_Instruction& Analyse_Pour(std::string_view ecrite) {
+// The analysis of a statement's text; that of a statement of the program is
+// found again by its number (the text compared, since an event or a one-line IF
+// runs another text under the same number).
+Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero) {
     static Cache_Texte<Analyse_Instruction> analyses{100000}; // texts built at run time
-    return analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) { Analyse(ecrite, a); });
+    static std::vector<Analyse_Instruction*> par_numero;
+    const bool numerote = numero >= 0 && numero < (1 << 24);
+    if (numerote && size_t(numero) < par_numero.size())
+        if (Analyse_Instruction* a = par_numero[size_t(numero)]; a && a->ecrite == ecrite)
+            return *a;
+    const size_t avant = analyses.Taille();
+    Analyse_Instruction& a = analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) {
+        a.ecrite.assign(ecrite);
+        Analyse(ecrite, a);
+    });
+    if (analyses.Taille() < avant) par_numero.assign(par_numero.size(), nullptr); // emptied
+    if (numerote) {
+        if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1, nullptr);
+        par_numero[size_t(numero)] = &a;
+    }
+    return a;
 }
 
 } // namespace
@@ -169,7 +188,7 @@ namespace {
 
 void Execute_Analysee() {
     Contexte_Interpreteur& f = Contexte;
-    Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante);
+    Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante, f.Numero_Ligne);
     Instruction_Courante = &a;
     Ligne_Ecrite = f.Ligne_Courante;
     f.Ligne_Courante = a.majuscules;

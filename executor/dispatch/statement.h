@@ -19,6 +19,7 @@ extern std::string Variable_FOR; // the loop variable found by the FOR parser
 
 // What a statement's text gives, worked out once per distinct text.
 struct Analyse_Instruction {
+    std::string ecrite; // the text analysed
     std::string majuscules;
     const Mot_Cle* mot = nullptr; // null: no keyword
     int32_t code = 0;

@@ -1,0 +1,325 @@
+// Recording and replaying the steps of an expression's reduction.
+#include "evaluator/compiled.h"
+
+#include <cmath>
+
+#include "evaluator/calls.h"
+#include "evaluator/preparation.h"
+#include "evaluator/reducers.h"
+#include "kernel/errors.h"
+#include "kernel/system_variables.h"
+#include "kernel/variables.h"
+
+bool Chemin_Litteral = false;
+uint64_t Replis_Compiles = 0;
+bool Enregistrement_Actif = false;
+
+namespace {
+
+// The recording of one evaluation: the pattern's tokens as compiled tokens, and
+// the reducer running.
+struct Enregistreur {
+    Expression_Compilee* c = nullptr;
+    std::vector<int32_t> ordre;
+    uint8_t phase = 0;
+    uint16_t reducteur = 0;
+    uint32_t passes[2] = {0, 0};
+    bool note = false;        // the running reducer noted a step
+    bool parentheses = false; // the running reducer removed parentheses
+    bool faite_avant = false;
+    uint32_t echecs_avant = 0;
+    bool refus = false;
+    Etape courante{};
+};
+Enregistreur enr;
+
+Jeton ecart; // a result the recording did not expect
+
+// The tokens from `position` to the pattern's tokens of a step.
+uint32_t Garde_Lus(size_t position, size_t nombre) {
+    const uint32_t premier = uint32_t(enr.c->lus.size());
+    enr.c->lus.insert(enr.c->lus.end(), enr.ordre.begin() + std::ptrdiff_t(position),
+                      enr.ordre.begin() + std::ptrdiff_t(position + nombre));
+    return premier;
+}
+
+// The pattern's tokens after a step that wrote: its place becomes its result, or
+// the token inside for parentheses.
+void Reecrit(std::vector<int32_t>& ordre, const Etape& e) {
+    const int32_t reste = e.genre == Genre::Parentheses ? ordre[e.position + 1] : e.sortie;
+    ordre.erase(ordre.begin() + std::ptrdiff_t(e.position) + 1,
+                ordre.begin() + std::ptrdiff_t(e.position + e.nombre));
+    ordre[e.position] = reste;
+}
+
+Etape Nouvelle_Etape(Genre genre, size_t position, size_t nombre, intptr_t aux) {
+    Etape e{};
+    e.genre = genre;
+    e.phase = enr.phase;
+    e.reducteur = enr.reducteur;
+    e.passe = enr.passes[enr.phase];
+    e.position = uint32_t(position);
+    e.nombre = uint32_t(nombre);
+    e.aux = aux;
+    e.lus = Garde_Lus(position, nombre);
+    return e;
+}
+
+} // namespace
+
+void Note_Place_Enregistree(Genre genre, size_t position, size_t nombre, intptr_t aux) {
+    if (enr.note || nombre > 16) enr.refus = true;
+    enr.note = true;
+    enr.courante = Nouvelle_Etape(genre, position, nombre, aux);
+}
+
+void Note_Parentheses_Enregistrees(size_t position) {
+    Etape e = Nouvelle_Etape(Genre::Parentheses, position, 3, 0);
+    e.lettre = Jetons[position + 1].Lettre;
+    Reecrit(enr.ordre, e);
+    enr.c->etapes.push_back(e);
+    enr.parentheses = true;
+}
+
+void Avant_Reducteur(uint8_t phase, size_t indice) {
+    if (indice == 0) ++enr.passes[phase];
+    enr.phase = phase;
+    enr.reducteur = uint16_t(indice);
+    enr.note = enr.parentheses = false;
+    enr.faite_avant = Reduction_Faite;
+    Reduction_Faite = false;
+    enr.echecs_avant = Nombre_Echecs;
+}
+
+void Apres_Reducteur() {
+    const bool ecrit = Reduction_Faite, echoue = Nombre_Echecs != enr.echecs_avant;
+    Reduction_Faite = ecrit || enr.faite_avant;
+    if (!enr.note) {
+        // A rewrite or a failure of a reducer that notes nothing (the declared
+        // DLL functions): this expression is always reduced.
+        if ((ecrit && !enr.parentheses) || echoue) enr.refus = true;
+        return;
+    }
+    Etape e = enr.courante;
+    e.echec = echoue;
+    if (ecrit) {
+        if (echoue || enr.parentheses) enr.refus = true;
+        e.lettre = Jetons[e.position].Lettre;
+        e.sortie = int32_t(enr.c->jetons.size());
+        enr.c->jetons.emplace_back();
+        Reecrit(enr.ordre, e);
+    }
+    enr.c->etapes.push_back(e);
+}
+
+namespace {
+
+// The recording of the current evaluation (tokens prepared) into `c`.
+void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
+    c = Expression_Compilee{};
+    c.jetons = Jetons;
+    c.prepares = uint32_t(Jetons.size());
+    for (size_t s = 0; s < e.Noms.size(); ++s) {
+        const Nom_Prepare& nom = Resout_Nom(int32_t(s));
+        c.types.push_back(nom.Type);
+        c.types.push_back(nom.Systeme);
+    }
+    // The plain variables: the names that preparation replaced by their values
+    // (not those handed over to an address function as texts).
+    std::vector<bool> adresses(e.Jetons.size());
+    for (uint32_t i : e.Arguments_ADR) adresses[i] = true;
+    for (size_t i = 0; i < e.Jetons.size(); ++i) {
+        const Jeton& ecrit = e.Jetons[i];
+        if (ecrit.Lettre != 'V') continue;
+        const int32_t type = Resout_Nom(ecrit.Slot).Type;
+        if (type < 1 || type > 3 || (adresses[i] && type != 0)) continue;
+        c.chargements.push_back(int32_t(i));
+        c.chargements.push_back(ecrit.Slot);
+    }
+    enr = Enregistreur{};
+    enr.c = &c;
+    enr.ordre.resize(Jetons.size());
+    for (size_t i = 0; i < Jetons.size(); ++i) enr.ordre[i] = int32_t(i);
+    struct Fin {
+        ~Fin() { Enregistrement_Actif = false; }
+    } fin;
+    Enregistrement_Actif = true;
+    if (logique)
+        Reduit_Expression_Logique();
+    else
+        Reduit_Expression_Numerique();
+    Enregistrement_Actif = false;
+    c.restent = std::move(enr.ordre);
+    c.etat = enr.refus ? Expression_Compilee::Etat::Refusee : Expression_Compilee::Etat::Prete;
+    if (enr.refus) {
+        c = Expression_Compilee{};
+        c.etat = Expression_Compilee::Etat::Refusee;
+    }
+}
+
+// The names still have the kinds they had when the steps were recorded.
+bool Memes_Types(const Expression_Compilee& c) {
+    for (size_t s = 0; 2 * s < c.types.size(); ++s) {
+        const Nom_Prepare& nom = Resout_Nom(int32_t(s));
+        if (nom.Type != c.types[2 * s] || nom.Systeme != c.types[2 * s + 1]) return false;
+    }
+    return true;
+}
+
+std::string tampon_systeme;
+
+// The plain variables' values into their tokens.
+void Charge_Variables(Expression_Compilee& c) {
+    for (size_t k = 0; k < c.chargements.size(); k += 2) {
+        Jeton& jeton = c.jetons[size_t(c.chargements[k])];
+        const Nom_Prepare& nom = Resout_Nom(c.chargements[k + 1]);
+        const Tableau_Variables& v = Table_Variables[size_t(nom.Index)];
+        switch (nom.Type) {
+        case 1: jeton.Valeur = v.Entier; break;
+        case 2:
+            if (nom.Systeme >= 0) {
+                Valeur_Systeme_Chaine(nom.Systeme, tampon_systeme);
+                jeton.Texte = tampon_systeme;
+            } else {
+                jeton.Texte.assign(v.Chaine.data(), v.Chaine.size());
+            }
+            break;
+        default:
+            jeton.Valeur =
+                Arrondi_15(nom.Systeme >= 0 ? Valeur_Systeme_Numerique(nom.Systeme) : v.Reel);
+            jeton.Lisible = std::isfinite(jeton.Valeur);
+            break;
+        }
+    }
+}
+
+struct Issue {
+    bool echec;
+    char lettre;
+};
+
+// One step computed on the compiled tokens; its result in `r`.
+Issue Calcule(Expression_Compilee& c, const Etape& e, Jeton& r) {
+    const Jeton* lus[16];
+    for (uint32_t i = 0; i < e.nombre; ++i) lus[i] = &c.jetons[size_t(c.lus[e.lus + i])];
+    const uint32_t echecs = Nombre_Echecs;
+    r.Lettre = 0;
+    switch (e.genre) {
+    case Genre::Division:
+    case Genre::Multiplication:
+    case Genre::Addition:
+    case Genre::Soustraction: {
+        Nombre valeur;
+        if (Calcule_Arithmetique(e.genre, *lus[0], *lus[2], valeur)) Pose_Nombre(r, valeur);
+        break;
+    }
+    case Genre::Parentheses: return {false, e.lettre};
+    case Genre::Concatenation:
+        if (Concatenation_Permise(*lus[0], *lus[2])) {
+            Pose_Texte(r, lus[0]->Texte);
+            r.Texte += lus[2]->Texte;
+        }
+        break;
+    case Genre::Element: Lit_Element_Jetons(lus, int(e.aux), r); break;
+    case Genre::Appel:
+        reinterpret_cast<const Fonction_Integree*>(e.aux)->calcule(Appel(lus, r));
+        break;
+    case Genre::Comparaison_Nombres:
+        if (bool vrai; Compare_Nombres(int(e.aux), *lus[0], *lus[2], vrai)) Pose_Logique(r, vrai);
+        break;
+    case Genre::Comparaison_Textes: {
+        const bool egaux = lus[0]->Texte == lus[2]->Texte;
+        Pose_Logique(r, e.aux == 0 ? egaux : !egaux);
+        break;
+    }
+    case Genre::Et: Pose_Logique(r, Vrai(*lus[0]) && Vrai(*lus[2])); break;
+    case Genre::Ou: Pose_Logique(r, Vrai(*lus[0]) || Vrai(*lus[2])); break;
+    case Genre::Non: Pose_Logique(r, !Vrai(*lus[2])); break;
+    }
+    return {Nombre_Echecs != echecs, r.Lettre};
+}
+
+// The tokens `ordre` of the compiled ones into the evaluator's tokens and pattern.
+void Etale(const Expression_Compilee& c, const std::vector<int32_t>& ordre) {
+    Jetons.resize(ordre.size());
+    Motif_Expression.resize(ordre.size());
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        Jetons[i] = c.jetons[size_t(ordre[i])];
+        Motif_Expression[i] = Jetons[i].Lettre;
+    }
+}
+
+// Step `k` had another outcome than recorded: the pattern as it stands after it,
+// and the reduction loop goes on from the next reducer.
+void Reprend(const Expression_Compilee& c, size_t k, Issue issue, const Jeton& r, bool logique) {
+    ++Replis_Compiles;
+    const Etape& e = c.etapes[k];
+    std::vector<int32_t> ordre(c.prepares);
+    for (uint32_t i = 0; i < c.prepares; ++i) ordre[i] = int32_t(i);
+    bool faite = false;
+    for (size_t j = 0; j < k; ++j) {
+        const Etape& avant = c.etapes[j];
+        if (avant.lettre == 0) continue;
+        Reecrit(ordre, avant);
+        faite = faite || (avant.phase == e.phase && avant.passe == e.passe);
+    }
+    Etale(c, ordre);
+    if (issue.lettre != 0) {
+        Jeton& jeton = Remplace_Jetons(e.position, e.nombre, issue.lettre);
+        jeton = r;
+        faite = true;
+    }
+    Reduction_Faite = faite;
+    Reduit_Depuis(e.phase, size_t(e.reducteur) + 1, logique);
+}
+
+// The replay; false when the names changed kinds (nothing done then).
+bool Rejoue(Expression_Compilee& c, bool logique) {
+    if (!Memes_Types(c)) return false;
+    Charge_Variables(c);
+    Erreur_Expression = false;
+    uint8_t phase = 0;
+    for (size_t k = 0; k < c.etapes.size(); ++k) {
+        const Etape& e = c.etapes[k];
+        if (e.phase != phase) {
+            phase = e.phase;
+            Erreur_Expression = false; // the logical phase forgets the first one's failure
+        }
+        Jeton& r = e.sortie >= 0 ? c.jetons[size_t(e.sortie)] : ecart;
+        const Issue issue = Calcule(c, e, r);
+        if (issue.echec != e.echec || issue.lettre != e.lettre) {
+            Reprend(c, k, issue, r, logique);
+            return true;
+        }
+    }
+    if (logique && phase == 0) Erreur_Expression = false;
+    Etale(c, c.restent);
+    return true;
+}
+
+} // namespace
+
+void Reduit_Compilee(bool logique) {
+    Expression_Preparee& e = Expression_Courante();
+    if (Chemin_Litteral) {
+        Charge_Jetons(e);
+        if (logique)
+            Reduit_Expression_Logique();
+        else
+            Reduit_Expression_Numerique();
+        return;
+    }
+    Expression_Compilee& c = e.Compilees[logique];
+    using Etat = Expression_Compilee::Etat;
+    if (c.etat == Etat::Prete && Rejoue(c, logique)) return;
+    if (c.etat != Etat::A_Faire) ++Replis_Compiles;
+    Charge_Jetons(e);
+    if (c.etat == Etat::Refusee) {
+        if (logique)
+            Reduit_Expression_Logique();
+        else
+            Reduit_Expression_Numerique();
+        return;
+    }
+    Enregistre(c, e, logique);
+}

@@ -1,0 +1,80 @@
+// Compiled expressions. The reductions an expression goes through depend only on
+// the letters of its tokens, and those only on its text and on the kinds of the
+// variables it names. So the first evaluation of a text records its steps (each
+// with the tokens it reads and the token it writes), and the later ones replay
+// them on kept tokens: the variables' values loaded, then one computation per
+// step, with no pattern searched, no token moved and no text rebuilt. A step whose
+// outcome differs from the recorded one (a failure, a result of another letter)
+// hands the evaluation over to the reduction loop at the place of that step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "evaluator/tokens.h"
+
+// What a step computes.
+enum class Genre : uint8_t {
+    Division,
+    Multiplication,
+    Addition,
+    Soustraction,
+    Parentheses, // the token inside stays: nothing to compute
+    Concatenation,
+    Element, // aux: the number of indexes
+    Appel,   // aux: the function's row
+    Comparaison_Nombres,
+    Comparaison_Textes, // aux: the comparison sign
+    Et,
+    Ou,
+    Non,
+};
+
+struct Etape {
+    Genre genre;
+    char lettre = 0;    // the letter the step wrote; 0 none
+    bool echec = false; // the step failed
+    uint8_t phase = 0;  // 0 arithmetic and functions, 1 logical
+    uint16_t reducteur; // the reducer's place in its pass
+    uint32_t passe;     // the pass, counted within the phase
+    uint32_t position;  // the place in the pattern and the letters it covers
+    uint32_t nombre;
+    uint32_t lus;        // the first of its tokens in Expression_Compilee::lus
+    int32_t sortie = -1; // the token it writes; -1 for parentheses
+    intptr_t aux = 0;
+};
+
+struct Expression_Compilee {
+    enum class Etat : uint8_t { A_Faire, Prete, Refusee };
+    Etat etat = Etat::A_Faire;
+    std::vector<Jeton> jetons;        // the prepared tokens, then one per step's result
+    uint32_t prepares = 0;            // how many prepared ones
+    std::vector<int32_t> types;       // per name: its kind and system number when recorded
+    std::vector<int32_t> chargements; // prepared tokens that take a variable's value
+    std::vector<Etape> etapes;
+    std::vector<int32_t> lus;     // the tokens of the steps, in order
+    std::vector<int32_t> restent; // the tokens left at the end
+};
+
+// The evaluations' paths: false replays a compiled form where there is one; true
+// always takes the reduction loop (for the comparison of both).
+extern bool Chemin_Litteral;
+// Evaluations whose compiled form was refused, recorded again for other kinds, or
+// left for the reduction loop part way.
+extern uint64_t Replis_Compiles;
+
+// While recording: a reducer found its place and computes there now (Parentheses:
+// the rewrite is done at once, the token inside kept).
+void Note_Place_Enregistree(Genre genre, size_t position, size_t nombre, intptr_t aux);
+extern bool Enregistrement_Actif;
+inline void Note_Place(Genre genre, size_t position, size_t nombre, intptr_t aux = 0) {
+    if (Enregistrement_Actif) Note_Place_Enregistree(genre, position, nombre, aux);
+}
+void Note_Parentheses_Enregistrees(size_t position);
+inline void Note_Parentheses(size_t position) {
+    if (Enregistrement_Actif) Note_Parentheses_Enregistrees(position);
+}
+
+// The reduction of the current prepared expression, numeric (and, when
+// `logique`, the logical phase after it): replayed, or reduced and recorded.
+void Reduit_Compilee(bool logique);

@@ -46,5 +46,5 @@ extern const Edition_Genre Edition_Memo, Edition_Memo_Riche;
 extern const Elements_Genre Elements_Memo, Elements_Memo_Riche;
 // A COMBO's list (QComboBox): adding, inserting or removing an item leaves the
 // edit text and the chosen item as they were (a removed chosen item leaves none
-// chosen), with no change signal; emptying it removes the edit text too.
+// chosen), with no change signal.
 extern const Elements_Genre Elements_Combo;

@@ -22,9 +22,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -46,6 +44,7 @@
 #include "controls/sound.h"
 #include "controls/switch.h"
 #include "controls/tab.h"
+#include "controls/text_editing.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -184,92 +183,19 @@ constexpr Legende_Genre Legende_Page{
     },
 };
 
-// Edition: one-line fields and documents.
+// Edition: one-line fields and documents (text_editing.h).
 
-constexpr Edition_Genre Edition_Ligne(QLineEdit* (*ligne)(const QObject*)) {
-    return {ligne, nullptr, nullptr, nullptr, nullptr};
-}
-template <typename C>
-constexpr Edition_Genre Edition_Document{
-    nullptr,
-    [](const QObject* c) { return Comme<C>(c)->toPlainText(); },
-    [](QObject* c, const QString& t) { Comme<C>(c)->setPlainText(t); },
-    [](const QObject* c) { return Comme<C>(c)->textCursor(); },
-    [](QObject* c, const QTextCursor& curseur) { Comme<C>(c)->setTextCursor(curseur); },
-};
-constexpr Edition_Genre Edition_EDIT = Edition_Ligne(Champ_Edit);
-constexpr Edition_Genre Edition_COMBO = Edition_Ligne(Champ_Combo);
-constexpr Edition_Genre Edition_SPIN = Edition_Ligne(Champ_Spin);
-constexpr Edition_Genre Edition_MEMO = Edition_Document<QPlainTextEdit>;
-constexpr Edition_Genre Edition_MEMO_RICH = Edition_Document<QTextEdit>;
+constexpr const Edition_Genre& Edition_EDIT = Edition_Champ<Champ_Edit>;
+constexpr const Edition_Genre& Edition_COMBO = Edition_Champ<Champ_Combo>;
+constexpr const Edition_Genre& Edition_SPIN = Edition_Champ<Champ_Spin>;
+constexpr const Edition_Genre& Edition_MEMO = Edition_Memo;
+constexpr const Edition_Genre& Edition_MEMO_RICH = Edition_Memo_Riche;
 
-// Items.
+// Items (the lines of the memos and a combo box's list: text_editing.h).
 
-// A document's lines; a last empty line is not one.
-template <typename C> QTextDocument* Document(const QObject* c) {
-    return Comme<C>(c)->document();
-}
-template <typename C> int Compte_Lignes(const QObject* c) {
-    const QTextDocument* d = Document<C>(c);
-    return d->blockCount() - (d->lastBlock().length() <= 1 ? 1 : 0);
-}
-template <typename C> void Insere_Ligne(QObject* c, int i, const QString& texte) {
-    QTextDocument* d = Document<C>(c);
-    QTextCursor curseur(d);
-    if (i >= Compte_Lignes<C>(c)) {
-        // After the last line; an empty last line takes the text itself.
-        curseur.movePosition(QTextCursor::End);
-        curseur.insertText(d->lastBlock().length() <= 1 ? texte : "\n" + texte);
-    } else {
-        curseur.setPosition(d->findBlockByNumber(std::max(i, 0)).position());
-        curseur.insertText(texte + "\n");
-    }
-}
-template <typename C> void Supprime_Ligne(QObject* c, int i) {
-    QTextDocument* d = Document<C>(c);
-    QTextCursor curseur(d->findBlockByNumber(i));
-    curseur.select(QTextCursor::BlockUnderCursor);
-    if (i == 0) {
-        // The first line goes with the line end that follows it.
-        curseur.movePosition(QTextCursor::StartOfBlock);
-        curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        if (Compte_Lignes<C>(c) == 1)
-            curseur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    }
-    curseur.removeSelectedText();
-}
-// The chosen line is selected; none puts the caret at the start.
-template <typename C> void Choisit_Ligne(QObject* c, int i) {
-    QTextDocument* d = Document<C>(c);
-    QTextCursor curseur(d);
-    if (i >= 0) {
-        const QTextBlock ligne = d->findBlockByNumber(i);
-        curseur.setPosition(ligne.position());
-        curseur.setPosition(ligne.position() + ligne.length() - 1, QTextCursor::KeepAnchor);
-    }
-    Comme<C>(c)->setTextCursor(curseur);
-}
-template <typename C>
-constexpr Elements_Genre Elements_Document{
-    Compte_Lignes<C>,
-    [](const QObject* c, int i) { return Document<C>(c)->findBlockByNumber(i).text(); },
-    Insere_Ligne<C>,
-    Supprime_Ligne<C>,
-    [](QObject* c) { Document<C>(c)->clear(); },
-    nullptr,
-    Choisit_Ligne<C>,
-};
-constexpr Elements_Genre Elements_MEMO = Elements_Document<QPlainTextEdit>;
-constexpr Elements_Genre Elements_MEMO_RICH = Elements_Document<QTextEdit>;
-constexpr Elements_Genre Elements_COMBO{
-    [](const QObject* c) { return Comme<QComboBox>(c)->count(); },
-    [](const QObject* c, int i) { return Comme<QComboBox>(c)->itemText(i); },
-    [](QObject* c, int i, const QString& t) { Comme<QComboBox>(c)->insertItem(i, t); },
-    [](QObject* c, int i) { Comme<QComboBox>(c)->removeItem(i); },
-    [](QObject* c) { Comme<QComboBox>(c)->clear(); },
-    [](const QObject* c) { return Comme<QComboBox>(c)->currentIndex(); },
-    [](QObject* c, int i) { Comme<QComboBox>(c)->setCurrentIndex(i); },
-};
+constexpr const Elements_Genre& Elements_MEMO = Elements_Memo;
+constexpr const Elements_Genre& Elements_MEMO_RICH = Elements_Memo_Riche;
+constexpr const Elements_Genre& Elements_COMBO = Elements_Combo;
 constexpr Elements_Genre Elements_LIST{
     [](const QObject* c) { return Comme<QListWidget>(c)->count(); },
     [](const QObject* c, int i) { return Comme<QListWidget>(c)->item(i)->text(); },
@@ -701,64 +627,3 @@ const Descripteur_Genre& Descripteur(int32_t type) {
 }
 
 constinit const std::array<Genres, Nombre_Operations> Genres_Operations = Genres_Des_Lignes();
-
-QString Edition_Genre::Texte(const QObject* c) const {
-    if (ligne) return ligne(c)->text();
-    return texte_document(c);
-}
-
-void Edition_Genre::Ecrit(QObject* c, const QString& texte) const {
-    if (ligne) {
-        ligne(c)->setText(texte);
-        return;
-    }
-    QString t = texte;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    ecrit_document(c, t);
-}
-
-QString Edition_Genre::Selection(const QObject* c) const {
-    if (ligne) return ligne(c)->selectedText();
-    return curseur(c).selectedText();
-}
-
-int Edition_Genre::Debut_Selection(const QObject* c) const {
-    if (ligne) {
-        const QLineEdit* e = ligne(c);
-        return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-    }
-    return curseur(c).selectionStart();
-}
-
-void Edition_Genre::Selectionne(QObject* c, int debut, int longueur) const {
-    if (ligne) {
-        ligne(c)->setSelection(debut, longueur);
-        return;
-    }
-    QTextCursor k = curseur(c);
-    const int fin = k.document()->characterCount() - 1;
-    k.setPosition(std::clamp(debut, 0, fin));
-    k.setPosition(std::clamp(debut + longueur, 0, fin), QTextCursor::KeepAnchor);
-    pose_curseur(c, k);
-}
-
-void Edition_Genre::Place_Caret(QObject* c, int position) const {
-    if (ligne) {
-        ligne(c)->setCursorPosition(position);
-        return;
-    }
-    QTextCursor k = curseur(c);
-    k.setPosition(std::clamp(position, 0, k.document()->characterCount() - 1));
-    pose_curseur(c, k);
-}
-
-void Edition_Genre::Remplace(QObject* c, const QString& texte) const {
-    if (ligne) {
-        ligne(c)->insert(texte);
-        return;
-    }
-    QTextCursor k = curseur(c);
-    k.insertText(texte);
-    pose_curseur(c, k);
-}

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <QString>
-#include <QTextCursor>
 #include <Qt>
 #include <cstdint>
 #include <functional>
@@ -43,34 +42,51 @@ struct Legende_Genre {
     void (*ecrit)(QObject* c, const QString& texte);
 };
 
-// The text, caret and selection of an edit-like component: a one-line field
-// (EDIT, COMBO, SPIN) or a document (MEMO, MEMO_RICH). Positions count
-// characters from 0.
+// The text, caret and selection of an edit-like component, in the program's
+// units: positions count characters from 0 over the whole text, each line end
+// as the control counts it (CR LF, two characters, in a field, a spin or a
+// memo; one per paragraph in a rich memo). Each kind supplies the functions in
+// those units (controls/text_editing.h maps a document's positions), so a kind
+// with no text cursor of Qt's plugs in the same way.
+struct Plage_Texte {
+    int debut = 0, longueur = 0;
+};
+struct Ligne_Colonne {
+    int ligne = 0, colonne = 0; // from 0
+};
 struct Edition_Genre {
-    // The one-line field; null for a document.
-    QLineEdit* (*ligne)(const QObject* c);
-    // The document's text, its cursor; null for a one-line field.
-    QString (*texte_document)(const QObject* c);
-    void (*ecrit_document)(QObject* c, const QString& texte);
-    QTextCursor (*curseur)(const QObject* c);
-    void (*pose_curseur)(QObject* c, const QTextCursor& curseur);
+    // The whole text, line ends as counted.
+    QString (*texte)(const QObject* c);
+    // The text becomes `texte`: its line ends CR LF, CR or LF start new lines.
+    void (*ecrit)(QObject* c, const QString& texte);
+    // The selection; its start is the caret's place when nothing is selected.
+    Plage_Texte (*selection)(const QObject* c);
+    // Selects `longueur` characters from `debut`, both kept within the text.
+    void (*selectionne)(QObject* c, int debut, int longueur);
+    // The selection gives way to `texte` (line ends as in `ecrit`).
+    void (*remplace)(QObject* c, const QString& texte);
+    // The caret's line and column.
+    Ligne_Colonne (*caret)(const QObject* c);
+    // A line end counts one character, a CR, in `texte` (a rich memo's paragraphs).
+    bool fin_simple = false;
 
-    QString Texte(const QObject* c) const;
-    // Line ends "\r\n" or "\r" become a document's own.
-    void Ecrit(QObject* c, const QString& texte) const;
+    QString Texte(const QObject* c) const { return texte(c); }
+    // The text as the program reads it (TEXT$): lines joined by CR LF.
+    QString Texte_Lu(const QObject* c) const;
+    void Ecrit(QObject* c, const QString& t) const { ecrit(c, t); }
+    // The selected text as the program reads it (SELECT_READ$).
     QString Selection(const QObject* c) const;
-    // Where the selection starts; the caret's place when nothing is selected.
-    int Debut_Selection(const QObject* c) const;
-    void Selectionne(QObject* c, int debut, int longueur) const;
-    void Place_Caret(QObject* c, int position) const;
-    // The selection gives way to `texte`.
-    void Remplace(QObject* c, const QString& texte) const;
+    int Debut_Selection(const QObject* c) const { return selection(c).debut; }
+    void Selectionne(QObject* c, int debut, int longueur) const { selectionne(c, debut, longueur); }
+    void Place_Caret(QObject* c, int position) const { selectionne(c, position, 0); }
+    void Remplace(QObject* c, const QString& t) const { remplace(c, t); }
 };
 
 // The items of a list-like component, counted from 0: the lines of a MEMO or a
-// MEMO_RICH (a last empty line is not one), the items of a COMBO's list or of a
-// LIST, the texts of a DLIST. `texte` and `supprime` take an existing item;
-// `insere` an index from 0 to the count.
+// MEMO_RICH (a line end closes the line before it: "a" CR LF is one line, "a"
+// CR LF CR LF two, the second empty; only the empty text has none), the items of a COMBO's list or
+// of a LIST, the texts of a DLIST. `texte` and `supprime` take an existing item; `insere` an index
+// from 0 to the count.
 struct Elements_Genre {
     int (*compte)(const QObject* c);
     QString (*texte)(const QObject* c, int i);

@@ -17,6 +17,9 @@ extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cp
 extern const Fonctions Fonctions_Messages;     // F(T)
 extern const Fonctions Fonctions_Saisie;       // F(T,T,T)
 extern const Fonctions Fonctions_Saisie_Texte; // W(T,T,T)
+extern const Fonctions Fonctions_Tests_Un;     // W(N)
+extern const Fonctions Fonctions_Tests_Deux;   // W(N,N)
+extern const Fonctions Fonctions_Tests_Trois;  // W(N,N,N)
 // Grid sizes and pixels: object_number_functions.cpp.
 extern const Fonctions Fonctions_Objet_Nombre; // F(N,N)
 extern const Fonctions Fonctions_Objet_Point;  // F(N,N,N)
@@ -65,15 +68,17 @@ const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(T,N,N,N,N,N,N)", {}},
     {"W(T)", {&Fonctions_Textes_Nombres}}, // numeric results
     {"W(N)",
-     {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte, &Fonctions_Textes_Objets}},
+     {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte, &Fonctions_Textes_Objets,
+      &Fonctions_Tests_Un}},
     {"W(T)", {&Fonctions_Textes_Transformes, &Fonctions_Lectures_Tableur}}, // text results
     {"W(T,N)", {&Fonctions_Texte_Entier}},
     {"W(T,T,N)", {&Fonctions_Deux_Textes_Entier}},
     {"W(T,T,T)", {&Fonctions_Saisie_Texte}},
     {"W(N,T)", {&Fonctions_Entier_Texte}},
     {"W(N,N)",
-     {&Fonctions_Lectures_Binaires, &Fonctions_Textes_Objets_Nombre, &Fonctions_Cellules_Tableur}},
-    {"W(N,N,N)", {&Fonctions_Textes_Objets_Deux_Nombres}},
+     {&Fonctions_Lectures_Binaires, &Fonctions_Textes_Objets_Nombre, &Fonctions_Cellules_Tableur,
+      &Fonctions_Tests_Deux}},
+    {"W(N,N,N)", {&Fonctions_Textes_Objets_Deux_Nombres, &Fonctions_Tests_Trois}},
     {"W(T,N,N)", {&Fonctions_Texte_Deux_Entiers}},
 };
 const size_t Nombre_Reducteurs_Fonctions = std::size(Reducteurs_Fonctions);

@@ -7,7 +7,6 @@
 // answers nothing, and the function then refuses the kind.
 #include "evaluator/object_functions.h"
 
-#include <QTextCursor>
 #include <QWidget>
 #include <array>
 #include <cmath>
@@ -192,17 +191,13 @@ Valeur Caret(const Objet_Lu& o) {
     const Edition_Genre* e = Descripteur(o.type).edition;
     return e && o.composant ? Valeur(e->Debut_Selection(o.composant)) : std::nullopt;
 }
-template <typename F> Valeur Au_Curseur(const Objet_Lu& o, F lit) {
+template <int Ligne_Colonne::*Champ, int Depuis> Valeur Au_Caret(const Objet_Lu& o) {
     const Edition_Genre* e = Descripteur(o.type).edition;
-    if (!e || !e->curseur || !o.composant) return std::nullopt;
-    return Valeur(lit(e->curseur(o.composant)));
+    if (!e || !o.composant) return std::nullopt;
+    return Valeur(e->caret(o.composant).*Champ + Depuis);
 }
-Valeur Colonne_Caret(const Objet_Lu& o) {
-    return Au_Curseur(o, [](const QTextCursor& c) { return c.positionInBlock(); });
-}
-Valeur Ligne_Caret(const Objet_Lu& o) {
-    return Au_Curseur(o, [](const QTextCursor& c) { return c.blockNumber() + 1; });
-}
+constexpr Lecture Colonne_Caret = Au_Caret<&Ligne_Colonne::colonne, 0>;
+constexpr Lecture Ligne_Caret = Au_Caret<&Ligne_Colonne::ligne, 1>;
 
 template <int32_t Objet_GRID::*Champ> Valeur Grille(const Objet_Lu& o) {
     return Si<Objet_GRID>(o, [](const Objet_GRID& g) { return g.*Champ; });

@@ -3,8 +3,6 @@
 // in its place; TEXT_WIDTH and TEXT_HEIGHT measure a text in an object's font.
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 #include "evaluator/calls.h"
@@ -56,19 +54,15 @@ template <bool Remplace> void Cherche(const Appel& a) {
         return;
     }
     w->setFocus();
-    QTextCursor curseur = edition.curseur(c);
-    curseur.setPosition(int(f));
-    curseur.setPosition(int(f + cherche.size()), QTextCursor::KeepAnchor);
-    size_t longueur = cherche.size();
+    // Positions as the control counts them (a memo's line end is two characters).
+    edition.Selectionne(c, int(f), int(cherche.size()));
+    int longueur = int(cherche.size());
     if (Remplace) {
-        const QString remplacement = cp1252::Vers_QString(a.Texte(2));
-        curseur.insertText(remplacement);
-        curseur.setPosition(int(f));
-        curseur.setPosition(int(f) + int(remplacement.size()), QTextCursor::KeepAnchor);
-        longueur = size_t(remplacement.size());
+        edition.Remplace(c, cp1252::Vers_QString(a.Texte(2)));
+        longueur = edition.Debut_Selection(c) - int(f); // the caret stands after it
+        edition.Selectionne(c, int(f), longueur);
     }
-    edition.pose_curseur(c, curseur);
-    a.Resultat(Nombre(int64_t(f + longueur)));
+    a.Resultat(Nombre(int64_t(f) + longueur));
 }
 
 template <bool Largeur> void Mesure(const Appel& a) {

@@ -19,13 +19,6 @@ std::string Texte(const QString& t) {
     return cp1252::Depuis_QString(t);
 }
 
-// Lines joined by CR LF, as a text of the language.
-std::string Lignes(QString t) {
-    t.replace(QChar(0x2029), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return Texte(t);
-}
-
 // The object of argument 1 (a whole number) for a function of `operation`.
 std::optional<Objet_Lu> Objet(const Appel& a, Operation operation) {
     int32_t n;
@@ -40,7 +33,8 @@ void Caption(const Appel& a) {
     a.Resultat(Texte(legende && o->composant ? legende->lit(o->composant) : QString()));
 }
 
-// The whole text of an edit-like object, or its selected text.
+// The whole text of an edit-like object, or its selected text, lines joined by
+// CR LF.
 template <bool Selection> void Texte_Edition(const Appel& a) {
     const auto o = Objet(a, Operation::Lit_Texte);
     if (!o) return;
@@ -48,10 +42,8 @@ template <bool Selection> void Texte_Edition(const Appel& a) {
     QObject* c = o->composant;
     if (!e || !c)
         a.Resultat(std::string_view());
-    else if (e->ligne)
-        a.Resultat(Texte(Selection ? e->Selection(c) : e->Texte(c)));
     else
-        a.Resultat(Lignes(Selection ? e->Selection(c) : e->Texte(c)));
+        a.Resultat(Texte(Selection ? e->Selection(c) : e->Texte_Lu(c)));
 }
 
 // No item selected gives an empty text.

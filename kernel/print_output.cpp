@@ -3,16 +3,14 @@
 // font measures the text.
 #include "kernel/print_output.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <cmath>
 
 #include "kernel/components.h"
 #include "kernel/host_window.h"
+#include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -37,13 +35,15 @@ void Dessine(Surface_Dessin& surface, const QString& texte) {
 
 // Stores the text in a target that keeps texts; false for a drawn target. The
 // text is converted only for a target that keeps it.
-bool Range(int32_t type, QWidget* w, const std::string& octets) {
+// A memo's line, a list's item, is added as ITEM_ADD adds it: an empty line is a
+// line, a combo box keeps its edit text.
+bool Range(int32_t type, int32_t n, QWidget* w, const std::string& octets) {
     const auto texte = [&octets] { return cp1252::Vers_QString(octets); };
     switch (type) {
     case EDIT: static_cast<QLineEdit*>(w)->setText(texte()); return true;
-    case MEMO: static_cast<QPlainTextEdit*>(w)->appendPlainText(texte()); return true;
-    case COMBO: static_cast<QComboBox*>(w)->addItem(texte()); return true;
-    case LIST: static_cast<QListWidget*>(w)->addItem(texte()); return true;
+    case MEMO:
+    case COMBO:
+    case LIST: Elements_Objet(n).Ajoute(texte()); return true;
     case SCENE3D: return true; // head-up texts come with the 3D scenes
     default: return false;
     }
@@ -56,7 +56,7 @@ void Imprime(const std::string& texte, bool reste_sur_ligne) {
     const int32_t cible = f.Cible_PRINT;
     // A target deleted since PRINT_TARGET_IS is no longer written on.
     QWidget* w = cible == 0 || Objet_Inexistant(cible) ? nullptr : Widget_Objet(cible);
-    if (cible != 0 && w && Range(f.Type_Cible_PRINT, w, texte)) return;
+    if (cible != 0 && w && Range(f.Type_Cible_PRINT, cible, w, texte)) return;
     // A drawn line shows its first characters only: the rest lies beyond any canvas,
     // and laying out millions of characters would take gigabytes.
     const QString t = cp1252::Vers_QString(std::string_view(texte).substr(0, Caracteres_Dessines));

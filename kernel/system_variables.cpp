@@ -175,7 +175,7 @@ const Systeme_Nombre nombres[] = {
     {"TIME_HOUR", [] { return double(QTime::currentTime().hour()); }},
     {"TIME_MINUTE", [] { return double(QTime::currentTime().minute()); }},
     {"TIME_SECOND", [] { return double(QTime::currentTime().second()); }},
-    {"ADR_VARTAB", [] { return 0.0; }}, // the address functions do not exist yet
+    {"ADR_VARTAB", [] { return double(Adresse_VARTAB()); }},
     {"USER_EVENT_LPARAM", [] { return Evenement_Utilisateur(User_Event_LParam); }},
     {"USER_EVENT_WPARAM", [] { return Evenement_Utilisateur(User_Event_WParam); }},
     {"NUMBER_2D_TARGET", [] { return double(Contexte.Cible_2D); }},

@@ -1,6 +1,8 @@
 #include "kernel/variables.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
 
 #include "kernel/function_names.h"
 #include "kernel/host_window.h"
@@ -10,7 +12,46 @@
 
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
 uint64_t Generation_Variables = 0;
-int32_t Prochaine_Variable = 1;
+
+namespace {
+
+// The kernel's words that ADR_VARTAB shows a program, in low memory so that
+// PEEK32 reads them: the reference to the variable table (the address of its
+// first entry), Prochaine_Variable itself, the ten words of Adresses_Tables, and
+// the references to the nine array pools, which stay 0 (nil): here each array
+// keeps its own elements, so no shared pool exists.
+struct Mots_VARTAB {
+    uint32_t Reference_Table = 0;
+    int32_t Prochaine_Variable = 1;
+    uint32_t Adresses_Tables[10] = {};
+    uint32_t References_Pools[9] = {};
+};
+
+Mots_VARTAB& Mots() {
+    static Mots_VARTAB* mots = new (memoire_basse::Alloue(sizeof(Mots_VARTAB))) Mots_VARTAB;
+    return *mots;
+}
+
+uint32_t Adresse_32(const void* p) {
+    return uint32_t(reinterpret_cast<uintptr_t>(p));
+}
+
+void Reference_Table_Changee() {
+    Mots().Reference_Table = Adresse_32(Table_Variables.data());
+}
+
+} // namespace
+
+int32_t& Prochaine_Variable = Mots().Prochaine_Variable;
+
+int32_t Adresse_VARTAB() {
+    Mots_VARTAB& m = Mots();
+    Reference_Table_Changee();
+    m.Adresses_Tables[0] = Adresse_32(&m.Reference_Table);
+    for (size_t i = 0; i < std::size(m.References_Pools); ++i)
+        m.Adresses_Tables[i + 1] = Adresse_32(&m.References_Pools[i]);
+    return int32_t(m.Adresses_Tables[0]);
+}
 
 // In the order of the table: their values are computed when they are read.
 const char* const Noms_Variables_Systeme[Nombre_Variables_Systeme] = {
@@ -229,6 +270,7 @@ bool Agrandit_Table_Variables() {
     if (Prochaine_Variable >= capacite || size_t(Prochaine_Variable) >= Table_Variables.size()) {
         capacite = std::max(capacite, Prochaine_Variable);
         Table_Variables.resize(size_t(Prochaine_Variable) + 2);
+        Reference_Table_Changee();
     }
     return true;
 }

@@ -55,8 +55,14 @@ struct Tableau_Variables {
 };
 
 extern std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>>
-    Table_Variables;               // used from entry 1
-extern int32_t Prochaine_Variable; // the next free entry
+    Table_Variables;                // used from entry 1
+extern int32_t& Prochaine_Variable; // the next free entry, a word ADR_VARTAB shows
+// ADR_VARTAB: the address (below 2^31) of the words that show the variable table
+// to PEEK32, in this order: the reference to Table_Variables (its first entry's
+// address), Prochaine_Variable, then the ten words of Adresses_Tables, filled
+// at each call: that same address, then those of the references to the nine
+// array pools (Int1, Real1, String1, Int2, Real2, String2, Int3, Real3, String3).
+int32_t Adresse_VARTAB();
 constexpr int32_t Nombre_Variables_Systeme = 52;
 
 // Raised by every change that can alter what a name designates: a creation, a

@@ -172,10 +172,10 @@ void Commande_ITEM_SELECT() {
         return;
     }
     if (!Genre_Accepte(n, Operation::Choisit_Element)) return;
-    if (Type_De(n) == MEMO_RICH) return;
     const Elements_Objet e(n);
+    // A MEMO_RICH's lines are not counted: beyond its last one nothing is selected.
     if (i > e.Compte()) {
-        Erreur_Execution(Erreur::Taille_Objet_Depassee);
+        if (Type_De(n) != MEMO_RICH) Erreur_Execution(Erreur::Taille_Objet_Depassee);
         return;
     }
     e.Choisit(i - 1);

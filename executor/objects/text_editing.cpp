@@ -5,7 +5,6 @@
 // TRIGGER_KEY_DOWN make an object's event happen.
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProxyStyle>
@@ -78,22 +77,17 @@ bool Copie(int32_t n, int32_t m) {
     auto* wd = qobject_cast<QWidget*>(d);
     switch (source) {
     case EDIT:
-        if (destination == EDIT || destination == COMBO) {
-            Descripteur(destination)
-                .edition->ligne(d)
-                ->setText(Descripteur(EDIT).edition->Texte(s));
-            return true;
-        }
-        return false;
     case MEMO:
     case MEMO_RICH:
-        if (destination != MEMO && destination != MEMO_RICH) return false;
-        Descripteur(destination).edition->ecrit_document(d, Descripteur(source).edition->Texte(s));
-        return true;
-    case COMBO:
-        if (destination != COMBO) return false;
-        static_cast<QComboBox*>(wd)->setEditText(static_cast<QComboBox*>(ws)->currentText());
-        return true;
+    case COMBO: {
+        // The text as the program reads it: a COMBO's edit text, not its list.
+        const bool copiable = source == EDIT    ? destination == EDIT || destination == COMBO
+                              : source == COMBO ? destination == COMBO
+                                                : destination == MEMO || destination == MEMO_RICH;
+        if (copiable)
+            Descripteur(destination).edition->Ecrit(d, Descripteur(source).edition->Texte_Lu(s));
+        return copiable;
+    }
     case LIST:
         if (destination == LIST)
             Remplit_Liste(*static_cast<QListWidget*>(wd), Elements(*static_cast<QListWidget*>(ws)));

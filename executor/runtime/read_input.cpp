@@ -204,7 +204,7 @@ void Lit_Objet_Source(std::string& reponse) {
     const Contexte_Interpreteur& f = Contexte;
     QWidget* w = Widget_Objet(f.Source_INPUT);
     const Edition_Genre* edition = w ? Descripteur_Objet(f.Source_INPUT).edition : nullptr;
-    reponse = cp1252::Depuis_QString(edition ? edition->Texte(w) : QString());
+    reponse = cp1252::Depuis_QString(edition ? edition->Texte_Lu(w) : QString());
 }
 
 enum class Lecture { Faite, Abandonnee };

@@ -100,7 +100,7 @@ TEST_F(Listes, Selection) {
     EXPECT_EQ(memo->textCursor().selectedText(), "defg");
     EXPECT_EQ(memo->textCursor().selectionStart(), 4);
     Execute_Etapes({{"ITEM_DELETE 2,1", 0}});
-    EXPECT_EQ(memo->toPlainText(), "defg");
+    EXPECT_EQ(memo->toPlainText(), "defg\n");
 }
 
 TEST_F(Listes, VidageEtComboBox) {

@@ -290,7 +290,7 @@ TEST_F(RequetesObjets, ComptesSelectionsCurseursEtGrilles) {
         {"COUNT(9)", "0"},
         {"CARET_X_POSITION(1)", "0"},
         {"CARET_Y_POSITION(1)", "3"},
-        {"CARET_POSITION(1)", "8"},
+        {"CARET_POSITION(1)", "10"}, // each line end is CR LF
         {"CARET_POSITION(9)", "0"},
         {"COUNT(2)", "3"},
         {"ITEM_INDEX(2)", "0"},
@@ -328,7 +328,7 @@ TEST_F(RequetesObjets, LesTextesDesObjets) {
         {"CAPTION$(6)", "OK"},
         {"CAPTION$(2)", nullptr, Refuse},
         {"TEXT$(0)", nullptr, Refuse},
-        {"TEXT$(1)", "one\r\ntwo\r\nthree"},
+        {"TEXT$(1)", "one\r\ntwo\r\nthree\r\n"}, // each line added with its line end
         {"TEXT$(2)", "Hello"},
         {"SELECT_READ$(2)", "ell"},
         {"ITEM_READ$(1,1)", "one"},

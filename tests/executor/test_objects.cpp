@@ -251,7 +251,8 @@ TEST_F(Objets, PRINTSurLesObjetsTexte) {
                         {"PRINT \"B\";1", 0}});
     }
     EXPECT_EQ(static_cast<QLineEdit*>(W(1))->text(), "B1");
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(W(2))->toPlainText(), "A\nB1");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(W(2))->toPlainText(),
+              "A\nB1\n"); // lines as ITEM_ADD adds them
     EXPECT_EQ(static_cast<QListWidget*>(W(3))->count(), 2);
     EXPECT_EQ(Contexte.Curseur_PRINT_Y, 0); // the text targets do not move the cursor
 }

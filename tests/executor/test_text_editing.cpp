@@ -48,9 +48,10 @@ TEST_F(Edition, LeTexteDUnEDITEditeSurPlace) {
     });
 }
 
+// A memo counts its line end as two characters: 3 is after it.
 TEST_F(Edition, UnMEMOSuitLesFinsDeLigne) {
     Execute_Etapes(
-        {{"MEMO 1", 0}, {"TEXT 1,\"a\"+CHR$(13)+CHR$(10)+\"b\"", 0}, {"TEXT_INSERT 1,2,\"x\"", 0}});
+        {{"MEMO 1", 0}, {"TEXT 1,\"a\"+CHR$(13)+CHR$(10)+\"b\"", 0}, {"TEXT_INSERT 1,3,\"x\"", 0}});
     EXPECT_EQ(static_cast<QPlainTextEdit*>(Widget_Objet(1))->toPlainText(), "a\nxb");
 }
 

@@ -50,6 +50,8 @@ enum class Operation : uint8_t {
     Avec_Fenetre, // HINT, HINT_HIDE, CURSOR_x, FULL_SPACE: the kinds with a window
     Couleur,      // COLOR
     Contour,      // BORDER_COLOR, BORDER_WIDTH
+    Etirement,    // STRETCH_ON, STRETCH_OFF
+    Instantane,   // SNAPSHOT
     // Place, visibility, focus
     Place,      // TOP, LEFT, WIDTH, HEIGHT; their functions, WIDTH_CLIENT, HEIGHT_CLIENT
     Visibilite, // SHOW, HIDE, SHOW_ALL, HIDE_ALL, ACTIVE, INACTIVE; SHOW(), HIDE()

@@ -116,6 +116,8 @@ void Commande_COLOR() {
             w->update();
         } else if (type == BUTTON_PICTURE) {
             Peint_Glyphe(*static_cast<Objet_BUTTON_PICTURE*>(w), couleur);
+        } else if (type == SCENE2D) {
+            static_cast<Objet_SCENE2D*>(w)->Pose_Couleur(couleur);
         } else {
             Fixe_Fond(*w, couleur);
         }

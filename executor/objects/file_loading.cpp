@@ -50,6 +50,15 @@ QImage Decode(const std::string& octets, bool jpeg_) {
     return image;
 }
 
+} // namespace
+
+QImage Bitmap(const std::string& nom) {
+    const auto octets = Lit_Media(nom, "BITMAP");
+    return octets ? Decode(*octets, false) : QImage();
+}
+
+namespace {
+
 // Replaces (or, with `ajoute`, extends) an object's lines; a rich memo reads
 // them as rich text when they look like it.
 void Pose_Lignes(int32_t n, const std::vector<std::string>& lignes, bool ajoute) {
@@ -90,12 +99,6 @@ bool Charge_Image(Objet_PICTURE& image, const std::string& nom, bool jpeg_) {
     return true;
 }
 
-// A bitmap (embedded or on disk); null when there is none to decode.
-QImage Bitmap(const std::string& nom) {
-    const auto octets = Lit_Media(nom, "BITMAP");
-    return octets ? Decode(*octets, false) : QImage();
-}
-
 bool Charge(int32_t n, const std::string& nom) {
     QObject* c = Table_Objets[size_t(n)].Composant;
     switch (Type_De(n)) {
@@ -114,6 +117,13 @@ bool Charge(int32_t n, const std::string& nom) {
         bouton->setIconSize(glyphe.size());
         bouton->Canevas() = glyphe.convertToFormat(QImage::Format_ARGB32);
         bouton->Montre();
+        return true;
+    }
+    case SCENE2D: {
+        // The background picture: the scene rebuilds its background.
+        const QImage bitmap = Bitmap(nom);
+        if (bitmap.isNull()) return false;
+        static_cast<Objet_SCENE2D*>(c)->Pose_Image(bitmap.convertToFormat(QImage::Format_RGB32));
         return true;
     }
     case IMAGE: {

@@ -26,11 +26,6 @@ int Borne(int c) {
 
 } // namespace
 
-bool Taille_Sprite_Acceptable(int64_t largeur, int64_t hauteur) {
-    return largeur >= 0 && hauteur >= 0 && largeur <= Cote_Maximal_Sprite &&
-           hauteur <= Cote_Maximal_Sprite && largeur * hauteur <= Pixels_Maximaux_Sprite;
-}
-
 QImage Masque_Sprite(const QImage& image, const QColor& transparente) {
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
     QImage masque(source.size(), QImage::Format_RGB32);

@@ -10,11 +10,6 @@
 
 class QFont;
 
-// The largest picture a sprite command makes: each side and the pixel count.
-constexpr int64_t Cote_Maximal_Sprite = 32767;
-constexpr int64_t Pixels_Maximaux_Sprite = int64_t(1) << 26;
-bool Taille_Sprite_Acceptable(int64_t largeur, int64_t hauteur);
-
 // White where the picture has the transparent colour, black elsewhere.
 QImage Masque_Sprite(const QImage& image, const QColor& transparente);
 

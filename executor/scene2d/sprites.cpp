@@ -2,6 +2,7 @@
 // (a bitmap file, an IMAGE object, a text) puts it in its scene at 0,0 with
 // the mask of its transparent pixels; the other commands show, hide, move,
 // scale, filter and delete it. Each change ends with the scene recomposed.
+#include <algorithm>
 #include <cmath>
 
 #include "executor/objects/object_checks.h"
@@ -54,7 +55,7 @@ void Recompose_Scenes() {
 
 // A picture a sprite can hold, else error 206.
 bool Taille_Acceptable(int64_t largeur, int64_t hauteur) {
-    if (Taille_Sprite_Acceptable(largeur, hauteur)) return true;
+    if (Taille_Image_Acceptable(largeur, hauteur)) return true;
     Erreur_Execution(Erreur::Taille_Objet_Depassee);
     return false;
 }
@@ -101,11 +102,9 @@ void Echelle(int32_t n, double cx, double cy) {
     Objet_SPRITE& s = Sprite(n);
     const double largeur = std::nearbyint(s.Largeur() * cx);
     const double hauteur = std::nearbyint(s.Hauteur() * cy);
-    if (!(largeur <= double(Cote_Maximal_Sprite) && hauteur <= double(Cote_Maximal_Sprite))) {
-        Erreur_Execution(Erreur::Taille_Objet_Depassee);
-        return;
-    }
-    if (!Taille_Acceptable(int64_t(largeur), int64_t(hauteur))) return;
+    // Held to 1E9 first: a factor of 1E300 gives a size no integer holds.
+    const auto entier = [](double v) { return int64_t(std::min(v, 1e9)); };
+    if (!Taille_Acceptable(entier(largeur), entier(hauteur))) return;
     const QImage image = Image_Etiree(s.OrImage(), int(largeur), int(hauteur));
     if (image.isNull() && largeur > 0 && hauteur > 0) {
         Erreur_Execution(Erreur::Taille_Objet_Depassee);

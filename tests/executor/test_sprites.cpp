@@ -14,6 +14,7 @@
 #include "kernel/objects.h"
 #include "kernel/reset.h"
 #include "kernel/sprites.h"
+#include "kernel/tables.h"
 #include "tests/executor/command_test.h"
 
 namespace {
@@ -269,6 +270,13 @@ TEST_F(Sprites, Requetes) {
     // Not a built-in name without a FUNCTION declaration of that name.
     Evalue_Expression_Numerique("SPRITE_WIDTH(2)");
     EXPECT_TRUE(Erreur_Expression);
+    // Declared with FUNCTION, the name reads the sprite's size.
+    Table_Fonctions_DLL[1].Nom = "SPRITE_WIDTH";
+    Table_Fonctions_DLL[2].Nom = "SPRITE_HEIGHT";
+    Nombre_Fonctions_DLL = 2;
+    EXPECT_EQ(Valeur("SPRITE_WIDTH(2)"), 200);
+    EXPECT_EQ(Valeur("SPRITE_HEIGHT(2)"), 200);
+    EXPECT_EQ(Echec("SPRITE_HEIGHT(0)"), "SPRITE does not exist (not created)");
     Langue = 2;
     EXPECT_EQ(Echec("SPRITE_X_POSITION(-1)"), "Num\xE9ro de SPRITE hors limites");
 }

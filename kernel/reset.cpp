@@ -26,7 +26,6 @@ void Libere_Programme_Precedent() {
 
 void Dimensionne_Programme() {
     Dimensionne_Tableaux_Dynamiques();
-    Init_Table_SPRITE();
     Contexte.Numero_Ligne = 0;
     Reste_Instruction.clear();
 }

@@ -81,13 +81,17 @@ void Objet_SCENE2D::Reconstruit_Fond() {
 }
 
 void Objet_SCENE2D::Compose() {
+    perime_ = false;
+    if (fond_.isNull()) { // a size no picture holds: nothing to show
+        composition_ = QImage();
+        return;
+    }
     if (composition_.size() != fond_.size() || composition_.format() != fond_.format())
         composition_ = fond_.copy();
     else
         std::memcpy(composition_.bits(), fond_.constBits(), size_t(fond_.sizeInBytes()));
     for (const Objet_SPRITE* s : sprites_)
         if (s->Actif()) Combine(composition_, *s);
-    perime_ = false;
 }
 
 const QImage& Objet_SCENE2D::Composition() {

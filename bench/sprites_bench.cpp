@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "executor/dispatch/execute_ligne.h"
+#include "bench/bench_host.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
-#include "kernel/executor_entry.h"
-#include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/run.h"
 #include "kernel/sprites.h"
-#include "kernel/tables.h"
 
 namespace {
 
@@ -47,14 +44,9 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("sprites_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     std::filesystem::current_path(dossier);
-    ::setenv("QUILLMARK_BOX_LOG", (dossier / "boxes.log").c_str(), 1);
     QApplication application(argc, argv);
-    Pose_Executeur(Executeur_Instructions);
     TForm1 fenetre;
-    Form1 = &fenetre;
-    Dimensionne_Tableaux_Dynamiques();
-    Init_Objets();
-    Contexte.Mode_Autonome = true;
+    Prepare_Hote(fenetre, (dossier / "boxes.log").string());
     fenetre.show();
 
     // A ball: a disc on a transparent (black) square.

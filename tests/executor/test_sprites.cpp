@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <string>
 
 #include "evaluator/evaluator.h"
@@ -16,6 +15,7 @@
 #include "kernel/sprites.h"
 #include "kernel/tables.h"
 #include "tests/executor/command_test.h"
+#include "tests/support/sprite_picture.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ class Sprites : public CommandeTest {
     // A 40 x 30 bitmap: red with a black (transparent) 10 x 10 square at its top left.
     void SetUp() override {
         CommandeTest::SetUp();
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(QColor(255, 0, 0));
-        QPainter(&image).fillRect(0, 0, 10, 10, Qt::black);
+        const QImage image = Image_Sprite_Rouge();
         ASSERT_TRUE(image.save("red.bmp", "BMP"));
         ASSERT_TRUE(image.save("red.jpg", "JPEG"));
     }
@@ -35,6 +33,13 @@ class Sprites : public CommandeTest {
     }
     static QColor Vu(int32_t scene, int x, int y) {
         return Scene(scene).Composition().pixelColor(x, y);
+    }
+    // Whether the mask lets any pixel of the picture show.
+    static bool Opaque(const QImage& masque) {
+        for (int y = 0; y < masque.height(); ++y)
+            for (int x = 0; x < masque.width(); ++x)
+                if (masque.pixelColor(x, y) != Qt::white) return true;
+        return false;
     }
     static double Valeur(const std::string& expression) {
         const double v = Evalue_Expression_Numerique(expression);
@@ -241,16 +246,10 @@ TEST_F(Sprites, EchelleFiltresEtTexte) {
     Execute({{"SPRITE_TEXT 1,\"HELLO\"", 0}});
     EXPECT_GT(s.Largeur(), 20);
     EXPECT_GT(s.Hauteur(), 5);
-    EXPECT_EQ(s.OrImage().convertToFormat(QImage::Format_Mono).bits() != nullptr, true);
-    bool visible = false;
-    for (int y = 0; y < s.Hauteur(); ++y)
-        for (int x = 0; x < s.Largeur(); ++x) visible |= s.AndImage().pixelColor(x, y) != Qt::white;
-    EXPECT_FALSE(visible); // black letters: entirely transparent
+    EXPECT_FALSE(Opaque(s.AndImage())); // black letters: entirely transparent
     Execute({{"FONT_COLOR 1,255,255,0", 0}, {"FONT_SIZE 1,30", 0}, {"SPRITE_TEXT 1,\"HELLO\"", 0}});
     EXPECT_GT(s.Hauteur(), 30);
-    for (int y = 0; y < s.Hauteur(); ++y)
-        for (int x = 0; x < s.Largeur(); ++x) visible |= s.AndImage().pixelColor(x, y) != Qt::white;
-    EXPECT_TRUE(visible);
+    EXPECT_TRUE(Opaque(s.AndImage()));
 }
 
 TEST_F(Sprites, Requetes) {

@@ -1,8 +1,8 @@
 // What programs show on the screen, captured from the X display. These tests run
 // one at a time: the interpreters' windows all open at the top left corner.
 #include "tests/programs/program_test.h"
+#include "tests/support/sprite_picture.h"
 
-#include <QPainter>
 #include <filesystem>
 #include <thread>
 
@@ -64,9 +64,7 @@ TEST_F(Ecran, UnRectanglePleinSurFORM0) {
 // writes what the screen shows.
 TEST_F(Ecran, SpritesComposesSurLeFond) {
     if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
-    QImage balle(40, 30, QImage::Format_RGB32);
-    balle.fill(QColor(255, 0, 0));
-    QPainter(&balle).fillRect(0, 0, 10, 10, Qt::black);
+    const QImage balle = Image_Sprite_Rouge();
     ASSERT_TRUE(balle.save(QString::fromStdString(dossier_ + "/ball.bmp"), "BMP"));
     ASSERT_TRUE(Lance_Et_Attend(
         {"SCENE2D 1", "COLOR 1,0,0,255", "SPRITE 1", "SPRITE 2", "SPRITE 3",

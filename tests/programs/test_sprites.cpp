@@ -3,9 +3,9 @@
 // program; the errors of the sprite commands as the editor receives them, in
 // English and in French.
 #include "tests/programs/program_test.h"
+#include "tests/support/sprite_picture.h"
 
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -14,9 +14,7 @@ class Sprites : public ProgrammeTest {
     void SetUp() override {
         ProgrammeTest::SetUp();
         // 40 x 30, red, with a black (transparent) corner.
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(QColor(255, 0, 0));
-        QPainter(&image).fillRect(0, 0, 10, 10, Qt::black);
+        const QImage image = Image_Sprite_Rouge();
         ASSERT_TRUE(image.save(QString::fromStdString(dossier_ + "/ball.bmp"), "BMP"));
         ASSERT_TRUE(image.save(QString::fromStdString(dossier_ + "/ball.jpg"), "JPEG"));
     }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -25,7 +26,11 @@
 
 namespace {
 
+// A file's bytes; only a regular file is read (a device such as /dev/zero
+// would never end).
 std::optional<std::string> Lit_Disque(const std::string& nom) {
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(cp1252::Chemin(nom), erreur)) return std::nullopt;
     std::ifstream entree(cp1252::Chemin(nom), std::ios::binary);
     if (!entree) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());

@@ -191,6 +191,7 @@ TEST_F(Sprites, ErreursDansLeurOrdre) {
         {"SPRITE_FILE_LOAD 2,\"red.bmp\"", 114},
         {"SPRITE_FILE_LOAD 1,\"none.bmp\"", 99},
         {"SPRITE_FILE_LOAD 1,\"red.jpg\"", 99},
+        {"SPRITE_FILE_LOAD 1,\"/dev/zero\"", 99},
         {"SPRITE_IMAGE_LOAD 1,\"A\"", 46},
         {"SPRITE_IMAGE_LOAD 1,99", 47},
         {"SPRITE_IMAGE_LOAD 2,3", 114},

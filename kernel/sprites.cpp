@@ -35,22 +35,25 @@ void Agrandit_Sprites(int32_t n) {
 }
 
 bool Nouvel_Objet_SPRITE(int32_t n, int32_t type) {
-    if (++Nombre_Sprites > Contexte.Capacite_SPRITE) {
+    if (Nombre_Sprites + 1 > Contexte.Capacite_SPRITE) { // nothing counted then
         Echec(Detail::Trop_Sprites);
         return false;
     }
+    ++Nombre_Sprites;
     Tableau_Sprites& e = Table_Sprites[size_t(n)];
     e.Numero_SPRITE = n;
     e.Type_SPRITE = type;
     return true;
 }
 
-Objet_SCENE2D* Scene_Du_Sprite(int32_t n) {
-    const int32_t scene = Table_Sprites[size_t(n)].Scene_SPRITE;
-    if (scene <= 0 || size_t(scene) >= Table_Objets.size() || Objet_Inexistant(scene) ||
-        Type_De(scene) != SCENE2D)
+Objet_SCENE2D* Scene_Existante(int32_t n) {
+    if (n <= 0 || size_t(n) >= Table_Objets.size() || Objet_Inexistant(n) || Type_De(n) != SCENE2D)
         return nullptr;
-    return static_cast<Objet_SCENE2D*>(Table_Objets[size_t(scene)].Composant);
+    return static_cast<Objet_SCENE2D*>(Table_Objets[size_t(n)].Composant);
+}
+
+Objet_SCENE2D* Scene_Du_Sprite(int32_t n) {
+    return Scene_Existante(Table_Sprites[size_t(n)].Scene_SPRITE);
 }
 
 namespace {

@@ -43,6 +43,8 @@ void Agrandit_Sprites(int32_t n);
 // and nothing registered. False then.
 bool Nouvel_Objet_SPRITE(int32_t n, int32_t type);
 
+// SCENE2D object n while it exists, else null.
+Objet_SCENE2D* Scene_Existante(int32_t n);
 // The scene that draws sprite n: its owner while that is an existing SCENE2D.
 Objet_SCENE2D* Scene_Du_Sprite(int32_t n);
 

@@ -62,12 +62,12 @@ bool Taille_Acceptable(int64_t largeur, int64_t hauteur) {
 
 // The common tail of the picture loads: the sprite in its scene, the picture
 // and its mask, at 0,0, shown as the creation mode says, the scene recomposed.
-bool Pose_Image(int32_t n, const QImage& image) {
+void Pose_Image(int32_t n, const QImage& image) {
     Objet_SPRITE& s = Sprite(n);
     Objet_SCENE2D* scene = Scene_Du_Sprite(n);
     if (!scene) {
         Erreur_Execution(Erreur::Sans_Scene2D_Receveuse);
-        return false;
+        return;
     }
     s.Place_Dans(scene);
     s.Pose_OrImage(image);
@@ -76,7 +76,6 @@ bool Pose_Image(int32_t n, const QImage& image) {
     s.Pose_STop(0);
     s.Active(Creation_Visible_SPRITE);
     scene->Dessine_Sprites();
-    return true;
 }
 
 // A picture that did not load: error 99.
@@ -135,9 +134,7 @@ void Commande_SPRITE() {
     const int32_t n = int32_t(arrondi);
     Agrandit_Sprites(n);
     // A scene must exist, and the target must still name one.
-    if (Comptes_Objets[SCENE2D] == 0 || f.Cible_SPRITE <= 0 ||
-        size_t(f.Cible_SPRITE) >= Table_Objets.size() || Objet_Inexistant(f.Cible_SPRITE) ||
-        Type_De(f.Cible_SPRITE) != SCENE2D) {
+    if (Comptes_Objets[SCENE2D] == 0 || !Scene_Existante(f.Cible_SPRITE)) {
         Erreur_Execution(Erreur::Sans_Scene2D_Receveuse);
         return;
     }

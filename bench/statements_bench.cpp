@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_host.h"
 #include "executor/dispatch/execute_ligne.h"
 #include "kernel/errors.h"
 #include "kernel/executor_entry.h"
@@ -71,14 +72,9 @@ int main(int argc, char** argv) {
     const std::string journal =
         (std::filesystem::temp_directory_path() / "statements_bench_boxes.log").string();
     std::filesystem::remove(journal);
-    ::setenv("QUILLMARK_BOX_LOG", journal.c_str(), 1);
     QApplication application(argc, argv);
-    Pose_Executeur(Executeur_Instructions);
     TForm1 fenetre;
-    Form1 = &fenetre;
-    Dimensionne_Tableaux_Dynamiques();
-    Init_Objets();
-    Contexte.Mode_Autonome = true;
+    Prepare_Hote(fenetre, journal);
 
     int code = 0;
     for (const Boucle& b : boucles) {

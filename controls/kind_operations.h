@@ -52,6 +52,7 @@ enum class Operation : uint8_t {
     Filtre,       // GAMMA, CONTRAST, BRIGHTNESS
     Etirement,    // STRETCH_ON, STRETCH_OFF
     Place_Glyphe, // PICTURE_TOP, PICTURE_LEFT, PICTURE_RIGHT, PICTURE_BOTTOM
+    Instantane,   // SNAPSHOT
     // Place, visibility, focus
     Place,      // TOP, LEFT, WIDTH, HEIGHT; their functions, WIDTH_CLIENT, HEIGHT_CLIENT
     Visibilite, // SHOW, HIDE, SHOW_ALL, HIDE_ALL, ACTIVE, INACTIVE; SHOW(), HIDE()

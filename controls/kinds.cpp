@@ -40,6 +40,7 @@
 #include "controls/option_container.h"
 #include "controls/panel.h"
 #include "controls/picture.h"
+#include "controls/scene2d.h"
 #include "controls/shape.h"
 #include "controls/sound.h"
 #include "controls/switch.h"
@@ -313,6 +314,10 @@ QImage* Image_PICTURE(QObject* c) {
 QImage* Image_IMAGE(QObject* c) {
     return &Comme<Objet_IMAGE>(c)->image;
 }
+// A scene's background picture, to be read: setting it goes through the box.
+QImage* Image_SCENE2D(QObject* c) {
+    return Comme<Objet_SCENE2D>(c)->Image_Modifiable();
+}
 
 // States.
 
@@ -524,9 +529,10 @@ constexpr Descripteur_Genre Descripteurs[] = {
      .elements = &Elements_DLIST, .etat = nullptr,
      .operations = {Copie_Contenu, Ajoute_Element, Elements, Vide, Tri, Charge, Ajoute_Fichier,
                     Enregistre, Noms_Polices, Registre, Compte}},
-    {.type = SCENE2D,
+    {.type = SCENE2D, .fabrique = Fabrique<Objet_SCENE2D>, .largeur = 200, .hauteur = 200, .evenements = C | M,
+     .image = Image_SCENE2D,
      .operations = {Clic, Touche, Declenche_Touche, Souris, Charge, Enregistre,
-                    Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace, Registre,
+                    Police, Avec_Fenetre, Couleur, Etirement, Instantane, Place, Visibilite, Focus, Deplace, Registre,
                     Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = TIMER, .fabrique = Fabrique_TIMER, .place = P::Sans_Fenetre,
      .signal = Tic_Minuteur, .etat = &Etat_Minuteur,

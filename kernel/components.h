@@ -20,8 +20,10 @@
 #include "controls/panel.h"
 #include "controls/persistent_canvas.h"
 #include "controls/picture.h"
+#include "controls/scene2d.h"
 #include "controls/shape.h"
 #include "controls/sound.h"
+#include "controls/sprite.h"
 #include "controls/tab.h"
 
 // The kind of object n: 0 for FORM0.

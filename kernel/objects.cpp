@@ -9,6 +9,7 @@
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
 #include "kernel/host_window.h"
+#include "kernel/sprites.h"
 
 std::vector<Tableau_Objets> Table_Objets;
 std::array<std::vector<QObject*>, Nombre_Types_Objets + 1> Instances_Objets;
@@ -124,6 +125,8 @@ void Supprime_Objet(int32_t n) {
         Supprime_Enfants(n, true, false);
     else if (type == SUB_MENU)
         Supprime_Enfants(n, true, true);
+    else if (type == SCENE2D && Nombre_Sprites > 0)
+        Supprime_Sprites_Scene(n); // no sprite names a freed box
     Libere_Composant(e.Composant, type);
     auto& instances = Instances_Objets[size_t(type)];
     if (size_t(n) < instances.size()) instances[size_t(n)] = nullptr;

@@ -6,6 +6,7 @@
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/print_output.h"
+#include "kernel/sprites.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
 #include "kernel/variables.h"
@@ -16,6 +17,7 @@ namespace {
 // are closed (not only forgotten) so that their buffered lines reach the disk,
 // and every library slot is freed, whatever its number.
 void Libere_Programme_Precedent() {
+    SPRITE_Delete_All(); // before the scenes that draw them
     Supprime_Tous_Objets();
     Init_Objets();
     Ferme_Fichiers_Ouverts();

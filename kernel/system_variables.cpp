@@ -19,6 +19,7 @@
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
 #include "kernel/reset.h"
+#include "kernel/sprites.h"
 #include "kernel/trace.h"
 #include "kernel/variables.h"
 #include "platform/codepage.h"
@@ -195,7 +196,7 @@ const Systeme_Nombre nombres[] = {
     {"NUMBER_OBJECTS", [] { return double(Nombre_Objets); }},
     {"NUMBER_PRINT_TARGET", [] { return double(Contexte.Cible_PRINT); }},
     {"NUMBER_SHOW", [] { return double(Dernier_Show); }},
-    {"NUMBER_SPRITES", [] { return 0.0; }}, // the sprite registry does not exist yet
+    {"NUMBER_SPRITES", [] { return double(Nombre_Sprites); }},
     {"NUMBER_SPRITE_TARGET", [] { return double(Contexte.Cible_SPRITE); }},
     {"NUMBER_3D_OBJECTS", [] { return 0.0; }}, // the 3D-object registry does not exist yet
     {"NUMBER_3D_TARGET", [] { return double(Contexte.Cible_3D); }},

@@ -6,6 +6,7 @@
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/sprites.h"
 #include "kernel/variables.h"
 
 std::vector<Tableau_Labels> Table_Labels;
@@ -95,6 +96,7 @@ void Dimensionne_Tableaux_Dynamiques() {
     Taille(Table_Objets, f.Max_Objets);
     for (int type = 1; type <= Nombre_Types_Objets; ++type)
         Taille(Instances_Objets[size_t(type)], f.Capacites_Objets[size_t(type)]);
+    Init_Table_SPRITE();
 }
 
 void Ferme_Fichiers_Ouverts() {

@@ -46,6 +46,12 @@ bool Argument_Condition(std::string_view texte, bool& valeur, Erreur erreur) {
     return false;
 }
 
+bool Taille_Image_Acceptable(int64_t largeur, int64_t hauteur) {
+    constexpr int64_t cote = 32767, pixels = int64_t(1) << 26;
+    return largeur >= 0 && hauteur >= 0 && largeur <= cote && hauteur <= cote &&
+           largeur * hauteur <= pixels;
+}
+
 bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero) {
     if (!Argument_Entier(texte, numero, Erreur::Expression_Fichier)) return false;
     if (numero >= 1 && numero <= capacite) return true;

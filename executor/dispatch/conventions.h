@@ -30,6 +30,10 @@ bool Argument_Condition(std::string_view texte, bool& valeur,
 // The largest number a command may grow one of its tables to.
 constexpr int32_t Numero_Maximal_Table = 100000;
 
+// The largest picture a command makes (a copy, a scaled or text picture): each
+// side up to 32767 pixels, 2^26 pixels in all; a larger one is error 206.
+bool Taille_Image_Acceptable(int64_t largeur, int64_t hauteur);
+
 // A file number: evaluated (55), rounded, from 1 to `capacite` (78).
 bool Argument_Fichier(std::string_view texte, int32_t capacite, int32_t& numero);
 

@@ -227,8 +227,7 @@ template void Commande_2D_FILL_STYLE<Qt::DiagCrossPattern>();
 namespace {
 
 // IMAGE N of Parametre[1]: evaluated (29), within 0 and Max_Objets (47); the
-// other numbers; rounded, existing (51). `image` stays null when N is of
-// another kind: nothing is copied then.
+// other numbers; rounded, existing (51); an IMAGE (50).
 template <size_t K>
 bool Image_Et(Objet_IMAGE*& image, std::array<int32_t, K>& v, bool existence_avant) {
     double x;
@@ -241,8 +240,11 @@ bool Image_Et(Objet_IMAGE*& image, std::array<int32_t, K>& v, bool existence_ava
     if (existence_avant && !Objet_Existant(x, n)) return false;
     if (!Nombres(v, 2)) return false;
     if (!existence_avant && !Objet_Existant(x, n)) return false;
-    image = Type_De(n) == IMAGE ? static_cast<Objet_IMAGE*>(Table_Objets[size_t(n)].Composant)
-                                : nullptr;
+    if (Type_De(n) != IMAGE) {
+        Erreur_Execution(Erreur::Genre_Refuse);
+        return false;
+    }
+    image = static_cast<Objet_IMAGE*>(Table_Objets[size_t(n)].Composant);
     return true;
 }
 
@@ -253,9 +255,16 @@ void Commande_2D_IMAGE_COPY() {
     std::array<int32_t, 4> v;
     if (!Image_Et(image, v, true)) return;
     Surface_Dessin* s = Cible();
-    if (!s || !image) return;
+    if (!s) return;
+    // A rectangle larger than any picture is refused before it is allocated.
+    const int64_t largeur = std::abs(int64_t(v[2]) - v[0]),
+                  hauteur = std::abs(int64_t(v[3]) - v[1]);
+    if (!Taille_Image_Acceptable(largeur, hauteur)) {
+        Erreur_Execution(Erreur::Taille_Objet_Depassee);
+        return;
+    }
     const QRect source(QPoint(std::min(v[0], v[2]), std::min(v[1], v[3])),
-                       QSize(std::abs(v[2] - v[0]), std::abs(v[3] - v[1])));
+                       QSize(int(largeur), int(hauteur)));
     image->image = s->Canevas()
                        .copy(source)
                        .convertToFormat(QImage::Format_RGB888)
@@ -268,7 +277,7 @@ void Commande_2D_IMAGE_PASTE() {
     std::array<int32_t, 2> v;
     if (!Image_Et(image, v, false)) return;
     Surface_Dessin* s = Cible();
-    if (!s || !image) return;
+    if (!s) return;
     QPainter(&s->Canevas()).drawImage(v[0], v[1], image->image);
     s->Montre();
     if (s->Repeint_Differe()) QCoreApplication::processEvents();

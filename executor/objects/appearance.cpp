@@ -125,6 +125,8 @@ void Commande_COLOR() {
             led->Montre_Allumee();
         } else if (type == DIGIT1) {
             static_cast<Objet_DIGIT1*>(w)->Fixe_Couleur_Allumee(couleur); // the lit segments
+        } else if (type == SCENE2D) {
+            static_cast<Objet_SCENE2D*>(w)->Pose_Couleur(couleur);
         } else {
             Fixe_Fond(*w, couleur);
         }

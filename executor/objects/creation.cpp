@@ -32,10 +32,10 @@ std::function<void()> Reaction(int32_t type, QObject* c) {
 
 } // namespace
 
-void Cree_Objet(const Descripteur_Genre& g) {
+int32_t Cree_Objet(const Descripteur_Genre& g) {
     Contexte_Interpreteur& f = Contexte;
     int32_t n;
-    if (!Numero_Nouvel_Objet(g.type, n)) return;
+    if (!Numero_Nouvel_Objet(g.type, n)) return 0;
     const int32_t cible = f.Cible_COMMAND;
     QWidget* pere = Conteneur(cible);
     const int32_t numero_pere = pere == Form1 ? 0 : cible;
@@ -47,18 +47,18 @@ void Cree_Objet(const Descripteur_Genre& g) {
         Lie_Composant(n, g.type, c, -1, g.signal != nullptr);
         if (g.signal) g.signal(c, Reaction(g.type, c));
         Nouvel_Objet(n, g.type);
-        return;
+        return n;
     }
     case Place_Genre::Dialogue:
         Lie_Composant(n, g.type, g.fabrique(pere), numero_pere);
         Nouvel_Objet(n, g.type);
-        return;
+        return n;
     case Place_Genre::Invisible: {
         auto* w = static_cast<QWidget*>(g.fabrique(pere));
         Lie_Composant(n, g.type, w, numero_pere);
         w->hide();
         Nouvel_Objet(n, g.type);
-        return;
+        return n;
     }
     case Place_Genre::Controle:
     case Place_Genre::Fenetre: break;
@@ -78,7 +78,7 @@ void Cree_Objet(const Descripteur_Genre& g) {
         // A form's size is its outer size, frame included.
         const QSize cadre = w->frameGeometry().size() - w->size();
         if (!cadre.isEmpty()) w->resize(QSize(g.largeur, g.hauteur) - cadre);
-        return;
+        return n;
     }
     Branche(w, g.type, g.evenements);
     QCoreApplication::processEvents();
@@ -92,6 +92,7 @@ void Cree_Objet(const Descripteur_Genre& g) {
         bouton->Montre();
         QCoreApplication::processEvents();
     }
+    return n;
 }
 
 bool Numero_Nouvel_Objet(int32_t type, int32_t& n) {

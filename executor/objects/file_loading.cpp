@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -25,7 +26,11 @@
 
 namespace {
 
+// A file's bytes; only a regular file is read (a device such as /dev/zero
+// would never end).
 std::optional<std::string> Lit_Disque(const std::string& nom) {
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(cp1252::Chemin(nom), erreur)) return std::nullopt;
     std::ifstream entree(cp1252::Chemin(nom), std::ios::binary);
     if (!entree) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
@@ -49,6 +54,15 @@ QImage Decode(const std::string& octets, bool jpeg_) {
     }
     return image;
 }
+
+} // namespace
+
+QImage Bitmap(const std::string& nom) {
+    const auto octets = Lit_Media(nom, "BITMAP");
+    return octets ? Decode(*octets, false) : QImage();
+}
+
+namespace {
 
 // Replaces (or, with `ajoute`, extends) an object's lines; a rich memo reads
 // them as rich text when they look like it.
@@ -90,12 +104,6 @@ bool Charge_Image(Objet_PICTURE& image, const std::string& nom, bool jpeg_) {
     return true;
 }
 
-// A bitmap (embedded or on disk); null when there is none to decode.
-QImage Bitmap(const std::string& nom) {
-    const auto octets = Lit_Media(nom, "BITMAP");
-    return octets ? Decode(*octets, false) : QImage();
-}
-
 bool Charge(int32_t n, const std::string& nom) {
     QObject* c = Table_Objets[size_t(n)].Composant;
     switch (Type_De(n)) {
@@ -114,6 +122,13 @@ bool Charge(int32_t n, const std::string& nom) {
         bouton->setIconSize(glyphe.size());
         bouton->Canevas() = glyphe.convertToFormat(QImage::Format_ARGB32);
         bouton->Montre();
+        return true;
+    }
+    case SCENE2D: {
+        // The background picture: the scene rebuilds its background.
+        const QImage bitmap = Bitmap(nom);
+        if (bitmap.isNull()) return false;
+        static_cast<Objet_SCENE2D*>(c)->Pose_Image(bitmap.convertToFormat(QImage::Format_RGB32));
         return true;
     }
     case IMAGE: {

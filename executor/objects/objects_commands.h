@@ -4,6 +4,9 @@
 // reports its errors itself.
 #pragma once
 
+#include <QImage>
+#include <string>
+
 #include "controls/button_picture.h"
 #include "controls/kinds.h"
 #include "controls/shape.h"
@@ -35,11 +38,15 @@ void Commande_ON_USER_EVENT();
 void Commande_OFF_USER_EVENT();
 
 // Object creation (objects/creation.cpp): KEYWORD N makes object N of the kind
-// `Type` from its descriptor.
-void Cree_Objet(const Descripteur_Genre& genre);
+// `Type` from its descriptor; answers N, 0 after an error.
+int32_t Cree_Objet(const Descripteur_Genre& genre);
 template <int32_t Type> void Commande_Creation() {
     Cree_Objet(Descripteur(Type));
 }
+
+// A bitmap of that name, embedded first, else on disk (objects/file_loading.cpp);
+// null when there is none to decode.
+QImage Bitmap(const std::string& nom);
 
 // Menus (objects/menus.cpp).
 void Commande_MAIN_MENU();

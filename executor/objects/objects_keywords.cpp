@@ -3,6 +3,7 @@
 #include "executor/objects/objects_commands.h"
 
 #include "executor/objects/objects_state.h"
+#include "executor/scene2d/scene2d_commands.h"
 #include "kernel/components.h"
 #include "kernel/context.h"
 
@@ -196,7 +197,7 @@ const Mot_Cle Mots[] = {
     {"MAX", Forme::Deux, Commande_Borne<1>},
     {"MIN", Forme::Deux, Commande_Borne<0>},
     {"POSITION", Forme::Deux, Commande_Borne<2>},
-    {"SNAPSHOT", Forme::Deux, nullptr},
+    {"SNAPSHOT", Forme::Deux, Commande_SNAPSHOT},
     {"TEXT", Forme::Deux, Commande_TEXT},
     {"TIMER_INTERVAL", Forme::Deux, Commande_TIMER_INTERVAL},
     {"GRID_CLEAR", Forme::Trois, Commande_GRID_CLEAR},

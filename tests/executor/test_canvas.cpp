@@ -96,7 +96,12 @@ TEST_F(Dessin, RemplissageEtImages) {
     Execute_Etapes({{"2D_IMAGE_COPY 5,10,10,60,40", 0},
                     {"2D_IMAGE_PASTE 5,120,120", 0},
                     {"2D_IMAGE_PASTE 9,0,0", 51},
-                    {"2D_IMAGE_PASTE 99,0,0", 47}});
+                    {"2D_IMAGE_PASTE 99,0,0", 47},
+                    // Only an IMAGE takes or gives a copy; no copy beyond any picture.
+                    {"2D_IMAGE_COPY 1,0,0,5,5", 50},
+                    {"2D_IMAGE_PASTE 1,0,0", 50},
+                    {"2D_IMAGE_COPY 5,0,0,100000,100000", 206},
+                    {"2D_IMAGE_COPY 5,-2000000000,0,2000000000,1", 206}});
     EXPECT_EQ(Pixel(140, 140), QColor(255, 0, 0));
     Contexte.Curseur_PRINT_Y = 28;
     Execute_Etapes({{"CLS", 0}});

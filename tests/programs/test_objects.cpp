@@ -32,6 +32,7 @@ const Genre Genres[] = {
     {"BUTTON_PICTURE", 25, 75, 25},
     {"PANEL", 29, 185, 105},
     {"CONTAINER_OPTION", 32, 185, 105},
+    {"SCENE2D", 27, 200, 200},
     {"SHAPE", 35, 65, 65},
     {"HVIEWER", 36, 185, 105},
     {"CONTAINER_TAB", 42, 289, 193},

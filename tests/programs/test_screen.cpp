@@ -1,6 +1,7 @@
 // What programs show on the screen, captured from the X display. These tests run
 // one at a time: the interpreters' windows all open at the top left corner.
 #include "tests/programs/program_test.h"
+#include "tests/support/sprite_picture.h"
 
 #include <filesystem>
 #include <thread>
@@ -56,6 +57,43 @@ TEST_F(Ecran, UnRectanglePleinSurFORM0) {
     EXPECT_EQ(image.pixelColor(40, 35), QColor(255, 0, 0)); // the brush inside
     EXPECT_EQ(image.pixelColor(20, 35), QColor(0, 0, 255)); // the pen on the outline
     EXPECT_NE(image.pixelColor(70, 35), QColor(255, 0, 0)); // nothing outside
+}
+
+// A scene in FORM0: a blue background, a sprite moved (its transparent corner
+// shows the background), one scaled to twice its size, one hidden; SNAPSHOT
+// writes what the screen shows.
+TEST_F(Ecran, SpritesComposesSurLeFond) {
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
+    const QImage balle = Image_Sprite_Rouge();
+    ASSERT_TRUE(balle.save(QString::fromStdString(dossier_ + "/ball.bmp"), "BMP"));
+    ASSERT_TRUE(Lance_Et_Attend(
+        {"SCENE2D 1", "COLOR 1,0,0,255", "SPRITE 1", "SPRITE 2", "SPRITE 3",
+         "SPRITE_FILE_LOAD 1,\"ball.bmp\"", "SPRITE_POSITION 1,20,30",
+         "SPRITE_FILE_LOAD 2,\"ball.bmp\"", "SPRITE_SCALE 2,2,2", "SPRITE_POSITION 2,100,100",
+         "SPRITE_FILE_LOAD 3,\"ball.bmp\"", "SPRITE_POSITION 3,150,10", "SPRITE_HIDE 3",
+         "SNAPSHOT 1,\"shot.bmp\"", "FILE_OPEN_WRITE 1,\"ready.txt\"", "FILE_CLOSE 1", "END"}));
+    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
+    ASSERT_FALSE(image.isNull());
+    const QColor bleu(0, 0, 255), rouge(255, 0, 0);
+    EXPECT_EQ(image.pixelColor(5, 5), bleu);
+    EXPECT_EQ(image.pixelColor(25, 35), bleu);  // the sprite's transparent corner
+    EXPECT_EQ(image.pixelColor(35, 45), rouge); // the sprite, moved
+    EXPECT_EQ(image.pixelColor(59, 59), rouge);
+    EXPECT_EQ(image.pixelColor(60, 60), bleu);
+    EXPECT_EQ(image.pixelColor(110, 110), bleu); // the scaled corner is 20 x 20
+    EXPECT_EQ(image.pixelColor(125, 125), rouge);
+    EXPECT_EQ(image.pixelColor(179, 159), rouge); // 80 x 60
+    EXPECT_EQ(image.pixelColor(181, 161), bleu);
+    EXPECT_EQ(image.pixelColor(170, 30), bleu); // hidden
+    // The snapshot is the scene as shown.
+    const QImage photo(QString::fromStdString(dossier_ + "/shot.bmp"));
+    ASSERT_EQ(photo.size(), QSize(200, 200));
+    // Compared by colour: the capture's pixels carry an alpha of their own.
+    int differents = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            differents += photo.pixelColor(x, y) != image.pixelColor(x, y);
+    EXPECT_EQ(differents, 0);
 }
 
 } // namespace

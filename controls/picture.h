@@ -6,7 +6,7 @@
 
 class Objet_PICTURE : public Widget_Canevas {
     Q_OBJECT
-    Q_PROPERTY(bool etire READ Etire WRITE Fixe_Etire)
+    Q_PROPERTY(bool stretch READ Etire WRITE Fixe_Etire)
   public:
     explicit Objet_PICTURE(QWidget* pere);
     // CLS paints a picture white.

@@ -92,10 +92,12 @@ template void Commande_Filtre<0>();
 template void Commande_Filtre<1>();
 template void Commande_Filtre<2>();
 
+// A picture, or a scene's background, stretched to the object or at its own size:
+// the component's "stretch" property.
 template <bool Etire> void Commande_STRETCH() {
     int32_t n;
     if (!Objet_Seul(n, Operation::Etirement)) return;
-    if (Type_De(n) == PICTURE) static_cast<Objet_PICTURE*>(Widget_Objet(n))->Fixe_Etire(Etire);
+    if (QObject* c = Table_Objets[size_t(n)].Composant) c->setProperty("stretch", Etire);
 }
 
 template void Commande_STRETCH<false>();

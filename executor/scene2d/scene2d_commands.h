@@ -8,11 +8,10 @@
 // The keyword rows (scene2d_keywords.cpp).
 extern const Table_Mots_Cles Mots_Cles_Scene2D;
 
-// Scenes (scene2d/scenes.cpp): SCENE2D N; SPRITE_TARGET_IS N; STRETCH_ON and
-// STRETCH_OFF N on a scene's background; SNAPSHOT N,F.
+// Scenes (scene2d/scenes.cpp): SCENE2D N; SPRITE_TARGET_IS N; SNAPSHOT N,F.
+// STRETCH_ON and STRETCH_OFF are the objects' (a picture's or a scene's).
 void Commande_SCENE2D();
 void Commande_SPRITE_TARGET_IS();
-template <bool Etire> void Commande_STRETCH();
 void Commande_SNAPSHOT();
 
 // Sprites (scene2d/sprites.cpp).

@@ -1,7 +1,6 @@
 // The scenes: SCENE2D N makes a box of sprites in the command target, the first
 // one also the sprite target; SPRITE_TARGET_IS chooses the scene new sprites
-// go in; STRETCH_ON and STRETCH_OFF place the background picture; SNAPSHOT
-// writes what the scene shows to a bitmap file.
+// go in; SNAPSHOT writes what the scene shows to a bitmap file.
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "executor/scene2d/scene2d_commands.h"
@@ -30,15 +29,6 @@ void Commande_SPRITE_TARGET_IS() {
     }
     Contexte.Cible_SPRITE = n;
 }
-
-template <bool Etire> void Commande_STRETCH() {
-    int32_t n;
-    if (!Objet_Seul(n, Operation::Etirement)) return;
-    if (Type_De(n) == SCENE2D) Scene(n).Pose_Etire(Etire);
-}
-
-template void Commande_STRETCH<true>();
-template void Commande_STRETCH<false>();
 
 void Commande_SNAPSHOT() {
     int32_t n;

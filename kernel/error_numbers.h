@@ -292,4 +292,6 @@ enum class Detail : int {
     Indice_Incorrect,
     Indice_Hors_Limites,
     Expression_Indice,
+    Port_Parallele_Non_ON,
+    Port_Hors_Limites,
 };

@@ -312,6 +312,8 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Indice_Incorrect, "Not correct expression in variable index of array", "Expression incorrecte dans une variable indexant un tableau"},
     {Detail::Indice_Hors_Limites, "Array index overflow or underflow", "Indice de tableau hors limites"},
     {Detail::Expression_Indice, "Not correct expression : ", "Expression incorrecte : "},
+    {Detail::Port_Parallele_Non_ON, "Parallel port is not ON", "Le port parallèle n'est pas ouvert"},
+    {Detail::Port_Hors_Limites, "PORT number out of range", "Numéro de PORT hors limites"},
 };
 // clang-format on
 

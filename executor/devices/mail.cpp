@@ -4,6 +4,7 @@
 // body short or add fields such as cc, bcc or attach.
 #include <QByteArray>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 #include <exception>
 
@@ -33,8 +34,10 @@ void Commande_MAIL_SEND() {
     const QByteArray url =
         "mailto:" + Encode(adresse, "@,") + "?subject=" + Encode(sujet) + "&body=" + Encode(corps);
     try {
-        // Whether a mail program took the message is not examined.
-        QDesktopServices::openUrl(QUrl::fromEncoded(url, QUrl::StrictMode));
+        // Whether a mail program took the message is not examined. A display
+        // server without the desktop's services (offscreen) leaves it to xdg-open.
+        if (!QDesktopServices::openUrl(QUrl::fromEncoded(url, QUrl::StrictMode)))
+            QProcess::startDetached("xdg-open", {QString::fromLatin1(url)});
     } catch (const std::exception&) {
         Erreur_Execution(Erreur::Envoi_Mail);
     }

@@ -56,6 +56,17 @@ TEST_F(Peripheriques, NotesVolumeEtInstrumentEnvoyesDansLOrdre) {
     EXPECT_LT(messages[4].ms - messages[3].ms, 1200);
 }
 
+// While a note sounds, events are taken: a timer's handler runs after the
+// statement.
+TEST_F(Peripheriques, MIDI_PLAYSertLesEvenements) {
+    Verifie_Sorties(
+        {{"minuteur servi",
+          {"DIM C%", "LABEL T", "TIMER 2", "TIMER_INTERVAL 2, 40", "ON_TIMER 2, T", "MIDI_ON",
+           "MIDI_PLAY 60, 8", "IF C% > 0 THEN FILE_WRITELN 1, \"served\"", "MIDI_OFF"},
+          {"served"},
+          {"T:", "C% = C% + 1", "RETURN"}}});
+}
+
 TEST_F(Peripheriques, ErreursMIDIDansLeurOrdre) {
     const std::vector<Cas_Sortie> cas = {
         {"avant MIDI_ON", {"MIDI_PLAY 60, 4"}, {}, {}, {"2/(131) MIDI output is not ON"}},

@@ -319,6 +319,17 @@ TEST_P(Sons, PLAY_WAITAttendLaFinDuSon) {
     EXPECT_LT(std::stol(temps[1]), 6000);
 }
 
+// No timer tick is served while PLAY_WAIT waits: the handler has not run when
+// the next statement reads its count (the tick after the wait comes later).
+TEST_P(Sons, PLAY_WAITNeSertAucunEvenement) {
+    Verifie_Sorties(
+        {{"minuteur retenu",
+          {"DIM C%", "LABEL T", "SOUND 1", "FILE_LOAD 1, \"beep.wav\"", "TIMER 2",
+           "TIMER_INTERVAL 2, 40", "ON_TIMER 2, T", "PLAY_WAIT 1", "FILE_WRITELN 1, C%"},
+          {"0"},
+          {"T:", "C% = C% + 1", "RETURN"}}});
+}
+
 TEST_P(Sons, Erreurs) {
     const std::vector<Cas_Sortie> cas = {
         {"PLAY sans fichier",

@@ -29,10 +29,10 @@ void Parallel_Inp(const Appel& a) {
 
 // A port that a SERIAL object of the program holds open counts as taken, as
 // another program's does.
-bool Tenu_Par_Le_Programme(const QString& chemin) {
+bool Tenu_Par_Le_Programme(const QString& nom) {
     for (QObject* o : Instances_Objets[SERIAL])
         if (auto* port = qobject_cast<QSerialPort*>(o);
-            port && port->isOpen() && port->portName() == chemin)
+            port && port->isOpen() && port->portName() == nom)
             return true;
     return false;
 }
@@ -43,9 +43,9 @@ void Serial_Port_Exists(const Appel& a) {
     if (!a.Lit_Arrondi(1, n)) return;
     const QString chemin = Chemin_Port_Serie(n);
     bool existe = false;
-    if (!chemin.isEmpty() && !Tenu_Par_Le_Programme(chemin)) {
+    if (!chemin.isEmpty()) {
         QSerialPort port(chemin);
-        existe = port.open(QIODevice::ReadWrite);
+        existe = !Tenu_Par_Le_Programme(port.portName()) && port.open(QIODevice::ReadWrite);
     }
     a.Resultat(existe ? 1 : 0);
 }

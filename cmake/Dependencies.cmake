@@ -1,5 +1,8 @@
 # Debian packages installed by scripts/install-deps.sh.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test SerialPort)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test SerialPort Multimedia)
 find_package(GTest REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 include(GoogleTest)

@@ -61,7 +61,7 @@ using Fonctions = std::span<const Fonction_Integree>;
 // F(N): mathematics, object queries, mouse, files...).
 struct Appel_Fonction {
     const char* motif;
-    const Fonctions* familles[4];
+    const Fonctions* familles[6];
 };
 
 // The reducer of one call pattern over its families.

@@ -12,6 +12,7 @@ extern const Fonctions Fonctions_Trois_Nombres;     // F(N,N,N): numeric_functio
 extern const Fonctions Fonctions_Fichiers_Memoire;  // F(N): file_functions.cpp
 extern const Fonctions Fonctions_Objets;            // F(N): object_functions.cpp
 extern const Fonctions Fonctions_Sprites;           // F(N): sprite_functions.cpp
+extern const Fonctions Fonctions_Ports;             // F(N): port_functions.cpp
 extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
 extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
 // Questions to the user: dialog_functions.cpp.
@@ -54,7 +55,8 @@ extern const Fonctions Fonctions_Cellules_Tableur; // W(N,N)
 
 const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(N)",
-     {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets, &Fonctions_Sprites}},
+     {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets, &Fonctions_Sprites,
+      &Fonctions_Ports}},
     {"F(N,N)", {&Fonctions_Plusieurs_Nombres, &Fonctions_Objet_Nombre}},
     {"F(N,N,N)", {&Fonctions_Trois_Nombres, &Fonctions_Objet_Point}},
     {"F(T)", {&Fonctions_Texte_Adresse_Disque, &Fonctions_Messages}},

@@ -297,4 +297,6 @@ enum class Detail : int {
     Expression_Indice,
     Tableur_Absent,
     Aucun_Classeur,
+    Port_Parallele_Non_ON,
+    Port_Hors_Limites,
 };

@@ -317,6 +317,8 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Expression_Indice, "Not correct expression : ", "Expression incorrecte : "},
     {Detail::Tableur_Absent, "Excel not running", "Excel non démarré"},
     {Detail::Aucun_Classeur, "No FILE opened", "Aucun FICHIER ouvert"},
+    {Detail::Port_Parallele_Non_ON, "Parallel port is not ON", "Le port parallèle n'est pas ouvert"},
+    {Detail::Port_Hors_Limites, "PORT number out of range", "Numéro de PORT hors limites"},
 };
 // clang-format on
 

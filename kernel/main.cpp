@@ -14,6 +14,8 @@
 int main(int argc, char** argv) {
     // HANDLE gives a control a window of its own, not every sibling of it.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // Sounds through GStreamer: the other media backend crashes without an audio device.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Signaux_Fin signaux;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Tests that need a display
-# run under one Xvfb server started here.
+# run under one Xvfb server started here, sounds through one null audio sink.
 # With --sanitize: the same tests on the build-sanitize/ build, where the first
 # AddressSanitizer, UndefinedBehaviorSanitizer or LeakSanitizer report ends the
 # process with an error, and so fails its test.
@@ -19,7 +19,17 @@ scripts/build.sh "$@"
 runtime=$(mktemp -d /tmp/quillmark-test-XXXXXX)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
-trap 'rm -rf "$runtime"' EXIT
+pulse=""
+trap 'if [ -n "$pulse" ]; then kill "$pulse" 2>/dev/null; fi; rm -rf "$runtime"' EXIT
+
+# A null audio sink, so that sounds and MIDI play through an audio system as on a
+# desktop (their tests pass without one too).
+if command -v pulseaudio >/dev/null; then
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    -L "module-null-sink sink_name=nullsink" -L module-native-protocol-unix >/dev/null 2>&1 &
+  pulse=$!
+  for _ in $(seq 50); do [ -S "$runtime/pulse/native" ] && break; sleep 0.1; done
+fi
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$build" -j "$(nproc)" --output-on-failure

@@ -1,6 +1,9 @@
 #include "executor/dispatch/conventions.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 
 #include "evaluator/evaluator.h"
@@ -80,6 +83,19 @@ bool Argument_Objet(std::string_view texte, int32_t& numero) {
 
 void Pompe_Messages() {
     QCoreApplication::processEvents();
+}
+
+void Sert_Messages_Pendant(int32_t millisecondes) {
+    using Horloge = std::chrono::steady_clock;
+    const auto fin = Horloge::now() + std::chrono::milliseconds(millisecondes);
+    QTimer reveil;
+    reveil.setSingleShot(true);
+    reveil.setTimerType(Qt::PreciseTimer);
+    for (auto maintenant = Horloge::now(); maintenant <= fin; maintenant = Horloge::now()) {
+        reveil.start(std::chrono::ceil<std::chrono::milliseconds>(fin - maintenant) +
+                     std::chrono::milliseconds(1));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 std::optional<Reference_Variable> Argument_Variable(std::string_view texte) {

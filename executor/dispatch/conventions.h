@@ -47,6 +47,9 @@ bool Argument_Objet(std::string_view texte, int32_t& numero);
 
 // Lets pending window messages (events, repaints, timer ticks) be served.
 void Pompe_Messages();
+// Serves window messages until more than `millisecondes` have passed; between
+// them the thread sleeps in the event dispatcher, woken by a message or a timer.
+void Sert_Messages_Pendant(int32_t millisecondes);
 
 // The variable a command stores into (READ, INPUT, the file reads): NAME, or an
 // array element written with its indexes (evaluated at each call). An array

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <climits>
 
+#include "controls/sound.h"
+#include "executor/devices/devices_commands.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "kernel/objects.h"
@@ -103,13 +105,15 @@ void Commande_TIMER_OFF_ALL() {
             Applique_Minuteur(*static_cast<QTimer*>(Composant(n)), false);
 }
 
-// No sound device can be opened yet: a SOUND cannot play. A MOVIE plays its
-// animation over and over, once FILE_LOAD gave it one.
+// A SOUND plays the file FILE_LOAD opened (PLAY_WAIT until its end); one it
+// cannot play is error 49. A MOVIE plays its animation over and over, once
+// FILE_LOAD gave it one.
 template <bool Attend> void Commande_PLAY() {
     int32_t n;
     if (!Objet_Seul(n, Attend ? Operation::Joue_Attend : Operation::Joue)) return;
     if (Type_De(n) == SOUND) {
-        Erreur_Execution(Erreur::Son_Impossible);
+        if (!Joue_Son(*static_cast<Objet_SOUND*>(Composant(n)), Attend))
+            Erreur_Execution(Erreur::Son_Impossible);
         return;
     }
     if (QMovie* film = static_cast<QLabel*>(Composant(n))->movie()) {

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <optional>
 
+#include "controls/sound.h"
+#include "executor/devices/devices_commands.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "kernel/embedded_media.h"
@@ -154,7 +156,7 @@ bool Charge(int32_t n, const std::string& nom) {
         static_cast<QLabel*>(c)->setMovie(film);
         return true;
     }
-    case SOUND: return false; // no sound device can be opened yet
+    case SOUND: return Charge_Son(*static_cast<Objet_SOUND*>(c), nom);
     default: return Charge_Lignes(n, nom, false);
     }
 }

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <memory>
@@ -32,8 +31,6 @@
 #include "platform/strings.h"
 
 namespace {
-
-using Horloge = std::chrono::steady_clock;
 
 // The milliseconds of WAIT and PAUSE: pending messages are served once, then the
 // number is taken in single precision and truncated toward zero; 1 to 30000, else
@@ -126,17 +123,7 @@ void Commande_WAIT() {
 void Commande_PAUSE() {
     int32_t millisecondes;
     if (!Duree_Attente(millisecondes)) return;
-    // Messages are served until more than the delay has passed; between them the
-    // thread sleeps in the event dispatcher, woken by a message or by the timer.
-    const auto fin = Horloge::now() + std::chrono::milliseconds(millisecondes);
-    QTimer reveil;
-    reveil.setSingleShot(true);
-    reveil.setTimerType(Qt::PreciseTimer);
-    for (auto maintenant = Horloge::now(); maintenant <= fin; maintenant = Horloge::now()) {
-        reveil.start(std::chrono::ceil<std::chrono::milliseconds>(fin - maintenant) +
-                     std::chrono::milliseconds(1));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    Sert_Messages_Pendant(millisecondes);
 }
 
 // BEEP, BEEP_ERROR, BEEP_QUESTION, BEEP_EXCLAMATION and BEEP_INFORMATION: the

@@ -84,9 +84,9 @@ struct Edition_Genre {
 
 // The items of a list-like component, counted from 0: the lines of a MEMO or a
 // MEMO_RICH (a line end closes the line before it: "a" CR LF is one line, "a"
-// CR LF CR LF two, the second empty; only the empty text has none), the items of a COMBO's list or
-// of a LIST, the texts of a DLIST. `texte` and `supprime` take an existing item; `insere` an index
-// from 0 to the count.
+// CR LF CR LF two, the second empty; only the empty text has none), the items
+// of a COMBO's list or of a LIST, the texts of a DLIST. `texte` and `supprime`
+// take an existing item; `insere` an index from 0 to the count.
 struct Elements_Genre {
     int (*compte)(const QObject* c);
     QString (*texte)(const QObject* c, int i);

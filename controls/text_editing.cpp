@@ -228,7 +228,7 @@ const Elements_Genre Elements_Combo{
         Garde_Texte(c, [&](QComboBox* b) { b->insertItem(i, t); });
     },
     [](QObject* c, int i) { Garde_Texte(c, [&](QComboBox* b) { b->removeItem(i); }); },
-    [](QObject* c) { Boite(c)->clear(); },
+    [](QObject* c) { Garde_Texte(c, [](QComboBox* b) { b->clear(); }); },
     [](const QObject* c) { return Boite(c)->currentIndex(); },
     [](QObject* c, int i) { Boite(c)->setCurrentIndex(i); },
 };

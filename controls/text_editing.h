@@ -44,7 +44,8 @@ inline constexpr Edition_Genre Edition_Champ{
 // A MEMO (QPlainTextEdit) and a MEMO_RICH (QTextEdit): their texts and lines.
 extern const Edition_Genre Edition_Memo, Edition_Memo_Riche;
 extern const Elements_Genre Elements_Memo, Elements_Memo_Riche;
-// A COMBO's list (QComboBox): adding, inserting or removing an item leaves the
-// edit text and the chosen item as they were (a removed chosen item leaves none
-// chosen), with no change signal.
+// A COMBO's list (QComboBox): adding, inserting or removing items, emptying the
+// list, leave the edit text and the chosen item as they were (a removed chosen
+// item leaves none chosen), with no change signal; CLEAR empties the edit text
+// itself.
 extern const Elements_Genre Elements_Combo;

@@ -48,11 +48,18 @@ TEST_F(Edition, LeTexteDUnEDITEditeSurPlace) {
     });
 }
 
-// A memo counts its line end as two characters: 3 is after it.
+// A memo counts its line end as two characters: 3 is after it, and 2, between
+// its CR and its LF, stands at the end of the line.
 TEST_F(Edition, UnMEMOSuitLesFinsDeLigne) {
     Execute_Etapes(
         {{"MEMO 1", 0}, {"TEXT 1,\"a\"+CHR$(13)+CHR$(10)+\"b\"", 0}, {"TEXT_INSERT 1,3,\"x\"", 0}});
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(Widget_Objet(1))->toPlainText(), "a\nxb");
+    auto* memo = static_cast<QPlainTextEdit*>(Widget_Objet(1));
+    EXPECT_EQ(memo->toPlainText(), "a\nxb");
+    Execute_Etapes({{"TEXT_INSERT 1,2,\"y\"", 0}, {"TEXT_DELETE 1,0,-5", 0}});
+    EXPECT_EQ(memo->toPlainText(), "ay\nxb");
+    Execute_Etapes({{"CARET_POSITION 1,99", 0}, {"TEXT_INSERT 1,99999999,\"z\"", 0}});
+    EXPECT_EQ(memo->toPlainText(), "ay\nxbz");
+    EXPECT_EQ(memo->textCursor().position(), 6);
 }
 
 TEST_F(Edition, LesLegendes) {

@@ -145,12 +145,15 @@ TEST_F(Textes, UnCOMBOGardeSonTexte) {
                        "ITEM_SELECT 1,1",
                        "ITEM_INSERT 1,1,\"d\"",
                        "FILE_WRITELN 1,TEXT$(1)+STR$(ITEM_INDEX(1))+STR$(COUNT(1))",
+                       "TEXT 1,\"kept\"",
+                       "SORT 1",
+                       "FILE_WRITELN 1,TEXT$(1)+ITEM_READ$(1,1)",
                        "COMBO 2",
                        "CONTENT_COPY 1,2",
                        "FILE_WRITELN 1,TEXT$(2)+STR$(COUNT(2))",
                        "CLEAR 1",
                        "FILE_WRITELN 1,\"[\"+TEXT$(1)+\"]\"+STR$(COUNT(1))"},
-                      {"typed03" + std::string("0"), "a02", "b23", "b0", "[]0"},
+                      {"typed030", "a02", "b23", "keptb", "kept0", "[]0"},
                       {"CH:", "N% = N% + 1", "RETURN"}}});
 }
 

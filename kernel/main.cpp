@@ -8,6 +8,7 @@
 #include "kernel/errors.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
+#include "kernel/objects.h"
 #include "kernel/tables.h"
 #include "platform/end_signals.h"
 
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
     QApplication::exec();
     Ferme_Fichiers_Ouverts();
     Libere_Libraries();
+    // Objects without a window (IMAGE, DLIST) have no Qt parent to free them.
+    Supprime_Tous_Objets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

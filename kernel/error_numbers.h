@@ -292,4 +292,5 @@ enum class Detail : int {
     Indice_Incorrect,
     Indice_Hors_Limites,
     Expression_Indice,
+    Aucune_DLL_Chargee,
 };

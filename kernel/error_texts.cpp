@@ -312,6 +312,7 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Indice_Incorrect, "Not correct expression in variable index of array", "Expression incorrecte dans une variable indexant un tableau"},
     {Detail::Indice_Hors_Limites, "Array index overflow or underflow", "Indice de tableau hors limites"},
     {Detail::Expression_Indice, "Not correct expression : ", "Expression incorrecte : "},
+    {Detail::Aucune_DLL_Chargee, "No DLL loaded", "Pas de DLL chargée"},
 };
 // clang-format on
 

@@ -24,10 +24,14 @@ Lignes Declare_Fixture() {
             "FUNCTION \"CALLS\", \"qm_calls\", 1, \"\", \"CDECL\""};
 }
 
-Lignes Avec_Fixture(Lignes corps) {
-    Lignes lignes = Declare_Fixture();
-    lignes.insert(lignes.end(), corps.begin(), corps.end());
-    return lignes;
+// The lines of `debut`, then those of `corps`.
+Lignes Puis(Lignes debut, const Lignes& corps) {
+    debut.insert(debut.end(), corps.begin(), corps.end());
+    return debut;
+}
+
+Lignes Avec_Fixture(const Lignes& corps) {
+    return Puis(Declare_Fixture(), corps);
 }
 
 class Bibliotheques : public ProgrammeTest {
@@ -170,11 +174,7 @@ TEST_F(Bibliotheques, CommandesDeclarees) {
          {"2", "1250", "3", "97", "32500", "keep", "4", "3"}},
     });
     const Lignes declare = Avec_Fixture({"COMMAND \"STORE\", \"qm_store\", 1, \"IRS\", \"CDECL\""});
-    const auto avec = [&declare](Lignes corps) {
-        Lignes lignes = declare;
-        lignes.insert(lignes.end(), corps.begin(), corps.end());
-        return lignes;
-    };
+    const auto avec = [&declare](const Lignes& corps) { return Puis(declare, corps); };
     Verifie_Erreurs({
         {"trop peu d'arguments", avec({"STORE 1, 2"}),
          "8/(24) Not correct expression : error in parameter number"},
@@ -217,12 +217,9 @@ TEST_F(Bibliotheques, FonctionsDeclarees) {
          {"E:", "FILE_WRITELN 1, ERROR_NUMBER", "FILE_WRITELN 1, ERROR_LINE", "FILE_CLOSE 1",
           "TERMINATE"}},
     });
-    const auto avec = [](Lignes corps) {
-        Lignes lignes = {"DIM X", "LIBRARY 1, \"" + Fixture + "\"",
-                         "FUNCTION \"MYSUB\", \"qm_sub\", 1, \"II\", \"CDECL\""};
-        lignes.insert(lignes.end(), corps.begin(), corps.end());
-        return lignes;
-    };
+    const Lignes declare = {"DIM X", "LIBRARY 1, \"" + Fixture + "\"",
+                            "FUNCTION \"MYSUB\", \"qm_sub\", 1, \"II\", \"CDECL\""};
+    const auto avec = [&declare](const Lignes& corps) { return Puis(declare, corps); };
     Verifie_Erreurs({
         {"bibliotheque absente, une seule erreur",
          {"DIM X", "LIBRARY 2, \"no-such-library.so\"",

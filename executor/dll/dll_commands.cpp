@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int32_t Derniere_Library = 10000;
-constexpr size_t Lettres_Maximum = 6;
-
 // One kind of declaration: its table, its count and capacity, and its error for
 // a library number out of range.
 struct Genre_Declaration {
@@ -41,7 +38,7 @@ void Declare(const Genre_Declaration& genre) {
     if (!Argument_Texte(p[1], nom) || !Argument_Texte(p[2], entree)) return;
     int32_t numero = 0;
     if (!Argument_Entier(p[3], numero, Erreur::Expression_Incorrecte)) return;
-    if (numero < 0 || numero > Derniere_Library) {
+    if (numero < 0 || numero > Numero_Maximal_LIBRARY) {
         Erreur_Execution(genre.hors_limites);
         return;
     }
@@ -51,7 +48,7 @@ void Declare(const Genre_Declaration& genre) {
         genre.table.resize(size_t(genre.capacite) + 1);
     genre.table[size_t(n)] = Tableau_Declaration_DLL{};
     if (!Argument_Texte(p[4], lettres)) return;
-    if (lettres.size() > Lettres_Maximum) {
+    if (lettres.size() > bibliotheques::Arguments_Maximum) {
         Erreur_Execution(Erreur::Trop_Parametres);
         return;
     }
@@ -126,7 +123,7 @@ void Commande_LIBRARY() {
     Contexte_Interpreteur& f = Contexte;
     int32_t numero = 0;
     if (!Argument_Entier(f.Parametre[1], numero)) return;
-    if (numero < 0 || numero > Derniere_Library) {
+    if (numero < 0 || numero > Numero_Maximal_LIBRARY) {
         Erreur_Execution(Erreur::LIBRARY_Hors_Limites);
         return;
     }

@@ -5,4 +5,5 @@ find_package(JPEG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(FFI REQUIRED IMPORTED_TARGET libffi) # PkgConfig::FFI
 include(GoogleTest)

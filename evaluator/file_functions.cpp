@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int Fin_De_Fichier = 26; // Ctrl-Z ends a text file
-constexpr int32_t Derniere_Library = 10000;
 constexpr int32_t Compte_Maximal = 2000;
 constexpr size_t Tampon_Ligne = 1 << 16; // a longer line's buffer is given back
 
@@ -160,7 +159,7 @@ template <bool Passe_Fin> void File_Read(const Appel& a) {
 void Library(const Appel& a) {
     int32_t n;
     if (!a.Lit_Entier(1, n)) return;
-    if (n < 0 || n > Derniere_Library) {
+    if (n < 0 || n > Numero_Maximal_LIBRARY) {
         Echoue(a, n < 0 ? Detail::Valeur_Negative : Detail::Au_Dela_10000);
         return;
     }

@@ -3,6 +3,7 @@
 // are listed here, then placed: one line per call pattern, with the families that
 // know names of that pattern. A call whose name no family of its pattern knows
 // stays, and the evaluation fails. A family keeps no state between evaluations.
+// The functions declared with FUNCTION (loop order 29) are dll_functions.cpp's.
 #include "evaluator/calls.h"
 #include "evaluator/reducers.h"
 
@@ -53,23 +54,27 @@ extern const Fonctions Fonctions_Adresse_Element3;     // F(T,N,N,N)
 extern const Fonctions Fonctions_Lectures_Tableur; // W(T), text results
 extern const Fonctions Fonctions_Cellules_Tableur; // W(N,N)
 
+// DLL_CALL0 to DLL_CALL6: dll_functions.cpp.
+extern const Fonctions Fonctions_DLL_Call0, Fonctions_DLL_Call1, Fonctions_DLL_Call2,
+    Fonctions_DLL_Call3, Fonctions_DLL_Call4, Fonctions_DLL_Call5, Fonctions_DLL_Call6;
+
 const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(N)",
      {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets, &Fonctions_Sprites,
       &Fonctions_Ports}},
     {"F(N,N)", {&Fonctions_Plusieurs_Nombres, &Fonctions_Objet_Nombre}},
     {"F(N,N,N)", {&Fonctions_Trois_Nombres, &Fonctions_Objet_Point}},
-    {"F(T)", {&Fonctions_Texte_Adresse_Disque, &Fonctions_Messages}},
+    {"F(T)", {&Fonctions_Texte_Adresse_Disque, &Fonctions_Messages, &Fonctions_DLL_Call0}},
     {"F(T,T)", {&Fonctions_Recherches_Texte}},
-    {"F(T,N)", {&Fonctions_Adresse_Element1, &Fonctions_Mesures_Texte}},
+    {"F(T,N)", {&Fonctions_Adresse_Element1, &Fonctions_Mesures_Texte, &Fonctions_DLL_Call1}},
     {"F(T,T,T)", {&Fonctions_Saisie}},
     {"F(T,T,N)", {&Fonctions_Recherche_Position}},
     {"F(T,T,N,N)", {&Fonctions_Remplacement_Objet}},
-    {"F(T,N,N)", {&Fonctions_Adresse_Element2, &Fonctions_Recherche_Objet}},
-    {"F(T,N,N,N)", {&Fonctions_Adresse_Element3}},
-    {"F(T,N,N,N,N)", {}},
-    {"F(T,N,N,N,N,N)", {}},
-    {"F(T,N,N,N,N,N,N)", {}},
+    {"F(T,N,N)", {&Fonctions_Adresse_Element2, &Fonctions_Recherche_Objet, &Fonctions_DLL_Call2}},
+    {"F(T,N,N,N)", {&Fonctions_Adresse_Element3, &Fonctions_DLL_Call3}},
+    {"F(T,N,N,N,N)", {&Fonctions_DLL_Call4}},
+    {"F(T,N,N,N,N,N)", {&Fonctions_DLL_Call5}},
+    {"F(T,N,N,N,N,N,N)", {&Fonctions_DLL_Call6}},
     {"W(T)", {&Fonctions_Textes_Nombres}}, // numeric results
     {"W(N)",
      {&Fonctions_Lectures_Fichiers, &Fonctions_Conversions_Texte, &Fonctions_Textes_Objets,
@@ -86,6 +91,3 @@ const Appel_Fonction Reducteurs_Fonctions[] = {
     {"W(T,N,N)", {&Fonctions_Texte_Deux_Entiers}},
 };
 const size_t Nombre_Reducteurs_Fonctions = std::size(Reducteurs_Fonctions);
-
-// Loop order 29: calls of functions declared with FUNCTION.
-void Reduit_Fonction_DLL_Declaree() {}

@@ -30,7 +30,7 @@ struct Contexte_Interpreteur {
     int32_t Taille_Pile_Retours = 0;
     int32_t Capacite_SUB = 0, Capacite_FNC = 0;
     int32_t Max_Objets_3D = 0, Capacite_Objets_3D = 0, Capacite_SPRITE = 0;
-    int32_t Capacite_LIBRARY = 0, Capacite_COMMAND = 0;
+    int32_t Capacite_LIBRARY = 0, Capacite_COMMAND = 0, Capacite_Fonctions_DLL = 0;
 
     // The program: as received, prepared, and the source line of each statement.
     Liste_Textes Lignes_Source;

@@ -299,4 +299,5 @@ enum class Detail : int {
     Aucun_Classeur,
     Port_Parallele_Non_ON,
     Port_Hors_Limites,
+    Aucune_DLL_Chargee,
 };

@@ -319,6 +319,7 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Aucun_Classeur, "No FILE opened", "Aucun FICHIER ouvert"},
     {Detail::Port_Parallele_Non_ON, "Parallel port is not ON", "Le port parallèle n'est pas ouvert"},
     {Detail::Port_Hors_Limites, "PORT number out of range", "Numéro de PORT hors limites"},
+    {Detail::Aucune_DLL_Chargee, "No DLL loaded", "Pas de DLL chargée"},
 };
 // clang-format on
 

@@ -20,6 +20,7 @@ int32_t Numero_Erreur = 0;
 std::string Ligne_Erreur;
 std::string Type_Erreur;
 bool Application_Terminee = false;
+bool Erreur_Signalee = false;
 
 namespace {
 
@@ -62,6 +63,7 @@ void Echec_Precede(Detail detail) {
 }
 
 bool Erreur_Execution(Erreur erreur) {
+    if (Erreur_Signalee) return true; // the statement's error is already out
     const int numero = static_cast<int>(erreur);
     Choisit_Texte(erreur);
     if (Trace_Active) Ecrit_Trace("*** ERROR n\xB0" + std::to_string(numero) + ": " + Type_Erreur);

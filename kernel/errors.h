@@ -36,6 +36,9 @@ void Echec_Precede(Detail detail);
 
 // Run-time error of the statement at the program counter; always true.
 bool Erreur_Execution(Erreur numero);
+// Set when an evaluation reported its own numbered error (a call of a declared DLL
+// function): the statement ends and reports nothing more; cleared for each statement.
+extern bool Erreur_Signalee;
 // The run-time error of a statement whose text or value memory cannot hold (a
 // text beyond Limite_Texte, an allocation refused): error 29 with the detail
 // "Error in function"; always true.

@@ -90,6 +90,7 @@ void Aspect_Initial_FORM0() {
 
 void Vide_Etat_Erreurs() {
     Programme_Arrete = Erreur_Nombre_Parametres = Erreur_Expression = On_Error_Actif = false;
+    Erreur_Signalee = false;
     Numero_Erreur = Ligne_On_Error = 0;
     Texte_Erreur_Expression.clear();
     Type_Erreur.clear();

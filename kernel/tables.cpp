@@ -56,6 +56,7 @@ void Limites_Initiales(Contexte_Interpreteur& f) {
     f.Capacite_SPRITE = 20;
     f.Capacite_LIBRARY = 50;
     f.Capacite_COMMAND = 50;
+    f.Capacite_Fonctions_DLL = 50;
 }
 
 template <typename Table> void Taille(Table& table, int32_t limite) {
@@ -83,7 +84,7 @@ void Dimensionne_Tableaux_Dynamiques() {
     Taille(Table_FNC, f.Capacite_FNC);
     Taille(Table_LIBRARY, f.Capacite_LIBRARY);
     Taille(Table_COMMAND, f.Capacite_COMMAND);
-    Taille(Table_Fonctions_DLL, f.Capacite_FNC);
+    Taille(Table_Fonctions_DLL, f.Capacite_Fonctions_DLL);
     Taille(Table_Fichiers_Texte, f.Capacite_Fichiers_Texte);
     Taille(Fichiers_Texte, f.Capacite_Fichiers_Texte);
     Taille(Table_Fichiers_Binaires, f.Capacite_Fichiers_Binaires);

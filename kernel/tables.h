@@ -91,6 +91,7 @@ extern std::vector<int32_t> Pile_Appels_SUB, Pile_Appels_FNC;
 extern int32_t Profondeur_Appels_SUB, Profondeur_Appels_FNC;
 
 extern std::vector<Tableau_LIBRARY> Table_LIBRARY; // from library 0
+constexpr int32_t Numero_Maximal_LIBRARY = 10000;
 extern std::vector<Tableau_Declaration_DLL> Table_COMMAND, Table_Fonctions_DLL;
 extern int32_t Nombre_COMMAND, COMMAND_Courante, Nombre_Fonctions_DLL, Fonction_DLL_Courante;
 

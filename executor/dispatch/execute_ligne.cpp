@@ -212,5 +212,6 @@ void Execute_Analysee() {
 // Memory refused to a statement (a text or a table too large for it) is its
 // run-time error like any other, which ON_ERROR_GOTO may divert.
 void Execute_Ligne() {
+    Erreur_Signalee = false;
     Sous_Memoire(Execute_Analysee, Erreur_Memoire);
 }

@@ -5,6 +5,7 @@
 
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
+#include "executor/dll/dll_commands.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
 #include "kernel/host_window.h"
@@ -92,6 +93,6 @@ void Instruction_Sans_Mot_Cle() {
     const Resultat r = a.affectation ? Affectation(a) : Resultat::Vers_Label;
     if (r == Resultat::Fait) return;
     if (r == Resultat::Vers_Label && Ligne_De_Label(a.majuscules)) return;
-    if (Appel_Procedure()) return;
+    if (Appel_Procedure() || Appel_COMMAND()) return;
     Erreur_Execution(Erreur::Instruction_Illegale);
 }

@@ -1,16 +1,16 @@
 // The DLL family's keyword rows: DLL_ON and DLL_OFF, the declarations of
-// libraries, commands and functions, recognised, no action yet.
+// libraries, commands and functions.
 #include "executor/dll/dll_commands.h"
 
 namespace {
 
 const Mot_Cle Mots[] = {
-    {"DLL_OFF", Forme::Seul, nullptr},
-    {"DLL_ON", Forme::Reste, nullptr},
-    {"DLL_PROCEDURE", Forme::Reste_Majuscules, nullptr},
-    {"LIBRARY", Forme::Deux, nullptr},
-    {"COMMAND", Forme::Cinq, nullptr},
-    {"FUNCTION", Forme::Cinq, nullptr},
+    {"DLL_OFF", Forme::Seul, Commande_DLL_OFF},
+    {"DLL_ON", Forme::Reste, Commande_DLL_ON},
+    {"DLL_PROCEDURE", Forme::Reste_Majuscules, Commande_DLL_PROCEDURE},
+    {"LIBRARY", Forme::Deux, Commande_LIBRARY},
+    {"COMMAND", Forme::Cinq, Commande_COMMAND},
+    {"FUNCTION", Forme::Cinq, Commande_FUNCTION},
 };
 
 } // namespace

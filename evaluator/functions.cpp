@@ -11,6 +11,7 @@ extern const Fonctions Fonctions_Plusieurs_Nombres; // F(N,N): numeric_functions
 extern const Fonctions Fonctions_Trois_Nombres;     // F(N,N,N): numeric_functions.cpp
 extern const Fonctions Fonctions_Fichiers_Memoire;  // F(N): file_functions.cpp
 extern const Fonctions Fonctions_Objets;            // F(N): object_functions.cpp
+extern const Fonctions Fonctions_Objets_3D;         // F(N): object3d_functions.cpp
 extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
 extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
 // Questions to the user: dialog_functions.cpp.
@@ -46,7 +47,9 @@ extern const Fonctions Fonctions_Adresse_Element2;     // F(T,N,N)
 extern const Fonctions Fonctions_Adresse_Element3;     // F(T,N,N,N)
 
 const Appel_Fonction Reducteurs_Fonctions[] = {
-    {"F(N)", {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets}},
+    {"F(N)",
+     {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets,
+      &Fonctions_Objets_3D}},
     {"F(N,N)", {&Fonctions_Plusieurs_Nombres, &Fonctions_Objet_Nombre}},
     {"F(N,N,N)", {&Fonctions_Trois_Nombres, &Fonctions_Objet_Point}},
     {"F(T)", {&Fonctions_Texte_Adresse_Disque, &Fonctions_Messages}},

@@ -292,4 +292,6 @@ enum class Detail : int {
     Indice_Incorrect,
     Indice_Hors_Limites,
     Expression_Indice,
+    Objet_3D_Hors_Limites,
+    Objet_3D_Non_Cree,
 };

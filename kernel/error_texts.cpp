@@ -312,6 +312,8 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Indice_Incorrect, "Not correct expression in variable index of array", "Expression incorrecte dans une variable indexant un tableau"},
     {Detail::Indice_Hors_Limites, "Array index overflow or underflow", "Indice de tableau hors limites"},
     {Detail::Expression_Indice, "Not correct expression : ", "Expression incorrecte : "},
+    {Detail::Objet_3D_Hors_Limites, "3D OBJECT number out of range", "Numéro d'OBJET 3D hors limites"},
+    {Detail::Objet_3D_Non_Cree, "3D OBJECT does not exist (not created)", "L'OBJET 3D n'existe pas (pas créé)"},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/objects3d.h"
 #include "kernel/print_output.h"
 #include "kernel/tables.h"
 #include "kernel/trace.h"
@@ -16,6 +17,7 @@ namespace {
 // are closed (not only forgotten) so that their buffered lines reach the disk,
 // and every library slot is freed, whatever its number.
 void Libere_Programme_Precedent() {
+    Init_Objets_3D();
     Supprime_Tous_Objets();
     Init_Objets();
     Ferme_Fichiers_Ouverts();

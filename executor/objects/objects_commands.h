@@ -4,9 +4,13 @@
 // reports its errors itself.
 #pragma once
 
+#include <string>
+
 #include "controls/kinds.h"
 #include "executor/dispatch/keywords.h"
 #include "kernel/host_window.h"
+
+class QImage;
 
 // Event attachment (objects/event_attachment.cpp): ON_x N,L and OFF_x N for the events of
 // objects, in the order of their label fields; ON_USER_EVENT L and OFF_USER_EVENT.
@@ -35,6 +39,9 @@ void Commande_OFF_USER_EVENT();
 // Object creation (objects/creation.cpp): KEYWORD N makes object N of the kind
 // `Type` from its descriptor.
 void Cree_Objet(const Descripteur_Genre& genre);
+// A picture of a bitmap or a JPEG file: the embedded medium of that name first,
+// else the file on disk; null when neither can be read.
+QImage Image_Media(const std::string& nom, bool jpeg);
 template <int32_t Type> void Commande_Creation() {
     Cree_Objet(Descripteur(Type));
 }

@@ -29,6 +29,11 @@ bool Dans_Chaine_De(int32_t p, int32_t n) {
     return false;
 }
 
+// Only kinds 1 to 12 move and turn in the graph: not a plane, not a sky box.
+bool Genre_Chaine(int32_t genre) {
+    return genre >= O3D_CUBE && genre <= O3D_ACTOR;
+}
+
 bool Meme_Scene(int32_t n, int32_t p) {
     return Table_Objets_3D[size_t(n)].Scene_Objet_3D == Table_Objets_3D[size_t(p)].Scene_Objet_3D;
 }
@@ -54,8 +59,7 @@ void Commande_3D_CHAIN() {
     en.Objet_Pere_3D = p;
     ++ep.Nombre_Fils;
     // Across scenes the chain is recorded only.
-    if (Genre_Transformable(en.Type_Objet_3D) && Genre_Transformable(ep.Type_Objet_3D) &&
-        Meme_Scene(n, p)) {
+    if (Genre_Chaine(en.Type_Objet_3D) && Genre_Chaine(ep.Type_Objet_3D) && Meme_Scene(n, p)) {
         Noeuds_Objets_3D[size_t(p)]->Ajoute_Enfant(Noeuds_Objets_3D[size_t(n)]);
         Actualise_Objet_3D(n);
     }
@@ -81,7 +85,7 @@ void Commande_3D_CHAIN_BREAK() {
     // Back under the root dummy cube of its own scene.
     Noeud_3D* noeud = Noeuds_Objets_3D[size_t(n)];
     Objet_SCENE3D* scene = Scene_Existante(en.Scene_Objet_3D);
-    if (Genre_Transformable(en.Type_Objet_3D) && scene && noeud->Pere() != scene->Scene().Racine) {
+    if (Genre_Chaine(en.Type_Objet_3D) && scene && noeud->Pere() != scene->Scene().Racine) {
         scene->Scene().Racine->Ajoute_Enfant(noeud);
         scene->Actualise();
     }
@@ -95,8 +99,8 @@ void Commande_3D_POINT_OBJECT() {
         Erreur_Execution(Erreur::Objet_3D_Pointe_Lui_Meme);
         return;
     }
-    if (!Genre_Transformable(Table_Objets_3D[size_t(n)].Type_Objet_3D) ||
-        !Genre_Transformable(Table_Objets_3D[size_t(p)].Type_Objet_3D))
+    if (!Genre_Chaine(Table_Objets_3D[size_t(n)].Type_Objet_3D) ||
+        !Genre_Chaine(Table_Objets_3D[size_t(p)].Type_Objet_3D))
         return;
     Noeud_3D* noeud = Noeuds_Objets_3D[size_t(n)];
     noeud->Vise(Noeuds_Objets_3D[size_t(p)]->Position_Absolue(), noeud->Haut_Absolu());
@@ -108,7 +112,7 @@ void Commande_POINT_OBJECT() {
     int32_t n;
     if (!Argument_3D(Contexte.Parametre[1], x) || !Objet_3D_Existant(x, n)) return;
     Objet_SCENE3D* scene = Scene_Cible_Verifiee();
-    if (!scene || !Genre_Transformable(Table_Objets_3D[size_t(n)].Type_Objet_3D)) return;
+    if (!scene || !Genre_Chaine(Table_Objets_3D[size_t(n)].Type_Objet_3D)) return;
     scene->Scene().Camera->Vise(Noeuds_Objets_3D[size_t(n)]->Position_Absolue(),
                                 QVector3D(0, 1, 0));
     scene->Actualise();

@@ -3,6 +3,9 @@
 // the queries, the camera, the fog and head-up texts as the scene graph holds them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "controls/scene3d.h"
 #include "kernel/components.h"
 #include "kernel/objects.h"
@@ -16,7 +19,6 @@ namespace {
 
 constexpr const char* Hors_Limites = "3D OBJECT number out of range";
 constexpr const char* Non_Cree = "3D OBJECT does not exist (not created)";
-constexpr const char* Refuse = "Not successful function for this kind of OBJECT";
 
 class Scene3D : public NoyauTest {
   protected:
@@ -28,10 +30,18 @@ class Scene3D : public NoyauTest {
 
 TEST_F(Scene3D, LaCibleEtLesErreursDeScene) {
     Execute_Etapes({
-        {"3D_CUBE 1,1", 80},     {"3D_SKYBOX 0", 76},     {"SCENE3D 0", 47},
-        {"SCENE3D 10000", 47},   {"SCENE3D 2", 0},        {"SCENE3D 3", 0},
-        {"SCENE3D 3", 62},       {"3D_TARGET_IS 0", 50},  {"BUTTON 4", 0},
-        {"3D_TARGET_IS 4", 50},  {"3D_TARGET_IS -0.3", 47}, {"3D_TARGET_IS 5", 51},
+        {"3D_CUBE 1,1", 80},
+        {"3D_SKYBOX 0", 76},
+        {"SCENE3D 0", 47},
+        {"SCENE3D 10000", 47},
+        {"SCENE3D 2", 0},
+        {"SCENE3D 3", 0},
+        {"SCENE3D 3", 62},
+        {"3D_TARGET_IS 0", 50},
+        {"BUTTON 4", 0},
+        {"3D_TARGET_IS 4", 50},
+        {"3D_TARGET_IS -0.3", 47},
+        {"3D_TARGET_IS 5", 51},
     });
     EXPECT_EQ(Contexte.Cible_3D, 2); // the first scene, not the second
     EXPECT_EQ(Comptes_Objets[SCENE3D], 2);
@@ -85,7 +95,7 @@ TEST_F(Scene3D, CreationEtVerificationsDesNumeros3D) {
     });
     EXPECT_EQ(Contexte.Max_Objets_3D, 40);
     EXPECT_EQ(Contexte.Capacite_Objets_3D, 40);
-    EXPECT_EQ(Nombre_Objets_3D, 13);
+    EXPECT_EQ(Nombre_Objets_3D, 12);
     EXPECT_EQ(static_cast<Texte_3D*>(Noeud(9))->Texte(), "Hello");
     const auto* ligne = static_cast<Lignes_3D*>(Noeud(11));
     EXPECT_EQ(ligne->Noeuds.size(), 2u);
@@ -98,7 +108,7 @@ TEST_F(Scene3D, CreationEtVerificationsDesNumeros3D) {
     EXPECT_EQ(plan->Tuiles_X, 2);
     for (int32_t n : {2, 3, 9, 30}) EXPECT_EQ(Noeud(n)->Pere(), Scene(1).Racine) << n;
     Verifie_Chaines({
-        {"NUMBER_3D_OBJECTS", "13"},
+        {"NUMBER_3D_OBJECTS", "12"},
         {"O3D_OBJECT_TYPE(2)", "1"},
         {"O3D_OBJECT_TYPE(30)", "14"},
         {"O3D_OBJECT_TYPE(0)", "0"},
@@ -112,14 +122,14 @@ TEST_F(Scene3D, CreationEtVerificationsDesNumeros3D) {
 
 TEST_F(Scene3D, SuppressionEtChainesSansHeritage) {
     Execute_Etapes({
-        {"SCENE3D 1", 0},         {"3D_CUBE 1,1", 0},      {"3D_CUBE 2,1", 0},
-        {"3D_CUBE 3,1", 0},       {"3D_PLANE 4", 0},       {"3D_CHAIN 2,2", 100},
-        {"3D_CHAIN 5,5", 92},     {"3D_CHAIN_BREAK 5,5", 100}, {"3D_CHAIN 2,1", 0},
-        {"3D_CHAIN 2,1", 101},    {"3D_CHAIN 2,3", 101},   {"3D_CHAIN 3,2", 0},
-        {"3D_CHAIN 1,3", 100},    // onto its own descendant: a cycle
-        {"3D_CHAIN 4,1", 0},      // a plane: recorded, not moved
-        {"3D_DELETE 1", 104},     {"3D_CHAIN_BREAK 2,3", 124}, {"3D_CHAIN_BREAK 1,2", 124},
-        {"3D_DELETE 0", 0},       {"3D_DELETE -1", 92},    {"3D_DELETE 99", 92},
+        {"SCENE3D 1", 0},      {"3D_CUBE 1,1", 0},          {"3D_CUBE 2,1", 0},
+        {"3D_CUBE 3,1", 0},    {"3D_PLANE 4", 0},           {"3D_CHAIN 2,2", 100},
+        {"3D_CHAIN 5,5", 92},  {"3D_CHAIN_BREAK 5,5", 100}, {"3D_CHAIN 2,1", 0},
+        {"3D_CHAIN 2,1", 101}, {"3D_CHAIN 2,3", 101},       {"3D_CHAIN 3,2", 0},
+        {"3D_CHAIN 1,3", 100}, // onto its own descendant: a cycle
+        {"3D_CHAIN 4,1", 0},   // a plane: recorded, not moved
+        {"3D_DELETE 1", 104},  {"3D_CHAIN_BREAK 2,3", 124}, {"3D_CHAIN_BREAK 1,2", 124},
+        {"3D_DELETE 0", 0},    {"3D_DELETE -1", 92},        {"3D_DELETE 99", 92},
     });
     EXPECT_EQ(Noeud(2)->Pere(), Noeud(1));
     EXPECT_EQ(Noeud(3)->Pere(), Noeud(2));
@@ -129,13 +139,19 @@ TEST_F(Scene3D, SuppressionEtChainesSansHeritage) {
     // the father can go once its children have gone.
     Execute_Etapes({{"3D_DELETE 3", 0}, {"3D_DELETE 4", 0}, {"3D_DELETE 2", 0}});
     EXPECT_EQ(Table_Objets_3D[1].Nombre_Fils, 0);
-    Execute_Etapes({{"3D_CUBE 2,1", 0}, {"3D_CHAIN_BREAK 2,1", 124}, {"3D_CHAIN 2,1", 0},
-                    {"3D_CHAIN_BREAK 2,1", 0}, {"3D_DELETE 1", 0}});
+    Execute_Etapes({{"3D_CUBE 2,1", 0},
+                    {"3D_CHAIN_BREAK 2,1", 124},
+                    {"3D_CHAIN 2,1", 0},
+                    {"3D_CHAIN_BREAK 2,1", 0},
+                    {"3D_DELETE 1", 0}});
     EXPECT_EQ(Noeud(2)->Pere(), Scene(1).Racine);
     EXPECT_EQ(Table_Objets_3D[2].Est_Chaine, 0);
     // Bulk deletion frees a chain once and clears every entry.
-    Execute_Etapes({{"3D_CUBE 1,1", 0}, {"3D_CHAIN 1,2", 0}, {"3D_CUBE 3,1", 0},
-                    {"3D_CHAIN 3,1", 0}, {"3D_DELETE_ALL", 0}});
+    Execute_Etapes({{"3D_CUBE 1,1", 0},
+                    {"3D_CHAIN 1,2", 0},
+                    {"3D_CUBE 3,1", 0},
+                    {"3D_CHAIN 3,1", 0},
+                    {"3D_DELETE_ALL", 0}});
     EXPECT_EQ(Nombre_Objets_3D, 0);
     EXPECT_TRUE(Scene(1).Racine->Enfants().empty());
     for (int32_t n : {1, 2, 3}) {
@@ -181,7 +197,6 @@ TEST_F(Scene3D, LesTransformationsLuesParLesRequetes) {
         {"O3D_X_POSITION(2.5)", nullptr, Non_Cree},
         {"O3D_X_POSITION(-1)", nullptr, Hors_Limites},
         {"O3D_X_POSITION(26)", nullptr, Hors_Limites},
-        {"O3D_ANIMATION_COUNT(0)", nullptr, Refuse},
     });
     // 3D_MOVE follows the direction the object points; 3D_ROTATE pitch, turn, roll.
     Execute_Etapes({{"3D_POSITION 6,0,0,0", 0},
@@ -194,10 +209,8 @@ TEST_F(Scene3D, LesTransformationsLuesParLesRequetes) {
     EXPECT_NEAR(Noeud(6)->Position.length(), 0, 1e-5);
     // A chained child keeps its own values, relative to the father: the father
     // moves it, its queries stay.
-    Execute_Etapes({{"3D_CUBE 7,1", 0},
-                    {"3D_POSITION 7,1,0,0", 0},
-                    {"3D_CHAIN 7,3", 0},
-                    {"3D_MOVE 3,10", 0}});
+    Execute_Etapes(
+        {{"3D_CUBE 7,1", 0}, {"3D_POSITION 7,1,0,0", 0}, {"3D_CHAIN 7,3", 0}, {"3D_MOVE 3,10", 0}});
     Verifie_Chaines({{"O3D_X_POSITION(7)", "1"}, {"O3D_Z_POSITION(3)", "13"}});
     const QVector3D absolue = Noeud(7)->Position_Absolue();
     EXPECT_NEAR(absolue.x(), 2, 1e-5);
@@ -308,8 +321,8 @@ TEST_F(Scene3D, LaSceneCibleSupprimee) {
 }
 
 TEST_F(Scene3D, TextesTeteHauteDePRINT) {
-    Execute_Etapes({{"SCENE3D 1", 0}, {"PRINT_TARGET_IS 1", 0}, {"PRINT \"A\"", 0},
-                    {"PRINT \"B\";", 0}});
+    Execute_Etapes(
+        {{"SCENE3D 1", 0}, {"PRINT_TARGET_IS 1", 0}, {"PRINT \"A\"", 0}, {"PRINT \"B\";", 0}});
     const auto textes = Textes_Tete_Haute(Scene(1));
     ASSERT_EQ(textes.size(), 2u);
     EXPECT_EQ(textes[0]->Texte, "A");

@@ -113,8 +113,10 @@ void Texte_3D::Fixe_Texte(const QString& texte) {
     // Glyphs drawn 100 pixels high, brought to one unit with Y upward.
     QFont police;
     police.setPixelSize(100);
+    // The outlines of the first characters only: a text of millions of
+    // characters would take the tessellator minutes.
     QPainterPath chemin;
-    chemin.addText(0, 0, police, texte);
+    chemin.addText(0, 0, police, texte.left(Caracteres_Extrudes));
     for (const QPolygonF& polygone : chemin.toSubpathPolygons()) {
         std::vector<QPointF> contour;
         for (const QPointF& p : polygone) contour.emplace_back(p.x() / 100, -p.y() / 100);

@@ -154,6 +154,7 @@ class Texte_3D : public Noeud_3D {
     const QString& Texte() const { return texte_; }
     void Fixe_Texte(const QString& texte);
     float Extrusion = 1;
+    static constexpr int Caracteres_Extrudes = 1000; // the characters drawn
     // The triangles of the front face (x, y in the text's plane), built once per
     // text; the outlines for the sides.
     const std::vector<QVector3D>& Triangles() const;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 
 #include "platform/scene_graph.h"
 #include "platform/teapot_data.h"
@@ -31,9 +32,21 @@ struct Texture_GL {
 };
 std::map<std::pair<const void*, const void*>, Texture_GL> Textures;
 
+// A context's textures are forgotten with it: another one at its address has none.
+void Suit_Contexte(QOpenGLContext* contexte) {
+    static std::set<const QOpenGLContext*> suivis;
+    if (!suivis.insert(contexte).second) return;
+    QObject::connect(contexte, &QOpenGLContext::aboutToBeDestroyed, [contexte] {
+        std::erase_if(Textures, [contexte](const auto& t) { return t.first.first == contexte; });
+        suivis.erase(contexte);
+    });
+}
+
 bool Lie_Texture(const Materiau_3D& m) {
     if (!m.Texture_Active || m.Texture.isNull()) return false;
-    Texture_GL& t = Textures[{QOpenGLContext::currentContext(), &m}];
+    QOpenGLContext* contexte = QOpenGLContext::currentContext();
+    Suit_Contexte(contexte);
+    Texture_GL& t = Textures[{contexte, &m}];
     if (!t.id || t.version != m.Version_Texture) {
         if (!t.id) glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);

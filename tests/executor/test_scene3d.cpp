@@ -52,6 +52,9 @@ TEST_F(Scene3D, LaCibleEtLesErreursDeScene) {
     EXPECT_EQ(Scene(3).Camera->Position, QVector3D(0, 0, 5));
     EXPECT_EQ(Scene(3).Camera->Direction(), QVector3D(0, 0, -1));
     EXPECT_EQ(Table_Objets[3].Composant->property("geometry").toRect(), QRect(0, 0, 200, 200));
+    // COLOR gives the scene its background.
+    ASSERT_EQ(Execute_Instruction("COLOR 3,0,0,255"), 0);
+    EXPECT_EQ(Scene(3).Fond, QColor(0, 0, 255));
 }
 
 TEST_F(Scene3D, CreationEtVerificationsDesNumeros3D) {

@@ -6,6 +6,12 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QSurfaceFormat>
+#include <string_view>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace {
 
@@ -37,6 +43,24 @@ class Vue_Scene3D : public QOpenGLWidget {
     Scene_3D& scene_;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// Under the leak checker: the OpenGL driver stays loaded until the process ends,
+// so that what it keeps at the end can be named (and suppressed) by its module;
+// closing the display would otherwise unload it first.
+void Garde_Pilote_OpenGL() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view chemin = info->dlpi_name ? info->dlpi_name : "";
+            if (chemin.ends_with("_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void Garde_Pilote_OpenGL() {}
+#endif
+
 } // namespace
 
 bool Objet_SCENE3D::OpenGL_Disponible() {
@@ -44,7 +68,9 @@ bool Objet_SCENE3D::OpenGL_Disponible() {
         const QString plateforme = QGuiApplication::platformName();
         if (plateforme == "offscreen" || plateforme == "minimal") return false;
         QOpenGLContext essai;
-        return essai.create();
+        if (!essai.create()) return false;
+        Garde_Pilote_OpenGL();
+        return true;
     }();
     return disponible;
 }

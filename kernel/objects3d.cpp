@@ -16,7 +16,6 @@ void Init_Objets_3D() {
     Contexte_Interpreteur& f = Contexte;
     f.Max_Objets_3D = f.Capacite_Objets_3D = 25;
     Table_Objets_3D.assign(26, Tableau_Objets_3D{});
-    Table_Objets_3D[0].Scene_Objet_3D = -1;
     Noeuds_Objets_3D.assign(26, nullptr);
     Comptes_Objets_3D.fill(0);
     Nombre_Objets_3D = 0;

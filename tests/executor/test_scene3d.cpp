@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <fstream>
 
 #include "controls/scene3d.h"
 #include "kernel/components.h"
@@ -256,6 +258,22 @@ TEST_F(Scene3D, AspectEtTextures) {
     EXPECT_EQ(static_cast<Lignes_3D*>(Noeud(2))->Couleur, QVector4D(1, 0, 0, 1));
     EXPECT_EQ(static_cast<Plan_3D*>(Noeud(4))->Tuiles_X, 3);
     EXPECT_EQ(static_cast<Plan_3D*>(Noeud(4))->Tuiles_Y, 0);
+    // A picture that cannot be decoded is not loaded; a sky box face loaded twice
+    // keeps its first picture.
+    std::ofstream("bad.jpg", std::ios::binary) << "\xFF\xD8\xFF garbage";
+    QImage rouge(4, 4, QImage::Format_RGB32), bleu(4, 4, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    bleu.fill(Qt::blue);
+    ASSERT_TRUE(rouge.save("red.bmp") && bleu.save("blue.bmp"));
+    Execute_Etapes({{"3D_LOAD_TEXTURE 1,\"bad.jpg\"", 99},
+                    {"3D_LOAD_TEXTURE 1,\"red.bmp\"", 0},
+                    {"3D_LOAD_TEXTURE_TOP 3,\"red.bmp\"", 0},
+                    {"3D_LOAD_TEXTURE_TOP 3,\"blue.bmp\"", 0}});
+    EXPECT_EQ(m.Texture.pixelColor(0, 0), QColor(Qt::red));
+    const auto& boite = static_cast<Boite_Ciel_3D&>(*Noeud(3));
+    const Materiau_3D* haut = boite.Materiau_Nomme(boite.Noms_Faces[Boite_Ciel_3D::Haut_Face]);
+    ASSERT_TRUE(haut);
+    EXPECT_EQ(haut->Texture.pixelColor(0, 0), QColor(Qt::red));
     // Error 128 shows no detail left by an earlier failure.
     Texte_Erreur_Expression = "stale";
     ASSERT_EQ(Execute_Instruction("3D_LOAD_TEXTURE 1,\"wood.jpeg\""), 128);

@@ -41,6 +41,7 @@
 #include "controls/panel.h"
 #include "controls/picture.h"
 #include "controls/scene2d.h"
+#include "controls/scene3d.h"
 #include "controls/shape.h"
 #include "controls/sound.h"
 #include "controls/switch.h"
@@ -122,6 +123,9 @@ template <typename C, auto Signal> void Relie(QObject* c, std::function<void()> 
 
 QWidget* Vue_Defilee(QWidget* w) {
     return Comme<QAbstractScrollArea>(w)->viewport();
+}
+QWidget* Vue_Scene3D(QWidget* w) {
+    return Comme<Objet_SCENE3D>(w)->Vue();
 }
 QLineEdit* Champ_Spin(const QObject* c) {
     return c->findChild<QLineEdit*>();
@@ -400,7 +404,8 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Pere_OPTION, Pere_CONTAINER_TAB, Dessin, Cible_PRINT, Source_INPUT, Registre,
                     Activite, Handle, Canevas, Pixel, Lit_Legende, Lit_Clic, Lit_Double_Clic,
                     Lit_Souris}},
-    {.type = SCENE3D,
+    {.type = SCENE3D, .fabrique = Fabrique<Objet_SCENE3D>, .largeur = 200, .hauteur = 200, .evenements = C | D | M,
+     .partie_souris = Vue_Scene3D,
      .operations = {Clic, Double_Clic, Souris, Avec_Fenetre, Couleur, Place,
                     Visibilite, Deplace, Cible_PRINT, Registre, Activite, Handle, Lit_Clic,
                     Lit_Double_Clic, Lit_Souris}},

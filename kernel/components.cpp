@@ -24,3 +24,9 @@ Surface_Dessin* Surface_Objet(int32_t n) {
     const auto surface = Descripteur(Table_Objets[size_t(n)].Type_Objet).surface;
     return c && surface ? surface(c) : nullptr;
 }
+
+QObject* Composant_Du_Genre(int32_t n, int32_t type) {
+    if (n <= 0 || size_t(n) >= Table_Objets.size() || Objet_Inexistant(n) || Type_De(n) != type)
+        return nullptr;
+    return Table_Objets[size_t(n)].Composant;
+}

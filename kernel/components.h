@@ -36,3 +36,10 @@ QWidget* Widget_Objet(int32_t n);
 Surface_Dessin* Surface_Objet(int32_t n);
 // The descriptor of object n's kind (FORM0's for 0).
 const Descripteur_Genre& Descripteur_Objet(int32_t n);
+
+// The component of object n when n is an existing object of kind `Type` (a scene
+// that a sprite or a 3D object names, say); null otherwise, 0 included.
+QObject* Composant_Du_Genre(int32_t n, int32_t type);
+template <typename Classe, int32_t Type> Classe* Composant_De(int32_t n) {
+    return static_cast<Classe*>(Composant_Du_Genre(n, Type));
+}

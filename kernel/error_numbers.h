@@ -300,4 +300,6 @@ enum class Detail : int {
     Port_Parallele_Non_ON,
     Port_Hors_Limites,
     Aucune_DLL_Chargee,
+    Objet_3D_Hors_Limites,
+    Objet_3D_Non_Cree,
 };

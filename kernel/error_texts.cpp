@@ -320,6 +320,8 @@ constexpr Ligne<Detail> Lignes_Details[] = {
     {Detail::Port_Parallele_Non_ON, "Parallel port is not ON", "Le port parallèle n'est pas ouvert"},
     {Detail::Port_Hors_Limites, "PORT number out of range", "Numéro de PORT hors limites"},
     {Detail::Aucune_DLL_Chargee, "No DLL loaded", "Pas de DLL chargée"},
+    {Detail::Objet_3D_Hors_Limites, "3D OBJECT number out of range", "Numéro d'OBJET 3D hors limites"},
+    {Detail::Objet_3D_Non_Cree, "3D OBJECT does not exist (not created)", "L'OBJET 3D n'existe pas (pas créé)"},
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "kernel/objects.h"
+#include "kernel/objects3d.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -101,7 +102,8 @@ void Libere_Composant(QObject* composant, int32_t type) {
 
 void Retire_Des_Cibles(int32_t n) {
     Contexte_Interpreteur& f = Contexte;
-    for (int32_t* cible : {&f.Cible_COMMAND, &f.Cible_2D, &f.Cible_3D, &f.Cible_SPRITE})
+    // The 3D target keeps naming a deleted scene: the 3D commands refuse it.
+    for (int32_t* cible : {&f.Cible_COMMAND, &f.Cible_2D, &f.Cible_SPRITE})
         if (*cible == n) *cible = 0;
     if (f.Cible_PRINT == n) {
         f.Cible_PRINT = 0;
@@ -127,6 +129,8 @@ void Supprime_Objet(int32_t n) {
         Supprime_Enfants(n, true, true);
     else if (type == SCENE2D && Nombre_Sprites > 0)
         Supprime_Sprites_Scene(n); // no sprite names a freed box
+    else if (type == SCENE3D)
+        Supprime_Objets_3D_Scene(n);
     Libere_Composant(e.Composant, type);
     auto& instances = Instances_Objets[size_t(type)];
     if (size_t(n) < instances.size()) instances[size_t(n)] = nullptr;

@@ -56,7 +56,8 @@ void Nouvel_Objet(int32_t n, int32_t k);
 // Deletes object n by its kind: the objects it contains first, then its
 // component. The entry is free at once; the component, which may be delivering
 // the event whose handler deleted it, is hidden, gets the Tag -1 and is destroyed
-// once control is back in the event loop. A target (command, PRINT, 2D, 3D,
-// sprite, INPUT source) that named a deleted object goes back to its default.
+// once control is back in the event loop. A target (command, PRINT, 2D, sprite,
+// INPUT source) that named a deleted object goes back to its default; the 3D
+// target keeps naming a deleted scene. A SCENE3D takes its 3D objects with it.
 void Supprime_Objet(int32_t n);
 void Supprime_Tous_Objets();

@@ -5,6 +5,7 @@
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/objects3d.h"
 #include "kernel/print_output.h"
 #include "kernel/sprites.h"
 #include "kernel/tables.h"
@@ -18,6 +19,7 @@ namespace {
 // and every library slot is freed, whatever its number.
 void Libere_Programme_Precedent() {
     SPRITE_Delete_All(); // before the scenes that draw them
+    Init_Objets_3D();
     Supprime_Tous_Objets();
     Init_Objets();
     Ferme_Fichiers_Ouverts();

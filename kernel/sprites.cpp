@@ -47,9 +47,7 @@ bool Nouvel_Objet_SPRITE(int32_t n, int32_t type) {
 }
 
 Objet_SCENE2D* Scene_Existante(int32_t n) {
-    if (n <= 0 || size_t(n) >= Table_Objets.size() || Objet_Inexistant(n) || Type_De(n) != SCENE2D)
-        return nullptr;
-    return static_cast<Objet_SCENE2D*>(Table_Objets[size_t(n)].Composant);
+    return Composant_De<Objet_SCENE2D, SCENE2D>(n);
 }
 
 Objet_SCENE2D* Scene_Du_Sprite(int32_t n) {

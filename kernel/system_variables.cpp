@@ -18,6 +18,7 @@
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/objects3d.h"
 #include "kernel/reset.h"
 #include "kernel/sprites.h"
 #include "kernel/trace.h"
@@ -198,7 +199,7 @@ const Systeme_Nombre nombres[] = {
     {"NUMBER_SHOW", [] { return double(Dernier_Show); }},
     {"NUMBER_SPRITES", [] { return double(Nombre_Sprites); }},
     {"NUMBER_SPRITE_TARGET", [] { return double(Contexte.Cible_SPRITE); }},
-    {"NUMBER_3D_OBJECTS", [] { return 0.0; }}, // the 3D-object registry does not exist yet
+    {"NUMBER_3D_OBJECTS", [] { return double(Nombre_Objets_3D); }},
     {"NUMBER_3D_TARGET", [] { return double(Contexte.Cible_3D); }},
 };
 

@@ -18,7 +18,6 @@
 #include "executor/runtime/runtime_state.h"
 #include "executor/scene2d/scene2d_commands.h"
 #include "executor/scene3d/scene3d_commands.h"
-#include "executor/scene3d/scene3d_state.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ const Famille_Commandes Familles[] = {
     {"objects", Mots_Cles_Objets, Reinitialise_Objets},
     {"files", Mots_Cles_Fichiers, nullptr},
     {"office", Mots_Cles_Office, Reinitialise_Office},
-    {"scene3d", Mots_Cles_Scene3D, Reinitialise_Scene3D},
+    {"scene3d", Mots_Cles_Scene3D, nullptr},
     {"drawing", Mots_Cles_Dessin, nullptr},
     {"scene2d", Mots_Cles_Scene2D, nullptr},
 };

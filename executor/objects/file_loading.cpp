@@ -169,6 +169,15 @@ bool Objet_Et_Fichier(int32_t& n, std::string& nom, Operation operation) {
 
 } // namespace
 
+QImage Image_Media(const std::string& nom, bool jpeg_) {
+    if (const auto octets = medias::Media_Embarque(nom, jpeg_ ? "JPEG" : "BITMAP")) {
+        QImage media = Decode(*octets, jpeg_);
+        if (!media.isNull()) return media;
+    }
+    const auto octets = Lit_Disque(nom);
+    return octets ? Decode(*octets, jpeg_) : QImage();
+}
+
 void Commande_FILE_LOAD() {
     int32_t n;
     std::string nom;

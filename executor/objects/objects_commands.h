@@ -13,6 +13,8 @@
 #include "executor/dispatch/keywords.h"
 #include "kernel/host_window.h"
 
+class QImage;
+
 // Event attachment (objects/event_attachment.cpp): ON_x N,L and OFF_x N for the events of
 // objects, in the order of their label fields; ON_USER_EVENT L and OFF_USER_EVENT.
 enum class Evenement {
@@ -40,6 +42,9 @@ void Commande_OFF_USER_EVENT();
 // Object creation (objects/creation.cpp): KEYWORD N makes object N of the kind
 // `Type` from its descriptor; answers N, 0 after an error.
 int32_t Cree_Objet(const Descripteur_Genre& genre);
+// A picture of a bitmap or a JPEG file: the embedded medium of that name first,
+// else the file on disk; null when neither can be read.
+QImage Image_Media(const std::string& nom, bool jpeg);
 template <int32_t Type> void Commande_Creation() {
     Cree_Objet(Descripteur(Type));
 }

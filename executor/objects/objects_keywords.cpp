@@ -1,6 +1,7 @@
 // The objects family's keyword rows, by group; within a group the rows follow
 // their argument form.
 #include "executor/objects/objects_commands.h"
+#include "executor/scene3d/scene3d_commands.h"
 
 #include "executor/objects/objects_state.h"
 #include "executor/scene2d/scene2d_commands.h"
@@ -121,8 +122,8 @@ const Mot_Cle Mots[] = {
     {"TRACK_BAR", Forme::Reste, Commande_Creation<TRACK_BAR>},
     {"PARENT", Forme::Deux, Commande_PARENT},
     // Object content
-    {"AXES_HIDE", Forme::Seul, nullptr},
-    {"AXES_SHOW", Forme::Seul, nullptr},
+    {"AXES_HIDE", Forme::Seul, Commande_AXES<false>},
+    {"AXES_SHOW", Forme::Seul, Commande_AXES<true>},
     {"TIMER_OFF_ALL", Forme::Seul, Commande_TIMER_OFF_ALL},
     {"BAR_BOTH", Forme::Reste, Commande_Barres_Defilement<true, true>},
     {"BAR_HORIZONTAL", Forme::Reste, Commande_Barres_Defilement<true, false>},

@@ -13,7 +13,6 @@
 #include "executor/dispatch/families.h"
 #include "executor/objects/objects_state.h"
 #include "executor/runtime/runtime_state.h"
-#include "executor/scene3d/scene3d_state.h"
 #include "kernel/reset.h"
 #include "packager/reference.h"
 #include "platform/codepage.h"
@@ -136,7 +135,6 @@ TEST_F(Familles, LaRemiseAvantUnRunRemetLEtatDeChaqueFamille) {
     Objets = {3, 2};
     Controle.Appels_SUB = {"P"};
     Controle.Appels_FNC = {"F"};
-    Scene3D.Textures_SKYBOX.fill(true);
     Peripheriques.MIDI_Actif = true;
     Init_Analyseur_De_Ligne();
     EXPECT_FALSE(Runtime.INPUT_Marque);
@@ -148,7 +146,6 @@ TEST_F(Familles, LaRemiseAvantUnRunRemetLEtatDeChaqueFamille) {
     EXPECT_EQ(Objets.Cible_BUTTON_PICTURE, 1);
     EXPECT_TRUE(Controle.Appels_SUB.empty());
     EXPECT_TRUE(Controle.Appels_FNC.empty());
-    EXPECT_EQ(Scene3D.Textures_SKYBOX, (std::array<bool, 6>{}));
     EXPECT_FALSE(Peripheriques.MIDI_Actif);
 }
 

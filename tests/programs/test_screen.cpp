@@ -3,6 +3,8 @@
 #include "tests/programs/program_test.h"
 #include "tests/support/sprite_picture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -94,6 +96,103 @@ TEST_F(Ecran, SpritesComposesSurLeFond) {
         for (int x = 0; x < 200; ++x)
             differents += photo.pixelColor(x, y) != image.pixelColor(x, y);
     EXPECT_EQ(differents, 0);
+}
+
+// The distance of a pixel from a colour, the largest of the three channels.
+int Ecart(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
+}
+
+// Six scenes side by side, 200 x 200 each: a lit red cube, a textured sphere, a
+// sky box, an extruded text, fog fading the farther of two cubes, and head-up
+// PRINT text over a scene.
+TEST_F(Ecran, ScenesEn3D) {
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
+    QImage vert(8, 8, QImage::Format_RGB32), magenta(8, 8, QImage::Format_RGB32);
+    vert.fill(QColor(0, 255, 0));
+    magenta.fill(QColor(255, 0, 255));
+    ASSERT_TRUE(vert.save(QString::fromStdString(dossier_ + "/green.bmp")));
+    ASSERT_TRUE(magenta.save(QString::fromStdString(dossier_ + "/magenta.bmp")));
+    Lignes programme = {"SCENE3D 1",
+                        "3D_CUBE 1,1.5",
+                        "3D_ROTATE 1,30,40,0",
+                        "3D_COLOR 1,255,0,0",
+                        "LIGHT_POSITION 3,4,5",
+                        "SCENE3D 2",
+                        "LEFT 2,200",
+                        "3D_TARGET_IS 2",
+                        "3D_SPHERE 2,1.2",
+                        "3D_LOAD_TEXTURE 2,\"green.bmp\"",
+                        "SCENE3D 3",
+                        "LEFT 3,400",
+                        "3D_TARGET_IS 3",
+                        "3D_SKYBOX 3"};
+    for (const char* face : {"TOP", "BACK", "LEFT", "FRONT", "RIGHT", "BOTTOM"})
+        programme.push_back(std::string("3D_LOAD_TEXTURE_") + face + " 3,\"magenta.bmp\"");
+    programme.insert(programme.end(), {"SCENE3D 4",
+                                       "TOP 4,200",
+                                       "3D_TARGET_IS 4",
+                                       "3D_TEXT 4,\"HH\"",
+                                       "3D_POSITION 4,-1,-0.5,0",
+                                       "3D_COLOR 4,0,0,255",
+                                       "SCENE3D 5",
+                                       "TOP 5,200",
+                                       "LEFT 5,200",
+                                       "3D_TARGET_IS 5",
+                                       "3D_CUBE 5,1",
+                                       "3D_POSITION 5,-0.6,0,2",
+                                       "3D_COLOR 5,255,0,0",
+                                       "3D_CUBE 6,4",
+                                       "3D_POSITION 6,3,0,-40",
+                                       "3D_COLOR 6,255,0,0",
+                                       "FOG_ON",
+                                       "FOG_DISTANCE_MIN 2",
+                                       "FOG_DISTANCE_MAX 50",
+                                       "SCENE3D 6",
+                                       "TOP 6,200",
+                                       "LEFT 6,400",
+                                       "3D_TARGET_IS 6",
+                                       "PRINT_TARGET_IS 6",
+                                       "PRINT \"HEAD UP HEAD UP\"",
+                                       "FILE_OPEN_WRITE 1,\"ready.txt\"",
+                                       "FILE_CLOSE 1",
+                                       "END"});
+    ASSERT_TRUE(Lance_Et_Attend(programme));
+    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
+    ASSERT_FALSE(image.isNull());
+    const QColor blanc(255, 255, 255);
+    // The cube: red, its faces lit differently; the white background around.
+    const QColor cube = image.pixelColor(100, 100);
+    EXPECT_GT(cube.red(), 200);
+    EXPECT_EQ(image.pixelColor(5, 5), blanc);
+    bool ombre = false;
+    for (int x = 60; x < 140; x += 4) ombre = ombre || Ecart(image.pixelColor(x, 100), cube) > 20;
+    EXPECT_TRUE(ombre) << "one shade on every face";
+    // The sphere shows its green texture.
+    const QColor sphere = image.pixelColor(300, 100);
+    EXPECT_GT(sphere.green(), 100);
+    EXPECT_LT(sphere.red(), 60);
+    EXPECT_EQ(image.pixelColor(205, 5), blanc);
+    // The sky box fills the view with magenta.
+    EXPECT_LT(Ecart(image.pixelColor(500, 100), QColor(255, 0, 255)), 30);
+    EXPECT_LT(Ecart(image.pixelColor(410, 20), QColor(255, 0, 255)), 30);
+    // The text: blue glyphs in the middle of a white scene.
+    int bleus = 0;
+    for (int y = 200; y < 400; y += 2)
+        for (int x = 0; x < 200; x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            bleus += c.blue() > c.red() + 30;
+        }
+    EXPECT_GT(bleus, 50);
+    // The fog: the near cube stays red, the far one fades toward white.
+    const QColor proche = image.pixelColor(270, 300), loin = image.pixelColor(317, 300);
+    EXPECT_GT(Ecart(proche, blanc), Ecart(loin, blanc) + 40)
+        << proche.name().toStdString() << " " << loin.name().toStdString();
+    EXPECT_NE(loin, blanc);
+    // The head-up text, dark, at the scene's top left.
+    EXPECT_GE(Premiere_Ligne_Sombre(image.copy(400, 200, 200, 200), 0, 14, 120), 0);
+    EXPECT_EQ(Premiere_Ligne_Sombre(image.copy(400, 200, 200, 200), 20, 200, 200), -1);
 }
 
 } // namespace

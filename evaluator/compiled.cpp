@@ -29,7 +29,7 @@ struct Enregistreur {
     bool faite_avant = false;
     uint32_t echecs_avant = 0;
     bool refus = false;
-    Etape courante{};
+    Etape_Compilee courante{};
 };
 Enregistreur enr;
 
@@ -45,15 +45,15 @@ uint32_t Garde_Lus(size_t position, size_t nombre) {
 
 // The pattern's tokens after a step that wrote: its place becomes its result, or
 // the token inside for parentheses.
-void Reecrit(std::vector<int32_t>& ordre, const Etape& e) {
+void Reecrit(std::vector<int32_t>& ordre, const Etape_Compilee& e) {
     const int32_t reste = e.genre == Genre::Parentheses ? ordre[e.position + 1] : e.sortie;
     ordre.erase(ordre.begin() + std::ptrdiff_t(e.position) + 1,
                 ordre.begin() + std::ptrdiff_t(e.position + e.nombre));
     ordre[e.position] = reste;
 }
 
-Etape Nouvelle_Etape(Genre genre, size_t position, size_t nombre, intptr_t aux) {
-    Etape e{};
+Etape_Compilee Nouvelle_Etape(Genre genre, size_t position, size_t nombre, intptr_t aux) {
+    Etape_Compilee e{};
     e.genre = genre;
     e.phase = enr.phase;
     e.reducteur = enr.reducteur;
@@ -74,7 +74,7 @@ void Note_Place_Enregistree(Genre genre, size_t position, size_t nombre, intptr_
 }
 
 void Note_Parentheses_Enregistrees(size_t position) {
-    Etape e = Nouvelle_Etape(Genre::Parentheses, position, 3, 0);
+    Etape_Compilee e = Nouvelle_Etape(Genre::Parentheses, position, 3, 0);
     e.lettre = Jetons[position + 1].Lettre;
     Reecrit(enr.ordre, e);
     enr.c->etapes.push_back(e);
@@ -100,7 +100,7 @@ void Apres_Reducteur() {
         if ((ecrit && !enr.parentheses) || echoue) enr.refus = true;
         return;
     }
-    Etape e = enr.courante;
+    Etape_Compilee e = enr.courante;
     e.echec = echoue;
     if (ecrit) {
         if (echoue || enr.parentheses) enr.refus = true;
@@ -117,7 +117,10 @@ namespace {
 // The recording of the current evaluation (tokens prepared) into `c`.
 void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
     c = Expression_Compilee{};
-    c.jetons = Jetons;
+    // The prepared tokens as written, with the letters preparation gave them; the
+    // variables' values are loaded at each replay, not kept.
+    c.jetons = e.Jetons;
+    for (size_t i = 0; i < c.jetons.size(); ++i) c.jetons[i].Lettre = Jetons[i].Lettre;
     c.prepares = uint32_t(Jetons.size());
     for (size_t s = 0; s < e.Noms.size(); ++s) {
         const Nom_Prepare& nom = Resout_Nom(int32_t(s));
@@ -135,6 +138,7 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         if (type < 1 || type > 3 || (adresses[i] && type != 0)) continue;
         c.chargements.push_back(int32_t(i));
         c.chargements.push_back(ecrit.Slot);
+        c.jetons[i].Texte.clear();
     }
     enr = Enregistreur{};
     enr.c = &c;
@@ -199,7 +203,7 @@ struct Issue {
 };
 
 // One step computed on the compiled tokens; its result in `r`.
-Issue Calcule(Expression_Compilee& c, const Etape& e, Jeton& r) {
+Issue Calcule(Expression_Compilee& c, const Etape_Compilee& e, Jeton& r) {
     const Jeton* lus[16];
     for (uint32_t i = 0; i < e.nombre; ++i) lus[i] = &c.jetons[size_t(c.lus[e.lus + i])];
     const uint32_t echecs = Nombre_Echecs;
@@ -249,16 +253,25 @@ void Etale(const Expression_Compilee& c, const std::vector<int32_t>& ordre) {
     }
 }
 
+// A long text kept between evaluations would hold its memory for nothing.
+void Rend_Grands_Textes(Expression_Compilee& c) {
+    for (size_t i = c.prepares; i < c.jetons.size(); ++i)
+        if (c.jetons[i].Texte.capacity() > 4096) std::string().swap(c.jetons[i].Texte);
+    for (size_t k = 0; k < c.chargements.size(); k += 2)
+        if (std::string& t = c.jetons[size_t(c.chargements[k])].Texte; t.capacity() > 4096)
+            std::string().swap(t);
+}
+
 // Step `k` had another outcome than recorded: the pattern as it stands after it,
 // and the reduction loop goes on from the next reducer.
-void Reprend(const Expression_Compilee& c, size_t k, Issue issue, const Jeton& r, bool logique) {
+void Reprend(Expression_Compilee& c, size_t k, Issue issue, const Jeton& r, bool logique) {
     ++Replis_Compiles;
-    const Etape& e = c.etapes[k];
+    const Etape_Compilee& e = c.etapes[k];
     std::vector<int32_t> ordre(c.prepares);
     for (uint32_t i = 0; i < c.prepares; ++i) ordre[i] = int32_t(i);
     bool faite = false;
     for (size_t j = 0; j < k; ++j) {
-        const Etape& avant = c.etapes[j];
+        const Etape_Compilee& avant = c.etapes[j];
         if (avant.lettre == 0) continue;
         Reecrit(ordre, avant);
         faite = faite || (avant.phase == e.phase && avant.passe == e.passe);
@@ -270,6 +283,7 @@ void Reprend(const Expression_Compilee& c, size_t k, Issue issue, const Jeton& r
         faite = true;
     }
     Reduction_Faite = faite;
+    Rend_Grands_Textes(c);
     Reduit_Depuis(e.phase, size_t(e.reducteur) + 1, logique);
 }
 
@@ -280,7 +294,7 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     Erreur_Expression = false;
     uint8_t phase = 0;
     for (size_t k = 0; k < c.etapes.size(); ++k) {
-        const Etape& e = c.etapes[k];
+        const Etape_Compilee& e = c.etapes[k];
         if (e.phase != phase) {
             phase = e.phase;
             Erreur_Expression = false; // the logical phase forgets the first one's failure
@@ -294,6 +308,7 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     }
     if (logique && phase == 0) Erreur_Expression = false;
     Etale(c, c.restent);
+    Rend_Grands_Textes(c);
     return true;
 }
 

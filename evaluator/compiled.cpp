@@ -2,12 +2,14 @@
 #include "evaluator/compiled.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "evaluator/calls.h"
 #include "evaluator/preparation.h"
 #include "evaluator/reducers.h"
 #include "kernel/errors.h"
 #include "kernel/system_variables.h"
+#include "kernel/tables.h"
 #include "kernel/variables.h"
 
 bool Chemin_Litteral = false;
@@ -114,8 +116,8 @@ void Apres_Reducteur() {
 
 namespace {
 
-// The recording of the current evaluation (tokens prepared) into `c`.
-void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
+// The prepared tokens of the current evaluation and its variables into `c`.
+void Enregistre_Forme(Expression_Compilee& c, const Expression_Preparee& e) {
     c = Expression_Compilee{};
     // The prepared tokens as written, with the letters preparation gave them; the
     // variables' values are loaded at each replay, not kept.
@@ -140,6 +142,11 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         c.chargements.push_back(ecrit.Slot);
         c.jetons[i].Texte.clear();
     }
+}
+
+// The recording of the current evaluation (tokens prepared) into `c`.
+void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
+    Enregistre_Forme(c, e);
     enr = Enregistreur{};
     enr.c = &c;
     enr.ordre.resize(Jetons.size());
@@ -312,6 +319,96 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     return true;
 }
 
+// Deep nesting: a value inside parentheses and calls of one argument, many levels
+// deep, such as ((((1)))) or ABS(ABS(0-1)). The reduction loop would take one
+// pass over the whole pattern per level; the steps are plain, innermost level
+// first, each in the pass and at the reducer where the loop would take it, so
+// they are worked out here in one walk, computed as they are found.
+constexpr size_t Niveaux_Emboites = 32; // below, the loop records them
+
+struct Niveau {
+    size_t debut; // the level's first token: "(" or the function's name
+    bool appel;
+};
+
+bool Compile_Emboitement(Expression_Compilee& c, const Expression_Preparee& e) {
+    const std::string& m = Motif_Expression;
+    std::vector<Niveau> niveaux;
+    size_t i = 0;
+    while (i < m.size() &&
+           (m[i] == '(' || ((m[i] == 'F' || m[i] == 'W') && i + 1 < m.size() && m[i + 1] == '('))) {
+        niveaux.push_back({i, m[i] != '('});
+        i += m[i] == '(' ? 1 : 2;
+    }
+    const size_t k = niveaux.size();
+    if (k < Niveaux_Emboites || Nombre_Fonctions_DLL > 0 || i + 1 + k != m.size() ||
+        (m[i] != 'N' && m[i] != 'T') || m.find_first_not_of(')', i + 1) != std::string::npos)
+        return false;
+    Enregistre_Forme(c, e);
+    int32_t dedans = int32_t(i);
+    char lettre = m[i];
+    size_t place = 0; // the next reducer of the pass
+    uint32_t passe = 1;
+    const size_t total = Nombre_Reducteurs_Numeriques();
+    for (size_t n = k; n-- > 0;) {
+        const Niveau& niveau = niveaux[n];
+        const size_t fin = i + (k - n); // its ")"
+        Etape_Compilee etape{};
+        etape.passe = passe;
+        etape.position = uint32_t(niveau.debut);
+        // From the place reached, the first reducer of the pass that takes the level.
+        size_t trouve = total;
+        for (size_t essai = 0; essai < 2 * total && trouve == total; ++essai) {
+            const size_t r = (place + essai) % total;
+            if (place + essai == total) ++etape.passe;
+            if (!niveau.appel) {
+                if (r == Place_Parentheses() && lettre == 'N') trouve = r;
+                continue;
+            }
+            if (r < Place_Premiere_Fonction() ||
+                r >= Place_Premiere_Fonction() + Nombre_Reducteurs_Fonctions)
+                continue;
+            const Appel_Fonction& a = Reducteurs_Fonctions[r - Place_Premiere_Fonction()];
+            const char motif[] = {m[niveau.debut], '(', lettre, ')', 0};
+            if (!a.familles[0] || std::strcmp(a.motif, motif) != 0) continue;
+            if (const Fonction_Integree* f = Cherche_Fonction(a, Jetons[niveau.debut].Texte)) {
+                etape.aux = reinterpret_cast<intptr_t>(f);
+                trouve = r;
+            }
+        }
+        if (trouve == total) return false;
+        passe = etape.passe;
+        etape.reducteur = uint16_t(trouve);
+        etape.genre = niveau.appel ? Genre::Appel : Genre::Parentheses;
+        etape.nombre = niveau.appel ? 4 : 3;
+        etape.lus = uint32_t(c.lus.size());
+        c.lus.push_back(int32_t(niveau.debut));
+        if (niveau.appel) c.lus.push_back(int32_t(niveau.debut + 1));
+        c.lus.push_back(dedans);
+        c.lus.push_back(int32_t(fin));
+        if (niveau.appel) {
+            etape.sortie = int32_t(c.jetons.size());
+            c.jetons.emplace_back();
+            const Issue issue = Calcule(c, etape, c.jetons.back());
+            if (issue.echec || issue.lettre == 0) return false;
+            etape.lettre = lettre = issue.lettre;
+            dedans = etape.sortie;
+        } else {
+            etape.lettre = 'N';
+        }
+        c.etapes.push_back(etape);
+        place = trouve + 1;
+        if (place == total) {
+            place = 0;
+            ++passe;
+        }
+    }
+    c.restent.assign(1, dedans);
+    c.etat = Expression_Compilee::Etat::Prete;
+    Etale(c, c.restent);
+    return true;
+}
+
 } // namespace
 
 void Reduit_Compilee(bool logique) {
@@ -336,5 +433,7 @@ void Reduit_Compilee(bool logique) {
             Reduit_Expression_Numerique();
         return;
     }
+    // A level that fails or gives nothing: the loop takes the whole expression.
+    if (!logique && Compile_Emboitement(c, e)) return;
     Enregistre(c, e, logique);
 }

@@ -144,6 +144,8 @@ void Enregistre_Forme(Expression_Compilee& c, const Expression_Preparee& e) {
     }
 }
 
+void Note_Textes(Expression_Compilee& c);
+
 // The recording of the current evaluation (tokens prepared) into `c`.
 void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
     Enregistre_Forme(c, e);
@@ -161,6 +163,7 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         Reduit_Expression_Numerique();
     Enregistrement_Actif = false;
     c.restent = std::move(enr.ordre);
+    Note_Textes(c);
     c.etat = enr.refus ? Expression_Compilee::Etat::Refusee : Expression_Compilee::Etat::Prete;
     if (enr.refus) {
         c = Expression_Compilee{};
@@ -262,11 +265,19 @@ void Etale(const Expression_Compilee& c, const std::vector<int32_t>& ordre) {
 
 // A long text kept between evaluations would hold its memory for nothing.
 void Rend_Grands_Textes(Expression_Compilee& c) {
-    for (size_t i = c.prepares; i < c.jetons.size(); ++i)
-        if (c.jetons[i].Texte.capacity() > 4096) std::string().swap(c.jetons[i].Texte);
+    for (const int32_t i : c.textes)
+        if (std::string& t = c.jetons[size_t(i)].Texte; t.capacity() > 4096) std::string().swap(t);
+}
+
+// The tokens whose texts change from one evaluation to the next.
+void Note_Textes(Expression_Compilee& c) {
     for (size_t k = 0; k < c.chargements.size(); k += 2)
-        if (std::string& t = c.jetons[size_t(c.chargements[k])].Texte; t.capacity() > 4096)
-            std::string().swap(t);
+        if (c.jetons[size_t(c.chargements[k])].Lettre == 'T') c.textes.push_back(c.chargements[k]);
+    for (const Etape_Compilee& e : c.etapes)
+        if (e.sortie >= 0 && e.genre != Genre::Comparaison_Nombres &&
+            e.genre != Genre::Comparaison_Textes && e.genre != Genre::Et && e.genre != Genre::Ou &&
+            e.genre != Genre::Non)
+            c.textes.push_back(e.sortie);
 }
 
 // Step `k` had another outcome than recorded: the pattern as it stands after it,
@@ -404,6 +415,7 @@ bool Compile_Emboitement(Expression_Compilee& c, const Expression_Preparee& e) {
         }
     }
     c.restent.assign(1, dedans);
+    Note_Textes(c);
     c.etat = Expression_Compilee::Etat::Prete;
     Etale(c, c.restent);
     return true;

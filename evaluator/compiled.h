@@ -54,6 +54,7 @@ struct Expression_Compilee {
     std::vector<Etape_Compilee> etapes;
     std::vector<int32_t> lus;     // the tokens of the steps, in order
     std::vector<int32_t> restent; // the tokens left at the end
+    std::vector<int32_t> textes;  // the tokens that may take a variable's or a step's text
 };
 
 // The evaluations' paths: false replays a compiled form where there is one; true

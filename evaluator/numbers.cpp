@@ -80,12 +80,7 @@ bool Arrondi_15_Rapide(Nombre x, Nombre& resultat) {
 
 } // namespace
 
-Nombre Arrondi_15(Nombre x) {
-    // A whole number below 1E15 is its own 15-digit value. It is a double too:
-    // the double's tests tell without changing the x87 rounding mode.
-    if (const double d = double(x);
-        Nombre(d) == x && d > -1e15 && d < 1e15 && double(int64_t(d)) == d)
-        return x == 0 ? 0.0L : x;
+Nombre Arrondi_15_Calcule(Nombre x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? 0.0L : x;
     if (Nombre rapide; Arrondi_15_Rapide(x, rapide)) return rapide;
     char chiffres[16];

@@ -135,6 +135,8 @@ bool Choisit_Expression(std::string_view texte) {
     Expression_Preparee& e = Expression_Pour(texte);
     memoire.courante = &e;
     if (!e.Erreur) return true;
+    Motif_Expression.clear();
+    Jetons.clear();
     Echec(Detail::Sequence);
     return false;
 }

@@ -172,11 +172,14 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
 }
 
 // The names still have the kinds they had when the steps were recorded.
-bool Memes_Types(const Expression_Compilee& c) {
+bool Memes_Types(Expression_Compilee& c) {
+    // The kinds change only with the store's generation.
+    if (c.generation == Generation_Variables) return true;
     for (size_t s = 0; 2 * s < c.types.size(); ++s) {
         const Nom_Prepare& nom = Resout_Nom(int32_t(s));
         if (nom.Type != c.types[2 * s] || nom.Systeme != c.types[2 * s + 1]) return false;
     }
+    c.generation = Generation_Variables;
     return true;
 }
 
@@ -258,8 +261,16 @@ void Etale(const Expression_Compilee& c, const std::vector<int32_t>& ordre) {
     Jetons.resize(ordre.size());
     Motif_Expression.resize(ordre.size());
     for (size_t i = 0; i < ordre.size(); ++i) {
-        Jetons[i] = c.jetons[size_t(ordre[i])];
-        Motif_Expression[i] = Jetons[i].Lettre;
+        const Jeton& source = c.jetons[size_t(ordre[i])];
+        Jeton& jeton = Jetons[i];
+        jeton.Lettre = source.Lettre;
+        jeton.Litteral = source.Litteral;
+        jeton.Lisible = source.Lisible;
+        jeton.Valeur = source.Valeur;
+        jeton.Slot = source.Slot;
+        jeton.Fonction = source.Fonction;
+        if (!source.Texte.empty() || !jeton.Texte.empty()) jeton.Texte = source.Texte;
+        Motif_Expression[i] = jeton.Lettre;
     }
 }
 

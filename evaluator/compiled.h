@@ -52,9 +52,10 @@ struct Expression_Compilee {
     std::vector<int32_t> types;       // per name: its kind and system number when recorded
     std::vector<int32_t> chargements; // prepared tokens that take a variable's value
     std::vector<Etape_Compilee> etapes;
-    std::vector<int32_t> lus;     // the tokens of the steps, in order
-    std::vector<int32_t> restent; // the tokens left at the end
-    std::vector<int32_t> textes;  // the tokens that may take a variable's or a step's text
+    std::vector<int32_t> lus;           // the tokens of the steps, in order
+    std::vector<int32_t> restent;       // the tokens left at the end
+    std::vector<int32_t> textes;        // the tokens that may take a variable's or a step's text
+    uint64_t generation = ~uint64_t(0); // the store's generation when the kinds were checked
 };
 
 // The evaluations' paths: false replays a compiled form where there is one; true

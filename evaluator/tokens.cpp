@@ -22,9 +22,14 @@ void Nouveau(Jeton& jeton, char lettre) {
 
 void Pose_Nombre(Jeton& jeton, Nombre valeur) {
     Nouveau(jeton, 'N');
-    jeton.Valeur = Arrondi_15(valeur);
-    jeton.Lisible = std::isfinite(jeton.Valeur);
     jeton.Texte.clear();
+    // A whole number below 1E15 is its own value, and finite.
+    if (Entier_Sous_1E15(valeur)) {
+        jeton.Valeur = valeur == 0 ? 0.0L : valeur;
+        return;
+    }
+    jeton.Valeur = Arrondi_15_Calcule(valeur);
+    jeton.Lisible = std::isfinite(jeton.Valeur);
 }
 
 void Pose_Texte(Jeton& jeton, std::string_view texte) {

@@ -37,6 +37,14 @@ Enregistreur enr;
 
 Jeton ecart; // a result the recording did not expect
 
+// The reduction loop, numeric or logical.
+void Reduit_Par_La_Boucle(bool logique) {
+    if (logique)
+        Reduit_Expression_Logique();
+    else
+        Reduit_Expression_Numerique();
+}
+
 // The tokens from `position` to the pattern's tokens of a step.
 uint32_t Garde_Lus(size_t position, size_t nombre) {
     const uint32_t premier = uint32_t(enr.c->lus.size());
@@ -157,10 +165,7 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         ~Fin() { Enregistrement_Actif = false; }
     } fin;
     Enregistrement_Actif = true;
-    if (logique)
-        Reduit_Expression_Logique();
-    else
-        Reduit_Expression_Numerique();
+    Reduit_Par_La_Boucle(logique);
     Enregistrement_Actif = false;
     c.restent = std::move(enr.ordre);
     Note_Textes(c);
@@ -353,7 +358,8 @@ struct Niveau {
     bool appel;
 };
 
-bool Compile_Emboitement(Expression_Compilee& c, const Expression_Preparee& e) {
+bool Compile_Emboitement(std::unique_ptr<Expression_Compilee>& forme,
+                         const Expression_Preparee& e) {
     const std::string& m = Motif_Expression;
     std::vector<Niveau> niveaux;
     size_t i = 0;
@@ -366,6 +372,8 @@ bool Compile_Emboitement(Expression_Compilee& c, const Expression_Preparee& e) {
     if (k < Niveaux_Emboites || Nombre_Fonctions_DLL > 0 || i + 1 + k != m.size() ||
         (m[i] != 'N' && m[i] != 'T') || m.find_first_not_of(')', i + 1) != std::string::npos)
         return false;
+    forme = std::make_unique<Expression_Compilee>();
+    Expression_Compilee& c = *forme;
     Enregistre_Forme(c, e);
     int32_t dedans = int32_t(i);
     char lettre = m[i];
@@ -398,7 +406,10 @@ bool Compile_Emboitement(Expression_Compilee& c, const Expression_Preparee& e) {
                 trouve = r;
             }
         }
-        if (trouve == total) return false;
+        if (trouve == total) {
+            forme.reset();
+            return false;
+        }
         passe = etape.passe;
         etape.reducteur = uint16_t(trouve);
         etape.genre = niveau.appel ? Genre::Appel : Genre::Parentheses;
@@ -412,7 +423,10 @@ bool Compile_Emboitement(Expression_Compilee& c, const Expression_Preparee& e) {
             etape.sortie = int32_t(c.jetons.size());
             c.jetons.emplace_back();
             const Issue issue = Calcule(c, etape, c.jetons.back());
-            if (issue.echec || issue.lettre == 0) return false;
+            if (issue.echec || issue.lettre == 0) {
+                forme.reset();
+                return false;
+            }
             etape.lettre = lettre = issue.lettre;
             dedans = etape.sortie;
         } else {
@@ -438,25 +452,30 @@ void Reduit_Compilee(bool logique) {
     Expression_Preparee& e = Expression_Courante();
     if (Chemin_Litteral) {
         Charge_Jetons(e);
-        if (logique)
-            Reduit_Expression_Logique();
-        else
-            Reduit_Expression_Numerique();
+        Reduit_Par_La_Boucle(logique);
         return;
     }
-    Expression_Compilee& c = e.Compilees[logique];
+    std::unique_ptr<Expression_Compilee>& place = e.Compilees[logique];
+    if (!place) {
+        if (!e.Vue[logique]) {
+            // The first evaluation: deep nesting is compiled at once, anything else
+            // reduced by the loop.
+            e.Vue[logique] = true;
+            Charge_Jetons(e);
+            if (!logique && Compile_Emboitement(place, e)) return;
+            Reduit_Par_La_Boucle(logique);
+            return;
+        }
+        place = std::make_unique<Expression_Compilee>();
+    }
+    Expression_Compilee& c = *place;
     using Etat = Expression_Compilee::Etat;
     if (c.etat == Etat::Prete && Rejoue(c, logique)) return;
     if (c.etat != Etat::A_Faire) ++Replis_Compiles;
     Charge_Jetons(e);
     if (c.etat == Etat::Refusee) {
-        if (logique)
-            Reduit_Expression_Logique();
-        else
-            Reduit_Expression_Numerique();
+        Reduit_Par_La_Boucle(logique);
         return;
     }
-    // A level that fails or gives nothing: the loop takes the whole expression.
-    if (!logique && Compile_Emboitement(c, e)) return;
     Enregistre(c, e, logique);
 }

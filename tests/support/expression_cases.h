@@ -54,6 +54,7 @@ template <class Evaluation> void Compare_Chemins(const Cas_Expression& c, Evalua
     const Issue_Chemin litteral = issue();
     Chemin_Litteral = false;
     Oublie_Expressions();
+    issue(); // reduced
     issue(); // recorded
     const uint64_t replis = Replis_Compiles;
     const Issue_Chemin compile = issue();

@@ -82,22 +82,26 @@ void Appel::Echec(Detail detail) const {
     ::Echec(detail);
 }
 
-void Reduit_Appel(const Appel_Fonction& appel) {
-    if (!appel.familles[0]) return;
-    const size_t p = Cherche_Motif(appel.motif);
-    if (p == std::string::npos) return;
-    const std::string& nom = Jetons[p].Texte;
+const Fonction_Integree* Cherche_Fonction(const Appel_Fonction& appel, const std::string& nom) {
     for (const Fonctions* famille : appel.familles) {
         if (!famille) break;
         for (const Fonction_Integree& f : *famille) {
             if (std::strlen(f.nom) != nom.size()) continue;
             bool egal = true;
             for (size_t i = 0; i < nom.size() && egal; ++i) egal = Majuscule(nom[i]) == f.nom[i];
-            if (!egal) continue;
-            const size_t lettres = std::strlen(appel.motif);
-            Note_Place(Genre::Appel, p, lettres, reinterpret_cast<intptr_t>(&f));
-            f.calcule(Appel(p, lettres));
-            return;
+            if (egal) return &f;
         }
     }
+    return nullptr;
+}
+
+void Reduit_Appel(const Appel_Fonction& appel) {
+    if (!appel.familles[0]) return;
+    const size_t p = Cherche_Motif(appel.motif);
+    if (p == std::string::npos) return;
+    const Fonction_Integree* f = Cherche_Fonction(appel, Jetons[p].Texte);
+    if (!f) return;
+    const size_t lettres = std::strlen(appel.motif);
+    Note_Place(Genre::Appel, p, lettres, reinterpret_cast<intptr_t>(f));
+    f->calcule(Appel(p, lettres));
 }

@@ -66,3 +66,5 @@ struct Appel_Fonction {
 
 // The reducer of one call pattern over its families.
 void Reduit_Appel(const Appel_Fonction& appel);
+// The function of that name among the pattern's families; null when none knows it.
+const Fonction_Integree* Cherche_Fonction(const Appel_Fonction& appel, const std::string& nom);

@@ -2,12 +2,14 @@
 #include "evaluator/compiled.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "evaluator/calls.h"
 #include "evaluator/preparation.h"
 #include "evaluator/reducers.h"
 #include "kernel/errors.h"
 #include "kernel/system_variables.h"
+#include "kernel/tables.h"
 #include "kernel/variables.h"
 
 bool Chemin_Litteral = false;
@@ -29,11 +31,19 @@ struct Enregistreur {
     bool faite_avant = false;
     uint32_t echecs_avant = 0;
     bool refus = false;
-    Etape courante{};
+    Etape_Compilee courante{};
 };
 Enregistreur enr;
 
 Jeton ecart; // a result the recording did not expect
+
+// The reduction loop, numeric or logical.
+void Reduit_Par_La_Boucle(bool logique) {
+    if (logique)
+        Reduit_Expression_Logique();
+    else
+        Reduit_Expression_Numerique();
+}
 
 // The tokens from `position` to the pattern's tokens of a step.
 uint32_t Garde_Lus(size_t position, size_t nombre) {
@@ -45,15 +55,15 @@ uint32_t Garde_Lus(size_t position, size_t nombre) {
 
 // The pattern's tokens after a step that wrote: its place becomes its result, or
 // the token inside for parentheses.
-void Reecrit(std::vector<int32_t>& ordre, const Etape& e) {
+void Reecrit(std::vector<int32_t>& ordre, const Etape_Compilee& e) {
     const int32_t reste = e.genre == Genre::Parentheses ? ordre[e.position + 1] : e.sortie;
     ordre.erase(ordre.begin() + std::ptrdiff_t(e.position) + 1,
                 ordre.begin() + std::ptrdiff_t(e.position + e.nombre));
     ordre[e.position] = reste;
 }
 
-Etape Nouvelle_Etape(Genre genre, size_t position, size_t nombre, intptr_t aux) {
-    Etape e{};
+Etape_Compilee Nouvelle_Etape(Genre genre, size_t position, size_t nombre, intptr_t aux) {
+    Etape_Compilee e{};
     e.genre = genre;
     e.phase = enr.phase;
     e.reducteur = enr.reducteur;
@@ -74,7 +84,7 @@ void Note_Place_Enregistree(Genre genre, size_t position, size_t nombre, intptr_
 }
 
 void Note_Parentheses_Enregistrees(size_t position) {
-    Etape e = Nouvelle_Etape(Genre::Parentheses, position, 3, 0);
+    Etape_Compilee e = Nouvelle_Etape(Genre::Parentheses, position, 3, 0);
     e.lettre = Jetons[position + 1].Lettre;
     Reecrit(enr.ordre, e);
     enr.c->etapes.push_back(e);
@@ -100,7 +110,7 @@ void Apres_Reducteur() {
         if ((ecrit && !enr.parentheses) || echoue) enr.refus = true;
         return;
     }
-    Etape e = enr.courante;
+    Etape_Compilee e = enr.courante;
     e.echec = echoue;
     if (ecrit) {
         if (echoue || enr.parentheses) enr.refus = true;
@@ -114,10 +124,13 @@ void Apres_Reducteur() {
 
 namespace {
 
-// The recording of the current evaluation (tokens prepared) into `c`.
-void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
+// The prepared tokens of the current evaluation and its variables into `c`.
+void Enregistre_Forme(Expression_Compilee& c, const Expression_Preparee& e) {
     c = Expression_Compilee{};
-    c.jetons = Jetons;
+    // The prepared tokens as written, with the letters preparation gave them; the
+    // variables' values are loaded at each replay, not kept.
+    c.jetons = e.Jetons;
+    for (size_t i = 0; i < c.jetons.size(); ++i) c.jetons[i].Lettre = Jetons[i].Lettre;
     c.prepares = uint32_t(Jetons.size());
     for (size_t s = 0; s < e.Noms.size(); ++s) {
         const Nom_Prepare& nom = Resout_Nom(int32_t(s));
@@ -135,7 +148,15 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         if (type < 1 || type > 3 || (adresses[i] && type != 0)) continue;
         c.chargements.push_back(int32_t(i));
         c.chargements.push_back(ecrit.Slot);
+        c.jetons[i].Texte.clear();
     }
+}
+
+void Note_Textes(Expression_Compilee& c);
+
+// The recording of the current evaluation (tokens prepared) into `c`.
+void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logique) {
+    Enregistre_Forme(c, e);
     enr = Enregistreur{};
     enr.c = &c;
     enr.ordre.resize(Jetons.size());
@@ -144,12 +165,10 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         ~Fin() { Enregistrement_Actif = false; }
     } fin;
     Enregistrement_Actif = true;
-    if (logique)
-        Reduit_Expression_Logique();
-    else
-        Reduit_Expression_Numerique();
+    Reduit_Par_La_Boucle(logique);
     Enregistrement_Actif = false;
     c.restent = std::move(enr.ordre);
+    Note_Textes(c);
     c.etat = enr.refus ? Expression_Compilee::Etat::Refusee : Expression_Compilee::Etat::Prete;
     if (enr.refus) {
         c = Expression_Compilee{};
@@ -158,11 +177,14 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
 }
 
 // The names still have the kinds they had when the steps were recorded.
-bool Memes_Types(const Expression_Compilee& c) {
+bool Memes_Types(Expression_Compilee& c) {
+    // The kinds change only with the store's generation.
+    if (c.generation == Generation_Variables) return true;
     for (size_t s = 0; 2 * s < c.types.size(); ++s) {
         const Nom_Prepare& nom = Resout_Nom(int32_t(s));
         if (nom.Type != c.types[2 * s] || nom.Systeme != c.types[2 * s + 1]) return false;
     }
+    c.generation = Generation_Variables;
     return true;
 }
 
@@ -199,7 +221,7 @@ struct Issue {
 };
 
 // One step computed on the compiled tokens; its result in `r`.
-Issue Calcule(Expression_Compilee& c, const Etape& e, Jeton& r) {
+Issue Calcule(Expression_Compilee& c, const Etape_Compilee& e, Jeton& r) {
     const Jeton* lus[16];
     for (uint32_t i = 0; i < e.nombre; ++i) lus[i] = &c.jetons[size_t(c.lus[e.lus + i])];
     const uint32_t echecs = Nombre_Echecs;
@@ -244,21 +266,46 @@ void Etale(const Expression_Compilee& c, const std::vector<int32_t>& ordre) {
     Jetons.resize(ordre.size());
     Motif_Expression.resize(ordre.size());
     for (size_t i = 0; i < ordre.size(); ++i) {
-        Jetons[i] = c.jetons[size_t(ordre[i])];
-        Motif_Expression[i] = Jetons[i].Lettre;
+        const Jeton& source = c.jetons[size_t(ordre[i])];
+        Jeton& jeton = Jetons[i];
+        jeton.Lettre = source.Lettre;
+        jeton.Litteral = source.Litteral;
+        jeton.Lisible = source.Lisible;
+        jeton.Valeur = source.Valeur;
+        jeton.Slot = source.Slot;
+        jeton.Fonction = source.Fonction;
+        if (!source.Texte.empty() || !jeton.Texte.empty()) jeton.Texte = source.Texte;
+        Motif_Expression[i] = jeton.Lettre;
     }
+}
+
+// A long text kept between evaluations would hold its memory for nothing.
+void Rend_Grands_Textes(Expression_Compilee& c) {
+    for (const int32_t i : c.textes)
+        if (std::string& t = c.jetons[size_t(i)].Texte; t.capacity() > 4096) std::string().swap(t);
+}
+
+// The tokens whose texts change from one evaluation to the next.
+void Note_Textes(Expression_Compilee& c) {
+    for (size_t k = 0; k < c.chargements.size(); k += 2)
+        if (c.jetons[size_t(c.chargements[k])].Lettre == 'T') c.textes.push_back(c.chargements[k]);
+    for (const Etape_Compilee& e : c.etapes)
+        if (e.sortie >= 0 && e.genre != Genre::Comparaison_Nombres &&
+            e.genre != Genre::Comparaison_Textes && e.genre != Genre::Et && e.genre != Genre::Ou &&
+            e.genre != Genre::Non)
+            c.textes.push_back(e.sortie);
 }
 
 // Step `k` had another outcome than recorded: the pattern as it stands after it,
 // and the reduction loop goes on from the next reducer.
-void Reprend(const Expression_Compilee& c, size_t k, Issue issue, const Jeton& r, bool logique) {
+void Reprend(Expression_Compilee& c, size_t k, Issue issue, const Jeton& r, bool logique) {
     ++Replis_Compiles;
-    const Etape& e = c.etapes[k];
+    const Etape_Compilee& e = c.etapes[k];
     std::vector<int32_t> ordre(c.prepares);
     for (uint32_t i = 0; i < c.prepares; ++i) ordre[i] = int32_t(i);
     bool faite = false;
     for (size_t j = 0; j < k; ++j) {
-        const Etape& avant = c.etapes[j];
+        const Etape_Compilee& avant = c.etapes[j];
         if (avant.lettre == 0) continue;
         Reecrit(ordre, avant);
         faite = faite || (avant.phase == e.phase && avant.passe == e.passe);
@@ -270,6 +317,7 @@ void Reprend(const Expression_Compilee& c, size_t k, Issue issue, const Jeton& r
         faite = true;
     }
     Reduction_Faite = faite;
+    Rend_Grands_Textes(c);
     Reduit_Depuis(e.phase, size_t(e.reducteur) + 1, logique);
 }
 
@@ -280,7 +328,7 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     Erreur_Expression = false;
     uint8_t phase = 0;
     for (size_t k = 0; k < c.etapes.size(); ++k) {
-        const Etape& e = c.etapes[k];
+        const Etape_Compilee& e = c.etapes[k];
         if (e.phase != phase) {
             phase = e.phase;
             Erreur_Expression = false; // the logical phase forgets the first one's failure
@@ -294,6 +342,107 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     }
     if (logique && phase == 0) Erreur_Expression = false;
     Etale(c, c.restent);
+    Rend_Grands_Textes(c);
+    return true;
+}
+
+// Deep nesting: a value inside parentheses and calls of one argument, many levels
+// deep, such as ((((1)))) or ABS(ABS(0-1)). The reduction loop would take one
+// pass over the whole pattern per level; the steps are plain, innermost level
+// first, each in the pass and at the reducer where the loop would take it, so
+// they are worked out here in one walk, computed as they are found.
+constexpr size_t Niveaux_Emboites = 32; // below, the loop records them
+
+struct Niveau {
+    size_t debut; // the level's first token: "(" or the function's name
+    bool appel;
+};
+
+bool Compile_Emboitement(std::unique_ptr<Expression_Compilee>& forme,
+                         const Expression_Preparee& e) {
+    const std::string& m = Motif_Expression;
+    std::vector<Niveau> niveaux;
+    size_t i = 0;
+    while (i < m.size() &&
+           (m[i] == '(' || ((m[i] == 'F' || m[i] == 'W') && i + 1 < m.size() && m[i + 1] == '('))) {
+        niveaux.push_back({i, m[i] != '('});
+        i += m[i] == '(' ? 1 : 2;
+    }
+    const size_t k = niveaux.size();
+    if (k < Niveaux_Emboites || Nombre_Fonctions_DLL > 0 || i + 1 + k != m.size() ||
+        (m[i] != 'N' && m[i] != 'T') || m.find_first_not_of(')', i + 1) != std::string::npos)
+        return false;
+    forme = std::make_unique<Expression_Compilee>();
+    Expression_Compilee& c = *forme;
+    Enregistre_Forme(c, e);
+    int32_t dedans = int32_t(i);
+    char lettre = m[i];
+    size_t place = 0; // the next reducer of the pass
+    uint32_t passe = 1;
+    const size_t total = Nombre_Reducteurs_Numeriques();
+    for (size_t n = k; n-- > 0;) {
+        const Niveau& niveau = niveaux[n];
+        const size_t fin = i + (k - n); // its ")"
+        Etape_Compilee etape{};
+        etape.passe = passe;
+        etape.position = uint32_t(niveau.debut);
+        // From the place reached, the first reducer of the pass that takes the level.
+        size_t trouve = total;
+        for (size_t essai = 0; essai < 2 * total && trouve == total; ++essai) {
+            const size_t r = (place + essai) % total;
+            if (place + essai == total) ++etape.passe;
+            if (!niveau.appel) {
+                if (r == Place_Parentheses() && lettre == 'N') trouve = r;
+                continue;
+            }
+            if (r < Place_Premiere_Fonction() ||
+                r >= Place_Premiere_Fonction() + Nombre_Reducteurs_Fonctions)
+                continue;
+            const Appel_Fonction& a = Reducteurs_Fonctions[r - Place_Premiere_Fonction()];
+            const char motif[] = {m[niveau.debut], '(', lettre, ')', 0};
+            if (!a.familles[0] || std::strcmp(a.motif, motif) != 0) continue;
+            if (const Fonction_Integree* f = Cherche_Fonction(a, Jetons[niveau.debut].Texte)) {
+                etape.aux = reinterpret_cast<intptr_t>(f);
+                trouve = r;
+            }
+        }
+        if (trouve == total) {
+            forme.reset();
+            return false;
+        }
+        passe = etape.passe;
+        etape.reducteur = uint16_t(trouve);
+        etape.genre = niveau.appel ? Genre::Appel : Genre::Parentheses;
+        etape.nombre = niveau.appel ? 4 : 3;
+        etape.lus = uint32_t(c.lus.size());
+        c.lus.push_back(int32_t(niveau.debut));
+        if (niveau.appel) c.lus.push_back(int32_t(niveau.debut + 1));
+        c.lus.push_back(dedans);
+        c.lus.push_back(int32_t(fin));
+        if (niveau.appel) {
+            etape.sortie = int32_t(c.jetons.size());
+            c.jetons.emplace_back();
+            const Issue issue = Calcule(c, etape, c.jetons.back());
+            if (issue.echec || issue.lettre == 0) {
+                forme.reset();
+                return false;
+            }
+            etape.lettre = lettre = issue.lettre;
+            dedans = etape.sortie;
+        } else {
+            etape.lettre = 'N';
+        }
+        c.etapes.push_back(etape);
+        place = trouve + 1;
+        if (place == total) {
+            place = 0;
+            ++passe;
+        }
+    }
+    c.restent.assign(1, dedans);
+    Note_Textes(c);
+    c.etat = Expression_Compilee::Etat::Prete;
+    Etale(c, c.restent);
     return true;
 }
 
@@ -303,22 +452,29 @@ void Reduit_Compilee(bool logique) {
     Expression_Preparee& e = Expression_Courante();
     if (Chemin_Litteral) {
         Charge_Jetons(e);
-        if (logique)
-            Reduit_Expression_Logique();
-        else
-            Reduit_Expression_Numerique();
+        Reduit_Par_La_Boucle(logique);
         return;
     }
-    Expression_Compilee& c = e.Compilees[logique];
+    std::unique_ptr<Expression_Compilee>& place = e.Compilees[logique];
+    if (!place) {
+        if (!e.Vue[logique]) {
+            // The first evaluation: deep nesting is compiled at once, anything else
+            // reduced by the loop.
+            e.Vue[logique] = true;
+            Charge_Jetons(e);
+            if (!logique && Compile_Emboitement(place, e)) return;
+            Reduit_Par_La_Boucle(logique);
+            return;
+        }
+        place = std::make_unique<Expression_Compilee>();
+    }
+    Expression_Compilee& c = *place;
     using Etat = Expression_Compilee::Etat;
     if (c.etat == Etat::Prete && Rejoue(c, logique)) return;
     if (c.etat != Etat::A_Faire) ++Replis_Compiles;
     Charge_Jetons(e);
     if (c.etat == Etat::Refusee) {
-        if (logique)
-            Reduit_Expression_Logique();
-        else
-            Reduit_Expression_Numerique();
+        Reduit_Par_La_Boucle(logique);
         return;
     }
     Enregistre(c, e, logique);

@@ -30,7 +30,7 @@ enum class Genre : uint8_t {
     Non,
 };
 
-struct Etape {
+struct Etape_Compilee {
     Genre genre;
     char lettre = 0;    // the letter the step wrote; 0 none
     bool echec = false; // the step failed
@@ -51,9 +51,11 @@ struct Expression_Compilee {
     uint32_t prepares = 0;            // how many prepared ones
     std::vector<int32_t> types;       // per name: its kind and system number when recorded
     std::vector<int32_t> chargements; // prepared tokens that take a variable's value
-    std::vector<Etape> etapes;
-    std::vector<int32_t> lus;     // the tokens of the steps, in order
-    std::vector<int32_t> restent; // the tokens left at the end
+    std::vector<Etape_Compilee> etapes;
+    std::vector<int32_t> lus;           // the tokens of the steps, in order
+    std::vector<int32_t> restent;       // the tokens left at the end
+    std::vector<int32_t> textes;        // the tokens that may take a variable's or a step's text
+    uint64_t generation = ~uint64_t(0); // the store's generation when the kinds were checked
 };
 
 // The evaluations' paths: false replays a compiled form where there is one; true
@@ -62,6 +64,9 @@ extern bool Chemin_Litteral;
 // Evaluations whose compiled form was refused, recorded again for other kinds, or
 // left for the reduction loop part way.
 extern uint64_t Replis_Compiles;
+
+// Forgets every kept preparation and its compiled forms.
+void Oublie_Expressions();
 
 // While recording: a reducer found its place and computes there now (Parentheses:
 // the rewrite is done at once, the token inside kept).

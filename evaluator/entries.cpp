@@ -18,8 +18,7 @@ void Debut_Evaluation() {
     resultat_ecrit = false;
     Erreur_Expression = false;
     Texte_Erreur_Expression.clear();
-    Motif_Expression.clear();
-    Jetons.clear();
+    // The tokens stay: the next ones are copied over them, without allocating.
 }
 
 bool Un_Seul_Jeton() {

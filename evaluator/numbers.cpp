@@ -80,9 +80,7 @@ bool Arrondi_15_Rapide(Nombre x, Nombre& resultat) {
 
 } // namespace
 
-Nombre Arrondi_15(Nombre x) {
-    // A whole number below 1E15 is its own 15-digit value: one conversion tells.
-    if (x > -1e15L && x < 1e15L && Nombre(int64_t(x)) == x) return x == 0 ? 0.0L : x;
+Nombre Arrondi_15_Calcule(Nombre x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? 0.0L : x;
     if (Nombre rapide; Arrondi_15_Rapide(x, rapide)) return rapide;
     char chiffres[16];

@@ -10,8 +10,18 @@
 
 using Nombre = long double;
 
-// The number a computed value becomes: the value of its 15-digit text.
-Nombre Arrondi_15(Nombre x);
+// The number a computed value becomes: the value of its 15-digit text. A whole
+// number below 1E15 is its own value (tested through a double, which needs no
+// change of the x87 rounding mode); the others take the long way.
+Nombre Arrondi_15_Calcule(Nombre x);
+inline bool Entier_Sous_1E15(Nombre x) {
+    const double d = double(x);
+    return Nombre(d) == x && d > -1e15 && d < 1e15 && double(int64_t(d)) == d;
+}
+inline Nombre Arrondi_15(Nombre x) {
+    if (Entier_Sous_1E15(x)) return x == 0 ? 0.0L : x;
+    return Arrondi_15_Calcule(x);
+}
 
 // Appends the number text of an already rounded value (Arrondi_15) with `separateur`.
 void Ecrit_Nombre(Nombre x, char separateur, std::string& texte);

@@ -62,6 +62,11 @@ Expression_Preparee& Expression_Pour(std::string_view texte) {
     return e;
 }
 
+void Oublie_Expressions() {
+    memoire.expressions.Vide();
+    Oublie_Recentes();
+}
+
 const Nom_Prepare& Resout_Nom(int32_t slot) {
     Nom_Prepare& nom = memoire.courante->Noms[size_t(slot)];
     if (nom.Generation == Generation_Variables) return nom;
@@ -130,6 +135,8 @@ bool Choisit_Expression(std::string_view texte) {
     Expression_Preparee& e = Expression_Pour(texte);
     memoire.courante = &e;
     if (!e.Erreur) return true;
+    Motif_Expression.clear();
+    Jetons.clear();
     Echec(Detail::Sequence);
     return false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,10 @@ struct Expression_Preparee {
     std::vector<Jeton> Jetons;
     std::vector<Nom_Prepare> Noms;
     std::vector<uint32_t> Arguments_ADR; // tokens just after "ADR(" and its kin
-    Expression_Compilee Compilees[2];    // the steps of a value, of a condition
+    // The steps of a value, of a condition: recorded at the second evaluation, so
+    // that a text evaluated once (built at run time) costs no more memory.
+    std::unique_ptr<Expression_Compilee> Compilees[2];
+    bool Vue[2] = {false, false};
 };
 
 // Cuts the text into tokens (appended to `expression`); false on a bad character.

@@ -51,6 +51,12 @@ void Reduit_Expression_Logique();
 // current pass on, then the logical phase when `logique`.
 void Reduit_Depuis(uint8_t phase, size_t depart, bool logique);
 
+// The places in a pass of the first function reducer, of Reduit_Parentheses, and
+// how many reducers a pass runs.
+size_t Place_Premiere_Fonction();
+size_t Place_Parentheses();
+size_t Nombre_Reducteurs_Numeriques();
+
 // The computations the reducers share with the compiled expressions; a false
 // result has set the pending failure (Lit_Element_Jetons: or left the name).
 bool Calcule_Arithmetique(Genre genre, const Jeton& gauche, const Jeton& droite, Nombre& r);

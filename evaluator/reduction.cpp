@@ -106,6 +106,16 @@ void Phase_Logique() {
 
 } // namespace
 
+size_t Place_Premiere_Fonction() {
+    return Premiere_Fonction;
+}
+size_t Place_Parentheses() {
+    return Fonction_DLL() + 4;
+}
+size_t Nombre_Reducteurs_Numeriques() {
+    return Reducteurs_Numeriques();
+}
+
 void Reduit_Expression_Numerique() {
     // Marking the ADR arguments and replacing the plain variables again here would
     // change nothing: the preparation did it and nothing has run since.

@@ -22,9 +22,14 @@ void Nouveau(Jeton& jeton, char lettre) {
 
 void Pose_Nombre(Jeton& jeton, Nombre valeur) {
     Nouveau(jeton, 'N');
-    jeton.Valeur = Arrondi_15(valeur);
-    jeton.Lisible = std::isfinite(jeton.Valeur);
     jeton.Texte.clear();
+    // A whole number below 1E15 is its own value, and finite.
+    if (Entier_Sous_1E15(valeur)) {
+        jeton.Valeur = valeur == 0 ? 0.0L : valeur;
+        return;
+    }
+    jeton.Valeur = Arrondi_15_Calcule(valeur);
+    jeton.Lisible = std::isfinite(jeton.Valeur);
 }
 
 void Pose_Texte(Jeton& jeton, std::string_view texte) {
@@ -34,7 +39,7 @@ void Pose_Texte(Jeton& jeton, std::string_view texte) {
 
 void Pose_Logique(Jeton& jeton, bool valeur) {
     Nouveau(jeton, 'L');
-    jeton.Texte.assign(valeur ? "T" : "F");
+    jeton.Texte.assign(1, valeur ? 'T' : 'F');
 }
 
 Jeton& Remplace_Jetons(size_t position, size_t nombre, char lettre) {
@@ -77,9 +82,11 @@ bool Lit_Nombre_Jeton(const Jeton& jeton, Nombre& valeur) {
 
 bool Lit_Entier_Jeton(const Jeton& jeton, int32_t& valeur) {
     if (jeton.Litteral) return Lit_Nombre_Entier(jeton.Texte, valeur);
+    // Through a double: the tests need no change of the x87 rounding mode.
     const Nombre x = jeton.Valeur;
-    if (!jeton.Lisible || x != std::trunc(x) || x < -2147483648.0L || x > 2147483647.0L)
-        return false;
-    valeur = int32_t(x);
+    if (!jeton.Lisible || !(x >= -2147483648.0L && x <= 2147483647.0L)) return false;
+    const double d = double(x);
+    if (Nombre(d) != x || double(int32_t(d)) != d) return false;
+    valeur = int32_t(d);
     return true;
 }

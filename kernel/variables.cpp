@@ -118,7 +118,10 @@ Cache_Texte<int32_t> index_noms;
 std::string cle;
 
 void Ajoute_Majuscules(std::string_view nom) {
-    for (char c : nom) cle.push_back(Majuscule(c));
+    const size_t debut = cle.size();
+    cle.resize(debut + nom.size());
+    char* p = cle.data() + debut;
+    for (char c : nom) *p++ = Majuscule(c);
 }
 
 int32_t Entree_De_Cle() {

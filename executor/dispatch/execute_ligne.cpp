@@ -193,7 +193,9 @@ void Execute_Analysee() {
     Ligne_Ecrite = f.Ligne_Courante;
     f.Ligne_Courante = a.majuscules;
     f.Longueur_Ligne = int32_t(a.majuscules.size());
-    f.Parametre = a.parametres;
+    // Most arguments are as empty as the last statement's: only the others copy.
+    for (size_t i = 0; i < a.parametres.size(); ++i)
+        if (!f.Parametre[i].empty() || !a.parametres[i].empty()) f.Parametre[i] = a.parametres[i];
     f.Code_Commande = a.code;
     if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);

@@ -21,42 +21,57 @@ constexpr auto npos = std::string_view::npos;
 // Where a statement that is no assignment goes on.
 enum class Resultat { Fait, Vers_Label, Vers_Appels };
 
-// A(i) = E, A(i,j) = E, A(i,j,k) = E.
-Resultat Affecte_Element(const std::string& gauche, std::string_view valeur) {
+// The array of A(i) = E and its index texts, from the text of L.
+void Analyse_Element(const std::string& gauche, Analyse_Instruction::Element& e) {
+    e = Analyse_Instruction::Element{};
+    e.generation = Generation_Variables;
     const size_t p = gauche.find('(');
     if (p == npos) {
-        Erreur_Execution(Erreur::Nom_Variable_Illegal);
-        return Resultat::Fait;
+        e.erreur = Erreur::Nom_Variable_Illegal;
+        return;
     }
     const std::string_view nom = std::string_view(gauche).substr(0, p);
-    int32_t index = 0;
     if (!Nom_Variable_Correct(nom)) {
-        Erreur_Execution(Erreur::Nom_Variable_Illegal);
-        return Resultat::Fait;
+        e.erreur = Erreur::Nom_Variable_Illegal;
+        return;
     }
-    if (!Cherche_Variable(nom, index)) {
-        Erreur_Execution(Erreur::Variable_Non_Definie);
-        return Resultat::Fait;
+    if (!Cherche_Variable(nom, e.index)) {
+        e.erreur = Erreur::Variable_Non_Definie;
+        return;
     }
-    const Tableau_Variables& v = Table_Variables[size_t(index)];
-    const int n = Dimensions(v.Type);
-    if (n == 0) return Resultat::Vers_Label; // a scalar written with parentheses
+    e.dimensions = Dimensions(Table_Variables[size_t(e.index)].Type);
+    e.scalaire = e.dimensions == 0;
     std::string_view reste = std::string_view(gauche).substr(p + 1, gauche.size() - p - 2);
-    int32_t indices[3] = {0, 0, 0};
-    for (int a = 0; a < n; ++a) {
-        const size_t virgule = a + 1 < n ? Virgule_Profondeur_Zero(reste) : npos;
-        if (a + 1 < n && virgule == npos) {
-            Erreur_Execution(Erreur::Expression_Indice);
-            return Resultat::Fait;
-        }
-        if (!Argument_Entier(reste.substr(0, virgule), indices[a])) return Resultat::Fait;
+    for (int a = 0; a < e.dimensions; ++a) {
+        const size_t virgule = a + 1 < e.dimensions ? Virgule_Profondeur_Zero(reste) : npos;
+        if (a + 1 < e.dimensions && virgule == npos) return;
+        e.indices[a] = reste.substr(0, virgule);
+        e.textes = a + 1;
         if (virgule != npos) reste = reste.substr(virgule + 1);
     }
-    if (!Indices_Dans_Bornes(Table_Variables[size_t(index)], n, indices)) {
+}
+
+// A(i) = E, A(i,j) = E, A(i,j,k) = E.
+Resultat Affecte_Element(Analyse_Instruction& a) {
+    Analyse_Instruction::Element& e = a.element;
+    if (e.generation != Generation_Variables) Analyse_Element(a.gauche, e);
+    if (e.erreur != Erreur::Aucune) {
+        Erreur_Execution(e.erreur);
+        return Resultat::Fait;
+    }
+    if (e.scalaire) return Resultat::Vers_Label; // a scalar written with parentheses
+    int32_t indices[3] = {0, 0, 0};
+    for (int i = 0; i < e.textes; ++i)
+        if (!Argument_Entier(e.indices[i], indices[i])) return Resultat::Fait;
+    if (e.textes < e.dimensions) {
+        Erreur_Execution(Erreur::Expression_Indice);
+        return Resultat::Fait;
+    }
+    if (!Indices_Dans_Bornes(Table_Variables[size_t(e.index)], e.dimensions, indices)) {
         Erreur_Execution(Erreur::Indice_Hors_Limites);
         return Resultat::Fait;
     }
-    Ecrit_Expression(index, indices, valeur);
+    Ecrit_Expression(e.index, indices, a.valeur);
     return Resultat::Fait;
 }
 
@@ -77,7 +92,7 @@ Resultat Affecte_Variable(Analyse_Instruction& a) {
 }
 
 Resultat Affectation(Analyse_Instruction& a) {
-    if (!a.gauche.empty() && a.gauche.back() == ')') return Affecte_Element(a.gauche, a.valeur);
+    if (!a.gauche.empty() && a.gauche.back() == ')') return Affecte_Element(a);
     return Affecte_Variable(a);
 }
 

@@ -34,6 +34,17 @@ struct Analyse_Instruction {
     uint64_t generation = ~0ull; // the target found for L, while the store is unchanged
     int32_t index_cible = 0;
     bool cible_trouvee = false;
+    // L an array element A(i), A(i,j) or A(i,j,k): the array and its index texts,
+    // found again while the store is unchanged.
+    struct Element {
+        uint64_t generation = ~0ull;
+        Erreur erreur = Erreur::Aucune; // found before any index is evaluated
+        bool scalaire = false;          // L names a scalar: no element
+        int32_t index = 0;
+        int dimensions = 0;
+        int textes = 0; // index texts found; fewer than the dimensions: a comma lacks
+        std::string indices[3];
+    } element;
 };
 
 // The analysis of the statement being run.

@@ -1,6 +1,10 @@
 // The evaluator as programs see it: tables of expressions and what they give.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "evaluator/evaluator.h"
 #include "kernel/arrays.h"
 #include "kernel/errors.h"
@@ -166,6 +170,10 @@ const Cas_Logique cas_logiques[] = {
 
 TEST_F(Expressions, Logiques) {
     for (const Cas_Logique& c : cas_logiques) {
+        Compare_Chemins({c.condition, nullptr}, [&] {
+            const bool vrai = Evalue_Expression_Logique(c.condition);
+            return std::string(vrai ? "T" : "F");
+        });
         const bool valeur = Evalue_Expression_Logique(c.condition);
         if (c.attendu < 0) {
             EXPECT_TRUE(Erreur_Expression) << c.condition;
@@ -176,6 +184,65 @@ TEST_F(Expressions, Logiques) {
     }
     Evalue_Expression_Logique("1/0=1");
     EXPECT_EQ(Texte_Erreur_Expression, "Error when dividing");
+}
+
+// The same expression again with other values: the compiled path gives what the
+// reduction loop gives, also when a value makes a step fail or changes its result.
+TEST_F(Expressions, LeCheminCompileSuitLesValeurs) {
+    int32_t a = 0;
+    ASSERT_TRUE(Cherche_Variable("A%", a));
+    const char* const numeriques[] = {"10/A%", "A%*2+LEN(MID$(S$,A%,1))", "ABS(7/A%)*A%",
+                                      "STRING$(A%,\"x\")+S$", "(A%+1)*(2-A%)/A%"};
+    const char* const conditions[] = {"A%>1 AND 10/A%>2", "NOT(A%=0) OR S$=\"ab\"", "10/A%=5"};
+    const auto compare = [](const char* texte, auto&& evalue) {
+        Chemin_Litteral = true;
+        Texte_Erreur_Expression.clear();
+        const std::string litteral = evalue();
+        const bool erreur = Erreur_Expression;
+        const std::string detail = Texte_Erreur_Expression;
+        Chemin_Litteral = false;
+        Texte_Erreur_Expression.clear();
+        EXPECT_EQ(evalue(), litteral) << texte;
+        EXPECT_EQ(Erreur_Expression, erreur) << texte;
+        EXPECT_EQ(Texte_Erreur_Expression, detail) << texte;
+    };
+    for (const int32_t valeur : {2, 0, 1, 5, 0, 2, -1, 2}) {
+        Ecrit_Variable_Entiere(a, valeur);
+        for (const char* texte : numeriques)
+            compare(texte, [texte] {
+                Evalue_Expression_Chaine(texte);
+                return Erreur_Expression ? std::string() : Texte_Resultat();
+            });
+        for (const char* texte : conditions)
+            compare(texte,
+                    [texte] { return std::string(Evalue_Expression_Logique(texte) ? "T" : "F"); });
+    }
+}
+
+// Parentheses and calls nested 100,000 deep take time in step with their length.
+TEST_F(Expressions, ImbricationsProfondes) {
+    const auto imbrique = [](size_t n, const std::string& ouvre, const std::string& dedans) {
+        std::string texte;
+        for (size_t i = 0; i < n; ++i) texte += ouvre;
+        return texte + dedans + std::string(n, ')');
+    };
+    // Both paths agree where the reduction loop is quick enough.
+    Verifie_Numeriques(std::vector<Cas>{
+        {imbrique(300, "(", "7"), "7"},
+        {imbrique(300, "ABS(", "-3"), "3"},
+        {imbrique(150, "(ABS(", "-1.5") + std::string(150, ')'), "1.5"},
+        {imbrique(100, "SQR(", "16"), "1"},
+        {imbrique(100, "SQR(", "-1"), nullptr, "Function call with negative or zero value"},
+        {imbrique(100, "(", "S$"), nullptr, ""},
+        {imbrique(100, "LEN(STR$(", "12") + std::string(100, ')'), "1"},
+    });
+    const Un_Seul_Chemin rapide; // the reduction loop would take minutes
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_EQ(Evalue_Expression_Chaine(imbrique(100000, "(", "7")), "7");
+    EXPECT_EQ(Evalue_Expression_Chaine(imbrique(100000, "(", "7")), "7");
+    EXPECT_EQ(Evalue_Expression_Numerique(imbrique(100000, "ABS(", "-2")), 2);
+    EXPECT_EQ(Evalue_Expression_Numerique(imbrique(100000, "ABS(", "-2")), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
 }
 
 TEST_F(Expressions, DetailEnFrancais) {

@@ -21,6 +21,7 @@ namespace {
 
 class FonctionsFichiers : public NoyauTest {
   protected:
+    Un_Seul_Chemin lectures_; // reading moves on: each case runs once
     // Slot n of a table, open on a file of that content as the commands leave it.
     void Ouvre(std::vector<Tableau_Fichiers>& table, std::vector<std::FILE*>& flux, size_t n,
                const std::string& contenu, const char* mode) {

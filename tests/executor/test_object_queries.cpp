@@ -219,6 +219,7 @@ TEST_F(RequetesObjets, CochesPagesEtGroupesDOptions) {
 }
 
 TEST_F(RequetesObjets, LireUnClicLEfface) {
+    const Un_Seul_Chemin lectures; // reading clears
     Cree({"BUTTON 1", "BUTTON 2"});
     W<QPushButton>(1)->click();
     W<QPushButton>(1)->click();
@@ -236,6 +237,7 @@ TEST_F(RequetesObjets, LireUnClicLEfface) {
 }
 
 TEST_F(RequetesObjets, LaSourisDejaLueEstEffacee) {
+    const Un_Seul_Chemin lectures; // reading clears
     Cree({"BUTTON 1", "BUTTON 2", "BUTTON 3", "TIMER 4"});
     QWidget* b = W(1);
     Souris(b, QEvent::MouseButtonPress, Qt::MiddleButton, {7, 9});

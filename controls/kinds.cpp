@@ -33,6 +33,7 @@
 #include <iterator>
 
 #include "controls/button_picture.h"
+#include "controls/chart.h"
 #include "controls/dlist.h"
 #include "controls/form.h"
 #include "controls/grid.h"
@@ -42,6 +43,7 @@
 #include "controls/picture.h"
 #include "controls/shape.h"
 #include "controls/sound.h"
+#include "controls/synedit.h"
 #include "controls/tab.h"
 #include "platform/codepage.h"
 
@@ -186,6 +188,10 @@ constexpr Edition_Genre Edition_COMBO = Edition_Ligne(Champ_Combo);
 constexpr Edition_Genre Edition_SPIN = Edition_Ligne(Champ_Spin);
 constexpr Edition_Genre Edition_MEMO = Edition_Document<QPlainTextEdit>;
 constexpr Edition_Genre Edition_MEMO_RICH = Edition_Document<QTextEdit>;
+Objet_SYNEDIT* Source(const QObject* c) {
+    return const_cast<Objet_SYNEDIT*>(Comme<Objet_SYNEDIT>(c));
+}
+constexpr Edition_Genre Edition_SYNEDIT{nullptr, nullptr, nullptr, nullptr, nullptr, Source};
 
 // Items.
 
@@ -245,6 +251,15 @@ constexpr Elements_Genre Elements_Document{
 };
 constexpr Elements_Genre Elements_MEMO = Elements_Document<QPlainTextEdit>;
 constexpr Elements_Genre Elements_MEMO_RICH = Elements_Document<QTextEdit>;
+constexpr Elements_Genre Elements_SYNEDIT{
+    [](const QObject* c) { return Comme<Objet_SYNEDIT>(c)->Compte_Lignes(); },
+    [](const QObject* c, int i) { return Comme<Objet_SYNEDIT>(c)->Ligne(i); },
+    [](QObject* c, int i, const QString& t) { Comme<Objet_SYNEDIT>(c)->Insere_Ligne(i, t); },
+    [](QObject* c, int i) { Comme<Objet_SYNEDIT>(c)->Supprime_Ligne(i); },
+    [](QObject* c) { Comme<Objet_SYNEDIT>(c)->Vide(); },
+    nullptr,
+    [](QObject* c, int i) { Comme<Objet_SYNEDIT>(c)->Choisit_Ligne(i); },
+};
 constexpr Elements_Genre Elements_COMBO{
     [](const QObject* c) { return Comme<QComboBox>(c)->count(); },
     [](const QObject* c, int i) { return Comme<QComboBox>(c)->itemText(i); },
@@ -428,6 +443,7 @@ constexpr auto Change_Ligne = Relie<QLineEdit, &QLineEdit::textChanged>;
 constexpr auto Change_Memo = Relie<QPlainTextEdit, &QPlainTextEdit::textChanged>;
 constexpr auto Change_Combo = Relie<QComboBox, &QComboBox::editTextChanged>;
 constexpr auto Change_Spin = Relie<QSpinBox, &QSpinBox::valueChanged>;
+constexpr auto Change_Source = Relie<QsciScintilla, &QsciScintilla::textChanged>;
 constexpr auto Tic_Minuteur = Relie<QTimer, &QTimer::timeout>;
 constexpr auto Reception_Port = Relie<QSerialPort, &QSerialPort::readyRead>;
 
@@ -638,15 +654,18 @@ constexpr Descripteur_Genre Descripteurs[] = {
      .operations = {Clic, Ajoute_Element, Police, Avec_Fenetre, Place, Visibilite, Deplace,
                     Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = 45}, // no kind
-    {.type = SYNEDIT,
-     .operations = {Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris, Changement,
+    {.type = SYNEDIT, .fabrique = Fabrique<Objet_SYNEDIT>, .largeur = 418, .hauteur = 211, .evenements = C | D | M,
+     .changement = Change_Source, .partie_souris = Vue_Defilee, .edition = &Edition_SYNEDIT, .elements = &Elements_SYNEDIT,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris, Changement,
                     Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide, Charge,
                     Enregistre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
                     Registre, Activite, Handle, Lit_Texte, Texte_Multiligne, Compte, Lit_Clic,
                     Lit_Souris}},
-    {.type = CHART,
+    {.type = CHART, .fabrique = Fabrique<Objet_CHART>, .largeur = 551, .hauteur = 420, .evenements = C | D | M,
+     .partie_souris = Vue_Defilee,
      .operations = {Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre, Couleur, Place,
-                    Visibilite, Focus, Deplace, Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
+                    Visibilite, Focus, Deplace, Series, Registre, Activite, Handle, Lit_Clic,
+                    Lit_Souris}},
 };
 // clang-format on
 
@@ -677,11 +696,13 @@ const Descripteur_Genre& Descripteur(int32_t type) {
 constinit const std::array<Genres, Nombre_Operations> Genres_Operations = Genres_Des_Lignes();
 
 QString Edition_Genre::Texte(const QObject* c) const {
+    if (source) return source(c)->Texte();
     if (ligne) return ligne(c)->text();
     return texte_document(c);
 }
 
 void Edition_Genre::Ecrit(QObject* c, const QString& texte) const {
+    if (source) return source(c)->Ecrit(texte);
     if (ligne) {
         ligne(c)->setText(texte);
         return;
@@ -693,11 +714,13 @@ void Edition_Genre::Ecrit(QObject* c, const QString& texte) const {
 }
 
 QString Edition_Genre::Selection(const QObject* c) const {
+    if (source) return source(c)->Selection();
     if (ligne) return ligne(c)->selectedText();
     return curseur(c).selectedText();
 }
 
 int Edition_Genre::Debut_Selection(const QObject* c) const {
+    if (source) return source(c)->Debut_Selection();
     if (ligne) {
         const QLineEdit* e = ligne(c);
         return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
@@ -706,6 +729,7 @@ int Edition_Genre::Debut_Selection(const QObject* c) const {
 }
 
 void Edition_Genre::Selectionne(QObject* c, int debut, int longueur) const {
+    if (source) return source(c)->Selectionne(debut, longueur);
     if (ligne) {
         ligne(c)->setSelection(debut, longueur);
         return;
@@ -718,6 +742,7 @@ void Edition_Genre::Selectionne(QObject* c, int debut, int longueur) const {
 }
 
 void Edition_Genre::Place_Caret(QObject* c, int position) const {
+    if (source) return source(c)->Selectionne(position, 0);
     if (ligne) {
         ligne(c)->setCursorPosition(position);
         return;
@@ -728,6 +753,7 @@ void Edition_Genre::Place_Caret(QObject* c, int position) const {
 }
 
 void Edition_Genre::Remplace(QObject* c, const QString& texte) const {
+    if (source) return source(c)->Remplace(texte);
     if (ligne) {
         ligne(c)->insert(texte);
         return;

@@ -25,6 +25,7 @@ class QLineEdit;
 class QObject;
 class QTextDocument;
 class QWidget;
+class Objet_SYNEDIT;
 class Surface_Dessin;
 
 // Where a kind's component goes: a control in the command target; a window of
@@ -54,6 +55,8 @@ struct Edition_Genre {
     void (*ecrit_document)(QObject* c, const QString& texte);
     QTextCursor (*curseur)(const QObject* c);
     void (*pose_curseur)(QObject* c, const QTextCursor& curseur);
+    // A source editor, which keeps its own text and selection; null elsewhere.
+    Objet_SYNEDIT* (*source)(const QObject* c) = nullptr;
 
     QString Texte(const QObject* c) const;
     // Line ends "\r\n" or "\r" become a document's own.

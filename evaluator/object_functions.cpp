@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/synedit.h"
 #include "evaluator/calls.h"
 #include "kernel/components.h"
 #include "kernel/host_window.h"
@@ -197,11 +198,21 @@ template <typename F> Valeur Au_Curseur(const Objet_Lu& o, F lit) {
     if (!e || !e->curseur || !o.composant) return std::nullopt;
     return Valeur(lit(e->curseur(o.composant)));
 }
+// A source editor counts its caret's line and column itself.
+template <typename F, typename S> Valeur Au_Caret(const Objet_Lu& o, F lit, S lit_source) {
+    const Edition_Genre* e = Descripteur(o.type).edition;
+    if (e && e->source && o.composant) return Valeur(lit_source(*e->source(o.composant)));
+    return Au_Curseur(o, lit);
+}
 Valeur Colonne_Caret(const Objet_Lu& o) {
-    return Au_Curseur(o, [](const QTextCursor& c) { return c.positionInBlock(); });
+    return Au_Caret(
+        o, [](const QTextCursor& c) { return c.positionInBlock(); },
+        [](const Objet_SYNEDIT& s) { return s.Colonne_Caret(); });
 }
 Valeur Ligne_Caret(const Objet_Lu& o) {
-    return Au_Curseur(o, [](const QTextCursor& c) { return c.blockNumber() + 1; });
+    return Au_Caret(
+        o, [](const QTextCursor& c) { return c.blockNumber() + 1; },
+        [](const Objet_SYNEDIT& s) { return s.Ligne_Caret() + 1; });
 }
 
 template <int32_t Objet_GRID::*Champ> Valeur Grille(const Objet_Lu& o) {

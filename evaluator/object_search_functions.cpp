@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "controls/synedit.h"
 #include "evaluator/calls.h"
 #include "evaluator/object_functions.h"
 #include "kernel/host_window.h"
@@ -56,10 +57,23 @@ template <bool Remplace> void Cherche(const Appel& a) {
         return;
     }
     w->setFocus();
+    size_t longueur = cherche.size();
+    if (edition.source) {
+        // A source editor selects and replaces through its own selection.
+        Objet_SYNEDIT* source = edition.source(c);
+        source->Selectionne(int(f), int(longueur));
+        if (Remplace) {
+            const QString remplacement = cp1252::Vers_QString(a.Texte(2));
+            source->Remplace(remplacement);
+            longueur = a.Texte(2).size();
+            source->Selectionne(int(f), int(longueur));
+        }
+        a.Resultat(Nombre(int64_t(f + longueur)));
+        return;
+    }
     QTextCursor curseur = edition.curseur(c);
     curseur.setPosition(int(f));
     curseur.setPosition(int(f + cherche.size()), QTextCursor::KeepAnchor);
-    size_t longueur = cherche.size();
     if (Remplace) {
         const QString remplacement = cp1252::Vers_QString(a.Texte(2));
         curseur.insertText(remplacement);

@@ -48,7 +48,7 @@ template <bool Selection> void Texte_Edition(const Appel& a) {
     QObject* c = o->composant;
     if (!e || !c)
         a.Resultat(std::string_view());
-    else if (e->ligne)
+    else if (e->ligne || e->source) // a source editor's lines end with CR LF already
         a.Resultat(Texte(Selection ? e->Selection(c) : e->Texte(c)));
     else
         a.Resultat(Lignes(Selection ? e->Selection(c) : e->Texte(c)));

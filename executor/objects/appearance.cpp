@@ -7,10 +7,14 @@
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
+#include <QChart>
 #include <QPushButton>
 
+#include "controls/chart.h"
+#include "controls/synedit.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
+#include "executor/objects/objects_state.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -116,6 +120,11 @@ void Commande_COLOR() {
             w->update();
         } else if (type == BUTTON_PICTURE) {
             Peint_Glyphe(*static_cast<Objet_BUTTON_PICTURE*>(w), couleur);
+        } else if (type == SYNEDIT) {
+            // The gutter or the editor, as SYNEDIT_TARGET_IS_ chose.
+            static_cast<Objet_SYNEDIT*>(w)->Fixe_Fond(Objets.Partie_SYNEDIT, couleur);
+        } else if (type == CHART) {
+            static_cast<Objet_CHART*>(w)->chart()->setBackgroundBrush(couleur);
         } else {
             Fixe_Fond(*w, couleur);
         }

@@ -577,7 +577,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Lit_Legende, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = MEMO_RICH, .fabrique = Fabrique<QTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
      .changement = Change_Texte, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO_RICH, .elements = &Elements_MEMO_RICH,
-     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris,
                     Changement, Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide,
                     Charge, Ajoute_Fichier, Enregistre, Police, Avec_Fenetre, Couleur, Place,
                     Visibilite, Focus, Deplace, Barres_Defilement, Registre, Activite, Handle,
@@ -656,16 +656,16 @@ constexpr Descripteur_Genre Descripteurs[] = {
     {.type = 45}, // no kind
     {.type = SYNEDIT, .fabrique = Fabrique<Objet_SYNEDIT>, .largeur = 418, .hauteur = 211, .evenements = C | D | M,
      .changement = Change_Source, .partie_souris = Vue_Defilee, .edition = &Edition_SYNEDIT, .elements = &Elements_SYNEDIT,
-     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris, Changement,
-                    Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide, Charge,
-                    Enregistre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
-                    Registre, Activite, Handle, Lit_Texte, Texte_Multiligne, Compte, Lit_Clic,
-                    Lit_Souris}},
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche,
+                    Declenche_Touche, Souris, Changement, Fin_Changement, Ajoute_Element,
+                    Elements, Choisit_Element, Vide, Charge, Enregistre, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Focus, Deplace, Registre, Activite, Handle,
+                    Lit_Texte, Texte_Multiligne, Compte, Lit_Clic, Lit_Souris}},
     {.type = CHART, .fabrique = Fabrique<Objet_CHART>, .largeur = 551, .hauteur = 420, .evenements = C | D | M,
      .partie_souris = Vue_Defilee,
-     .operations = {Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre, Couleur, Place,
-                    Visibilite, Focus, Deplace, Series, Registre, Activite, Handle, Lit_Clic,
-                    Lit_Souris}},
+     .operations = {Clic, Declenche_Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Focus, Deplace, Series, Registre, Activite,
+                    Handle, Lit_Clic, Lit_Souris}},
 };
 // clang-format on
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <Qsci/qsciscintilla.h>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include "kernel/components.h"
 #include "kernel/host_window.h"
 #include "kernel/objects.h"
+#include "kernel/run.h"
+#include "kernel/variables.h"
 #include "tests/executor/command_test.h"
 #include "tests/support/expression_cases.h"
 
@@ -191,6 +195,36 @@ TEST_F(Editeur_Graphique, CHARTSesSeries) {
     for (int serie : {1, 2, 3}) EXPECT_TRUE(g->Valeurs(serie).empty()) << serie;
     Execute({{"ITEM_ADD 2,\"5,5\"", 0}}); // still the bar series
     EXPECT_EQ(g->Valeurs(Objet_CHART::Barres), (P{{5, 5}}));
+}
+
+} // namespace
+
+namespace {
+
+class Evenements_Editeur_Graphique : public NoyauTest {};
+
+// A click on a chart, after CHART_LINE too, runs its ON_CLICK label with
+// NUMBER_CLICK; TRIGGER_CLICK runs it as a click would; what is typed in an
+// editor runs its ON_CHANGE label.
+TEST_F(Evenements_Editeur_Graphique, ClicEtChangement) {
+    Contexte.Lignes_Source = {"DIM N%, M%, K%", "LABEL C, H", "CHART 2",     "CHART_LINE 2",
+                              "SYNEDIT 3",      "TOP 3,300",  "ON_CLICK 2,C", "ON_CHANGE 3,H",
+                              "TRIGGER_CLICK 2", "END",       "C:",           "N% = N% + 1",
+                              "K% = NUMBER_CLICK", "RETURN",  "H:",           "M% = M% + 1",
+                              "RETURN"};
+    Lance_Programme();
+    ASSERT_TRUE(Boites().empty());
+    EXPECT_EQ(Valeur_Entiere("N%"), 1);
+    auto* graphique = static_cast<Objet_CHART*>(Table_Objets[2].Composant);
+    const QPointF point(50, 50);
+    QMouseEvent relache(QEvent::MouseButtonRelease, point, graphique->mapToGlobal(point),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(graphique->viewport(), &relache);
+    EXPECT_EQ(Valeur_Entiere("N%"), 2);
+    EXPECT_EQ(Valeur_Entiere("K%"), 2);
+    auto* source = static_cast<Objet_SYNEDIT*>(Table_Objets[3].Composant);
+    source->insert("x");
+    EXPECT_GE(Valeur_Entiere("M%"), 1);
 }
 
 } // namespace

@@ -26,9 +26,9 @@ Objet_CHART::Objet_CHART(QWidget* pere)
     graphique->addSeries(points_);
     graphique->addAxis(axe_x_, Qt::AlignBottom);
     graphique->addAxis(axe_y_, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(modele),
-                               static_cast<QAbstractSeries*>(ligne_),
-                               static_cast<QAbstractSeries*>(points_)}) {
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(modele), static_cast<QAbstractSeries*>(ligne_),
+          static_cast<QAbstractSeries*>(points_)}) {
         s->attachAxis(axe_x_);
         s->attachAxis(axe_y_);
     }

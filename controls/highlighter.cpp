@@ -3,9 +3,9 @@
 // hash's slot (highlighter_table.h); no text is copied while scanning.
 #include "controls/highlighter.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QByteArray>
 #include <QColor>
+#include <Qsci/qsciscintilla.h>
 
 #include "controls/highlighter_table.h"
 

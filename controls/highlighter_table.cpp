@@ -7,6 +7,7 @@
 namespace coloration {
 namespace {
 
+// clang-format off
 constexpr std::string_view Liste[] = {
     "2D_CIRCLE", "2D_CLEAR", "2D_FILL_COLOR", "2D_FILL_CROSS", "2D_FILL_DIAGONAL_CROSS",
     "2D_FILL_DIAGONAL_DOWN", "2D_FILL_DIAGONAL_UP", "2D_FILL_HORIZONTAL", "2D_FILL_OFF",
@@ -122,6 +123,7 @@ constexpr std::string_view Liste[] = {
     "USER_EVENT_WPARAM", "VAL", "VARIABLE", "VERSION$", "VERTICAL", "WAIT", "WHILE", "WIDTH",
     "WIDTH_CLIENT", "WRAP_VALUE",
 };
+// clang-format on
 
 // The keywords of each slot, built once before any highlighter reads them.
 const std::array<std::vector<std::string_view>, Nombre_Cases>& Cases() {

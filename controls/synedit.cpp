@@ -124,8 +124,8 @@ void Objet_SYNEDIT::Insere_Ligne(int i, const QString& texte) {
         SendScintilla(S::SCI_APPENDTEXT, (unsigned long)(t.size() + 2), ("\r\n" + t).c_str());
     } else {
         const std::string l = t + "\r\n";
-        SendScintilla(S::SCI_INSERTTEXT, (unsigned long)SendScintilla(S::SCI_POSITIONFROMLINE,
-                                                                      std::max(i, 0)),
+        SendScintilla(S::SCI_INSERTTEXT,
+                      (unsigned long)SendScintilla(S::SCI_POSITIONFROMLINE, std::max(i, 0)),
                       l.c_str());
     }
 }
@@ -181,57 +181,69 @@ int Objet_SYNEDIT::Colonne_Caret() const {
     return int(position - SendScintilla(S::SCI_POSITIONFROMLINE, Ligne_Caret()));
 }
 
+// Acts on the gutter, the editor or a colouring style, as `partie` says; the
+// other parts have nothing to act on.
+template <typename R, typename M, typename E, typename S>
+R Selon_Partie(int partie, M&& marge, E&& editeur, S&& style) {
+    if (partie == Objet_SYNEDIT::Marge) return marge();
+    if (partie == Objet_SYNEDIT::Editeur) return editeur();
+    if (const int s = Style(partie); s >= 0) return style(s);
+    return R();
+}
+
 QFont Objet_SYNEDIT::Police(int partie) const {
-    if (partie == Marge) return police_marge_;
-    if (partie == Editeur) return coloration_->font(T::Identificateur);
-    const int style = Style(partie);
-    return style >= 0 ? coloration_->font(style) : QFont();
+    return Selon_Partie<QFont>(
+        partie, [&] { return police_marge_; }, [&] { return coloration_->font(T::Identificateur); },
+        [&](int style) { return coloration_->font(style); });
 }
 
 // The editor's font: its own styles take it whole, the colouring parts its
 // name and size and keep their own style flags.
 void Objet_SYNEDIT::Fixe_Police(int partie, const QFont& police) {
-    if (partie == Marge) {
-        police_marge_ = police;
-        setMarginsFont(police);
-        Largeur_Marge();
-    } else if (partie == Editeur) {
-        coloration_->setDefaultFont(police);
-        for (int style : Styles) {
-            QFont f = police;
-            if (!Style_Editeur(style)) {
-                const QFont propre = coloration_->font(style);
-                f.setBold(propre.bold());
-                f.setItalic(propre.italic());
-                f.setUnderline(propre.underline());
-                f.setStrikeOut(propre.strikeOut());
+    Selon_Partie<void>(
+        partie,
+        [&] {
+            police_marge_ = police;
+            setMarginsFont(police);
+            Largeur_Marge();
+        },
+        [&] {
+            coloration_->setDefaultFont(police);
+            for (int style : Styles) {
+                QFont f = police;
+                if (!Style_Editeur(style)) {
+                    const QFont propre = coloration_->font(style);
+                    f.setBold(propre.bold());
+                    f.setItalic(propre.italic());
+                    f.setUnderline(propre.underline());
+                    f.setStrikeOut(propre.strikeOut());
+                }
+                coloration_->setFont(f, style);
             }
-            coloration_->setFont(f, style);
-        }
-    } else if (const int style = Style(partie); style >= 0) {
-        coloration_->setFont(police, style);
-    }
+        },
+        [&](int style) { coloration_->setFont(police, style); });
 }
 
 void Objet_SYNEDIT::Fixe_Couleur_Police(int partie, const QColor& couleur) {
-    if (partie == Marge) {
-        setMarginsForegroundColor(couleur);
-    } else if (partie == Editeur) {
-        coloration_->setDefaultColor(couleur);
-        for (int style : Styles)
-            if (Style_Editeur(style)) coloration_->setColor(couleur, style);
-    } else if (const int style = Style(partie); style >= 0) {
-        coloration_->setColor(couleur, style);
-    }
+    Selon_Partie<void>(
+        partie, [&] { setMarginsForegroundColor(couleur); },
+        [&] {
+            coloration_->setDefaultColor(couleur);
+            for (int style : Styles)
+                if (Style_Editeur(style)) coloration_->setColor(couleur, style);
+        },
+        [&](int style) { coloration_->setColor(couleur, style); });
 }
 
+// The colouring parts keep the editor's background.
 void Objet_SYNEDIT::Fixe_Fond(int partie, const QColor& couleur) {
-    if (partie == Marge) {
-        setMarginsBackgroundColor(couleur);
-    } else if (partie == Editeur) {
-        coloration_->setDefaultPaper(couleur);
-        coloration_->setPaper(couleur, -1);
-    }
+    Selon_Partie<void>(
+        partie, [&] { setMarginsBackgroundColor(couleur); },
+        [&] {
+            coloration_->setDefaultPaper(couleur);
+            coloration_->setPaper(couleur, -1);
+        },
+        [](int) {});
 }
 
 void Objet_SYNEDIT::Montre_Numeros(bool visibles) {

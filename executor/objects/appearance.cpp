@@ -3,11 +3,11 @@
 // (BORDER_HIDE, BORDER_SMALL, BORDER_NORMAL) and a SHAPE's outline
 // (BORDER_COLOR, BORDER_WIDTH).
 #include <QAbstractScrollArea>
+#include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
-#include <QChart>
 #include <QPushButton>
 
 #include "controls/chart.h"

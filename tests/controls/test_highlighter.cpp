@@ -21,8 +21,8 @@ using J = TSynQuillmarkSyn;
 std::vector<Jeton> Jetons(TSynQuillmarkSyn& h, const std::string& ligne) {
     std::vector<Jeton> jetons;
     for (h.StartLine(ligne.c_str(), 0); !h.AtLineEnd(); h.NextToken()) {
-        EXPECT_EQ(std::string(h.TokenText()), ligne.substr(size_t(h.TokenStart()),
-                                                           h.TokenText().size()));
+        EXPECT_EQ(std::string(h.TokenText()),
+                  ligne.substr(size_t(h.TokenStart()), h.TokenText().size()));
         jetons.emplace_back(h.TokenKindValue(), std::string(h.TokenText()));
     }
     // The line end stays: a further token is the line end again.
@@ -48,13 +48,18 @@ TEST(TableMotsCles, LaListeRemplitSesCasesParSonHachage) {
     }
     EXPECT_EQ(comptes, 642u);
     EXPECT_EQ(cases.size(), 257u);
-    EXPECT_EQ(*cases.begin(), 15);  // IF
+    EXPECT_EQ(*cases.begin(), 15);   // IF
     EXPECT_EQ(*cases.rbegin(), 377); // MESSAGE_CONFIRMATION_YES_NO
     EXPECT_EQ(coloration::Case(87).size(), 11u);
     EXPECT_TRUE(coloration::Case(378).empty());
     EXPECT_TRUE(coloration::Case(-1).empty());
-    for (auto [mot, h] : {std::pair{"IF", 15}, {"AND", 19}, {"PRINT", 77}, {"GOTO", 57},
-                          {"END_IF", 69}, {"3D_HIDE", 61}, {"ITEM_ADD", 87},
+    for (auto [mot, h] : {std::pair{"IF", 15},
+                          {"AND", 19},
+                          {"PRINT", 77},
+                          {"GOTO", 57},
+                          {"END_IF", 69},
+                          {"3D_HIDE", 61},
+                          {"ITEM_ADD", 87},
                           {"MESSAGE_CONFIRMATION_YES_NO", 377}})
         EXPECT_EQ(coloration::Hachage(mot), h) << mot;
 }
@@ -64,20 +69,35 @@ TEST(TableMotsCles, MotsClesEtIdentificateurs) {
         const char* mot;
         int genre;
     } cas[] = {
-        {"PRINT", J::Mot_Cle}, {"print", J::Mot_Cle}, {"Print", J::Mot_Cle},
+        {"PRINT", J::Mot_Cle},
+        {"print", J::Mot_Cle},
+        {"Print", J::Mot_Cle},
         {"POWER", J::Mot_Cle}, // the same slot as PRINT
-        {"MID$", J::Mot_Cle}, {"MID5", J::Mot_Cle}, {"MID%", J::Mot_Cle},
-        {"LOG2", J::Mot_Cle}, {"LOG7", J::Mot_Cle}, {"DLL_CALL9", J::Mot_Cle},
-        {"9D_HIDE", J::Mot_Cle}, {"2D_LINE", J::Mot_Cle}, {"3D_LINE", J::Mot_Cle},
-        {"INCLUDE", J::Mot_Cle}, {"OBJECT_PARENT", J::Mot_Cle},
+        {"MID$", J::Mot_Cle},
+        {"MID5", J::Mot_Cle},
+        {"MID%", J::Mot_Cle},
+        {"LOG2", J::Mot_Cle},
+        {"LOG7", J::Mot_Cle},
+        {"DLL_CALL9", J::Mot_Cle},
+        {"9D_HIDE", J::Mot_Cle},
+        {"2D_LINE", J::Mot_Cle},
+        {"3D_LINE", J::Mot_Cle},
+        {"INCLUDE", J::Mot_Cle},
+        {"OBJECT_PARENT", J::Mot_Cle},
         // Names of the language that the list lacks.
-        {"2D_ARC", J::Identificateur}, {"SYNEDIT", J::Identificateur},
-        {"CHART", J::Identificateur}, {"FIND", J::Identificateur},
-        {"ADR1", J::Identificateur}, {"PEEK16", J::Identificateur},
+        {"2D_ARC", J::Identificateur},
+        {"SYNEDIT", J::Identificateur},
+        {"CHART", J::Identificateur},
+        {"FIND", J::Identificateur},
+        {"ADR1", J::Identificateur},
+        {"PEEK16", J::Identificateur},
         {"SWITCH1", J::Identificateur},
         // The slot of EVEN and MEMO holds only four-letter words.
-        {"EVEN1", J::Identificateur}, {"EVEN", J::Mot_Cle}, {"MEMO", J::Mot_Cle},
-        {"A$", J::Identificateur}, {"123", J::Identificateur},
+        {"EVEN1", J::Identificateur},
+        {"EVEN", J::Mot_Cle},
+        {"MEMO", J::Mot_Cle},
+        {"A$", J::Identificateur},
+        {"123", J::Identificateur},
         {"MY_VERY_LONG_VARIABLE_NAME", J::Identificateur}, // hash 383
         // A word of PRINT's slot and length that is none of its keywords.
         {"PRJNS", J::Identificateur},
@@ -99,7 +119,10 @@ const Cas_Ligne cas_lignes[] = {
     {"une ligne vide", "", {}},
     {"un commentaire jusqu'a la fin",
      "PRINT X ' note",
-     {{J::Mot_Cle, "PRINT"}, {J::Blanc, " "}, {J::Identificateur, "X"}, {J::Blanc, " "},
+     {{J::Mot_Cle, "PRINT"},
+      {J::Blanc, " "},
+      {J::Identificateur, "X"},
+      {J::Blanc, " "},
       {J::Commentaire, "' note"}}},
     {"une accolade ferme le commentaire",
      "' note } PRINT",
@@ -110,17 +133,19 @@ const Cas_Ligne cas_lignes[] = {
     {"une chaine ouverte", "\"abc", {{J::Chaine, "\"abc"}}},
     {"deux guillemets", "\"\"", {{J::Chaine, "\"\""}}},
     {"un guillemet double", "\"a\"\"b\"", {{J::Chaine, "\"a\""}, {J::Chaine, "\"b\""}}},
-    {"un nombre",
-     "1.5",
-     {{J::Identificateur, "1"}, {J::Autre, "."}, {J::Identificateur, "5"}}},
-    {"des suffixes", "A$ N%", {{J::Identificateur, "A$"}, {J::Blanc, " "}, {J::Identificateur, "N%"}}},
+    {"un nombre", "1.5", {{J::Identificateur, "1"}, {J::Autre, "."}, {J::Identificateur, "5"}}},
+    {"des suffixes",
+     "A$ N%",
+     {{J::Identificateur, "A$"}, {J::Blanc, " "}, {J::Identificateur, "N%"}}},
     {"un dollar en tete", "$A", {{J::Autre, "$"}, {J::Identificateur, "A"}}},
     {"une directive", "#INCLUDE", {{J::Autre, "#"}, {J::Mot_Cle, "INCLUDE"}}},
     {"une tabulation", "\tX", {{J::Blanc, "\t"}, {J::Identificateur, "X"}}},
     {"un caractere accentue", "CAF\xC9", {{J::Identificateur, "CAF"}, {J::Autre, "\xC9"}}},
-    {"les fins de ligne", "A\r\nB\n", {{J::Identificateur, "A"}, {J::Blanc, "\r\n"},
-                                      {J::Identificateur, "B"}, {J::Blanc, "\n"}}},
-    {"une chaine s'arrete a la fin de ligne", "\"ab\r\n",
+    {"les fins de ligne",
+     "A\r\nB\n",
+     {{J::Identificateur, "A"}, {J::Blanc, "\r\n"}, {J::Identificateur, "B"}, {J::Blanc, "\n"}}},
+    {"une chaine s'arrete a la fin de ligne",
+     "\"ab\r\n",
      {{J::Chaine, "\"ab"}, {J::Blanc, "\r\n"}}},
 };
 
@@ -151,9 +176,8 @@ TEST(Coloration, LEtatDePortee) {
         const char* ligne;
         int apres;
     } cas[] = {
-        {0, "' open", 1},      {0, "\"open", 2},      {0, "' closed }", 0},
-        {0, "\"closed\"", 0},  {1, "PRINT X", 1},     {2, "PRINT X", 2},
-        {1, "\"s\" ' c", 1},   {0, "' c } \"s", 2},
+        {0, "' open", 1},  {0, "\"open", 2},  {0, "' closed }", 0}, {0, "\"closed\"", 0},
+        {1, "PRINT X", 1}, {2, "PRINT X", 2}, {1, "\"s\" ' c", 1},  {0, "' c } \"s", 2},
     };
     for (const auto& c : cas) {
         TSynQuillmarkSyn h;

@@ -73,9 +73,8 @@ TEST_F(Editeur_Graphique, SYNEDITCompteLesFinsDeLigneCommeDeuxCaracteres) {
                      {"SELECT_READ$(3)", "1\r\n"},
                      {"CARET_POSITION(3)", "6"}});
     Execute({{"CARET_POSITION 3,10", 0}});
-    Verifie_Chaines({{"CARET_POSITION(3)", "10"},
-                     {"CARET_Y_POSITION(3)", "2"},
-                     {"CARET_X_POSITION(3)", "1"}});
+    Verifie_Chaines(
+        {{"CARET_POSITION(3)", "10"}, {"CARET_Y_POSITION(3)", "2"}, {"CARET_X_POSITION(3)", "1"}});
     Execute({{"TEXT_INSERT 3,9,\">\"", 0}, {"TEXT_DELETE 3,0,6", 0}});
     Verifie_Chaines({{"TEXT$(3)", "1\r\n>' c"}});
     Execute({{"SELECT_TEXT 3,4,2", 0}, {"SELECT_DELETE 3", 0}});
@@ -92,9 +91,8 @@ TEST_F(Editeur_Graphique, SYNEDITSesLignes) {
              {"ITEM_DELETE 3,3", 0},
              {"ITEM_ADD 3,\"ef\"", 0},
              {"ITEM_SELECT 3,2", 0}});
-    Verifie_Chaines({{"TEXT$(3)", "x\r\nab\r\nef"},
-                     {"SELECT_READ$(3)", "ab"},
-                     {"CARET_POSITION(3)", "3"}});
+    Verifie_Chaines(
+        {{"TEXT$(3)", "x\r\nab\r\nef"}, {"SELECT_READ$(3)", "ab"}, {"CARET_POSITION(3)", "3"}});
     Execute({{"ITEM_SELECT 3,0", 0}});
     Verifie_Chaines({{"SELECT_READ$(3)", ""}, {"CARET_POSITION(3)", "0"}});
     Execute({{"CLEAR 3", 0}});
@@ -148,8 +146,10 @@ TEST_F(Editeur_Graphique, SYNEDITSesParties) {
     EXPECT_EQ(h->font(J::Mot_Cle).pointSize(), 10); // a colouring part has no size
     EXPECT_EQ(h->color(J::Chaine), QColor(0x82, 0x82, 0x82));
     EXPECT_FALSE(Source(3)->isHidden());
-    Execute({{"SYNEDIT_TARGET_IS_STRING", 0}, {"FONT_ITALIC 3", 0},
-             {"SYNEDIT_TARGET_IS_COMMENT", 0}, {"FONT_COLOR 3,0,0,9", 0}});
+    Execute({{"SYNEDIT_TARGET_IS_STRING", 0},
+             {"FONT_ITALIC 3", 0},
+             {"SYNEDIT_TARGET_IS_COMMENT", 0},
+             {"FONT_COLOR 3,0,0,9", 0}});
     EXPECT_TRUE(h->font(J::Chaine).italic());
     EXPECT_EQ(h->color(J::Commentaire), QColor(0, 0, 9));
     Execute({{"SYNEDIT_TARGET_IS_OBJECT", 0}, {"FONT_SIZE 3,14", 0}, {"FONT_NAME 3,\"Serif\"", 0}});
@@ -172,10 +172,18 @@ TEST_F(Editeur_Graphique, SYNEDITSesParties) {
 }
 
 TEST_F(Editeur_Graphique, CHARTSesSeries) {
-    Execute({{"CHART 2", 0}, {"ITEM_ADD 2,\"1.5,2\"", 0}, {"ITEM_ADD 2,\"1.5\"", 0},
-             {"ITEM_ADD 2,\"abc,2\"", 29}, {"ITEM_ADD 2,\"1,x\"", 29}, {"ITEM_ADD 2,\",\"", 29},
-             {"CHART_LINE 2", 0}, {"ITEM_ADD 2,\"1,3\"", 0}, {"ITEM_ADD 2,\" 2 , -1E1\"", 0},
-             {"CHART_POINT 2", 0}, {"ITEM_ADD 2,\"4,4\"", 0}, {"CHART_BAR 2", 0},
+    Execute({{"CHART 2", 0},
+             {"ITEM_ADD 2,\"1.5,2\"", 0},
+             {"ITEM_ADD 2,\"1.5\"", 0},
+             {"ITEM_ADD 2,\"abc,2\"", 29},
+             {"ITEM_ADD 2,\"1,x\"", 29},
+             {"ITEM_ADD 2,\",\"", 29},
+             {"CHART_LINE 2", 0},
+             {"ITEM_ADD 2,\"1,3\"", 0},
+             {"ITEM_ADD 2,\" 2 , -1E1\"", 0},
+             {"CHART_POINT 2", 0},
+             {"ITEM_ADD 2,\"4,4\"", 0},
+             {"CHART_BAR 2", 0},
              {"ITEM_ADD 2,\"3,1\"", 0}});
     Objet_CHART* g = Graphique(2);
     ASSERT_NE(g, nullptr);
@@ -185,8 +193,13 @@ TEST_F(Editeur_Graphique, CHARTSesSeries) {
     EXPECT_EQ(g->Valeurs(Objet_CHART::Barres), (P{{1.5, 2}, {3, 1}}));
     EXPECT_EQ(g->Valeurs(Objet_CHART::Lignes), (P{{1, 3}, {2, -10}}));
     EXPECT_EQ(g->Valeurs(Objet_CHART::Points), (P{{4, 4}}));
-    Execute({{"CHART_LINE 9", 51}, {"SYNEDIT 3", 0}, {"CHART_LINE 3", 50}, {"CHART_LINE 0", 50},
-             {"CHART_POINT X/0", 46}, {"FONT_BOLD 2", 0}, {"FONT_COLOR 2,255,0,0", 0},
+    Execute({{"CHART_LINE 9", 51},
+             {"SYNEDIT 3", 0},
+             {"CHART_LINE 3", 50},
+             {"CHART_LINE 0", 50},
+             {"CHART_POINT X/0", 46},
+             {"FONT_BOLD 2", 0},
+             {"FONT_COLOR 2,255,0,0", 0},
              {"COLOR 2,0,0,255", 0}});
     EXPECT_TRUE(g->chart()->titleFont().bold());
     EXPECT_EQ(g->chart()->titleBrush().color(), QColor(255, 0, 0));
@@ -207,10 +220,22 @@ class Evenements_Editeur_Graphique : public NoyauTest {};
 // NUMBER_CLICK; TRIGGER_CLICK runs it as a click would; what is typed in an
 // editor runs its ON_CHANGE label.
 TEST_F(Evenements_Editeur_Graphique, ClicEtChangement) {
-    Contexte.Lignes_Source = {"DIM N%, M%, K%", "LABEL C, H", "CHART 2",     "CHART_LINE 2",
-                              "SYNEDIT 3",      "TOP 3,300",  "ON_CLICK 2,C", "ON_CHANGE 3,H",
-                              "TRIGGER_CLICK 2", "END",       "C:",           "N% = N% + 1",
-                              "K% = NUMBER_CLICK", "RETURN",  "H:",           "M% = M% + 1",
+    Contexte.Lignes_Source = {"DIM N%, M%, K%",
+                              "LABEL C, H",
+                              "CHART 2",
+                              "CHART_LINE 2",
+                              "SYNEDIT 3",
+                              "TOP 3,300",
+                              "ON_CLICK 2,C",
+                              "ON_CHANGE 3,H",
+                              "TRIGGER_CLICK 2",
+                              "END",
+                              "C:",
+                              "N% = N% + 1",
+                              "K% = NUMBER_CLICK",
+                              "RETURN",
+                              "H:",
+                              "M% = M% + 1",
                               "RETURN"};
     Lance_Programme();
     ASSERT_TRUE(Boites().empty());

@@ -109,10 +109,10 @@ TEST_F(Ecran, UnSYNEDITColoreLeProgramme) {
     if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
     const std::string texte = "\"PRINT\"+CHR$(13)+CHR$(10)+CHR$(34)+\"abc\"+CHR$(34)+CHR$(13)+"
                               "CHR$(10)+\"' note\"+CHR$(13)+CHR$(10)+\"XYZ\"";
-    ASSERT_TRUE(Lance_Et_Attend({"SYNEDIT 1", "TEXT 1," + texte, "SYNEDIT 2", "TOP 2,230",
-                                 "TEXT 2," + texte, "SYNEDIT_TARGET_IS_KEYWORD",
-                                 "FONT_COLOR 2,255,0,0", "FONT_BOLD 2",
-                                 "FILE_OPEN_WRITE 1,\"ready.txt\"", "FILE_CLOSE 1", "END"}));
+    ASSERT_TRUE(
+        Lance_Et_Attend({"SYNEDIT 1", "TEXT 1," + texte, "SYNEDIT 2", "TOP 2,230",
+                         "TEXT 2," + texte, "SYNEDIT_TARGET_IS_KEYWORD", "FONT_COLOR 2,255,0,0",
+                         "FONT_BOLD 2", "FILE_OPEN_WRITE 1,\"ready.txt\"", "FILE_CLOSE 1", "END"}));
     const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
     ASSERT_FALSE(image.isNull());
     // The text right of the gutter; the gutter left of the first line's text.
@@ -142,13 +142,30 @@ TEST_F(Ecran, UnSYNEDITColoreLeProgramme) {
 // CLEAR on a second chart leaves it without any.
 TEST_F(Ecran, UnCHARTMontreBarresLigneEtPoints) {
     if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
-    ASSERT_TRUE(Lance_Et_Attend(
-        {"CHART 1", "WIDTH 1,290", "HEIGHT 1,240", "ITEM_ADD 1,\"1,3\"", "ITEM_ADD 1,\"2,5\"",
-         "ITEM_ADD 1,\"3,2\"", "CHART_LINE 1", "ITEM_ADD 1,\"0.5,6\"", "ITEM_ADD 1,\"3.5,6\"",
-         "CHART_POINT 1", "ITEM_ADD 1,\"1.5,5.5\"", "ITEM_ADD 1,\"2.5,5.5\"", "CHART 2",
-         "LEFT 2,300", "WIDTH 2,290", "HEIGHT 2,240", "ITEM_ADD 2,\"1,3\"", "CHART_LINE 2",
-         "ITEM_ADD 2,\"1,1\"", "ITEM_ADD 2,\"2,2\"", "CLEAR 2", "FILE_OPEN_WRITE 1,\"ready.txt\"",
-         "FILE_CLOSE 1", "END"}));
+    ASSERT_TRUE(Lance_Et_Attend({"CHART 1",
+                                 "WIDTH 1,290",
+                                 "HEIGHT 1,240",
+                                 "ITEM_ADD 1,\"1,3\"",
+                                 "ITEM_ADD 1,\"2,5\"",
+                                 "ITEM_ADD 1,\"3,2\"",
+                                 "CHART_LINE 1",
+                                 "ITEM_ADD 1,\"0.5,6\"",
+                                 "ITEM_ADD 1,\"3.5,6\"",
+                                 "CHART_POINT 1",
+                                 "ITEM_ADD 1,\"1.5,5.5\"",
+                                 "ITEM_ADD 1,\"2.5,5.5\"",
+                                 "CHART 2",
+                                 "LEFT 2,300",
+                                 "WIDTH 2,290",
+                                 "HEIGHT 2,240",
+                                 "ITEM_ADD 2,\"1,3\"",
+                                 "CHART_LINE 2",
+                                 "ITEM_ADD 2,\"1,1\"",
+                                 "ITEM_ADD 2,\"2,2\"",
+                                 "CLEAR 2",
+                                 "FILE_OPEN_WRITE 1,\"ready.txt\"",
+                                 "FILE_CLOSE 1",
+                                 "END"}));
     const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
     ASSERT_FALSE(image.isNull());
     constexpr QRgb barres = 0x209fdf, ligne = 0x99ca53, points = 0xf6a625;

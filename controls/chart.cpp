@@ -1,12 +1,10 @@
-// The chart: bars are drawn as areas on the same value axes as the line and the
-// points, so a bar stands at its own x.
+// The chart: the bars are drawn as one area, behind the line and the points and
+// on the same value axes, so that each bar stands at its own x.
 #include "controls/chart.h"
 
 #include <QAreaSeries>
-#include <QBrush>
 #include <QChart>
 #include <QLineSeries>
-#include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -14,21 +12,16 @@
 #include <limits>
 
 Objet_CHART::Objet_CHART(QWidget* pere)
-    : QChartView(pere), ligne_(new QLineSeries), points_(new QScatterSeries),
-      axe_x_(new QValueAxis), axe_y_(new QValueAxis) {
+    : QChartView(pere), aire_(new QAreaSeries(new QLineSeries, new QLineSeries)),
+      ligne_(new QLineSeries), points_(new QScatterSeries), axe_x_(new QValueAxis),
+      axe_y_(new QValueAxis) {
     auto* graphique = new QChart;
     graphique->legend()->setVisible(false);
-    // An empty series takes the theme's first colour: the bars'.
-    auto* modele = new QLineSeries;
-    graphique->addSeries(modele);
-    couleur_barres_ = modele->color();
-    graphique->addSeries(ligne_);
-    graphique->addSeries(points_);
     graphique->addAxis(axe_x_, Qt::AlignBottom);
     graphique->addAxis(axe_y_, Qt::AlignLeft);
-    for (QAbstractSeries* s :
-         {static_cast<QAbstractSeries*>(modele), static_cast<QAbstractSeries*>(ligne_),
-          static_cast<QAbstractSeries*>(points_)}) {
+    // Each series takes the next colour of the theme.
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{aire_, ligne_, points_}) {
+        graphique->addSeries(s);
         s->attachAxis(axe_x_);
         s->attachAxis(axe_y_);
     }
@@ -42,29 +35,17 @@ void Objet_CHART::Ajoute(double x, double y) {
     switch (serie_) {
     case Lignes: ligne_->append(x, y); break;
     case Points: points_->append(x, y); break;
-    default: {
+    default:
         barres_.emplace_back(x, y);
-        auto* aire = new QAreaSeries(new QLineSeries, new QLineSeries);
-        aire->setBrush(couleur_barres_);
-        aire->setPen(QPen(couleur_barres_.darker(130)));
-        chart()->addSeries(aire);
-        aire->attachAxis(axe_x_);
-        aire->attachAxis(axe_y_);
-        aires_.push_back(aire);
         Place_Barres();
         break;
-    }
     }
     Ajuste_Axes();
 }
 
 void Objet_CHART::Vide() {
-    for (QAreaSeries* aire : aires_) {
-        chart()->removeSeries(aire);
-        delete aire;
-    }
-    aires_.clear();
     barres_.clear();
+    Place_Barres();
     ligne_->clear();
     points_->clear();
     Ajuste_Axes();
@@ -76,38 +57,42 @@ std::vector<QPointF> Objet_CHART::Valeurs(int serie) const {
     return {p.begin(), p.end()};
 }
 
-// Each bar is 0.8 of the smallest gap between two bars wide (0.8 for one).
+// Each bar is 0.8 of the smallest gap between two bars wide (0.8 for one): the
+// area's upper edge rises to each value and falls back to 0 between bars.
 void Objet_CHART::Place_Barres() {
-    std::vector<double> x;
-    for (const QPointF& p : barres_) x.push_back(p.x());
-    std::sort(x.begin(), x.end());
+    std::vector<QPointF> tries = barres_;
+    std::stable_sort(tries.begin(), tries.end(),
+                     [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     double ecart = std::numeric_limits<double>::infinity();
-    for (size_t i = 1; i < x.size(); ++i)
-        if (x[i] > x[i - 1]) ecart = std::min(ecart, x[i] - x[i - 1]);
+    for (size_t i = 1; i < tries.size(); ++i)
+        if (tries[i].x() > tries[i - 1].x())
+            ecart = std::min(ecart, tries[i].x() - tries[i - 1].x());
     const double demi = (std::isfinite(ecart) ? ecart : 1.0) * 0.4;
-    for (size_t i = 0; i < barres_.size(); ++i) {
-        const QPointF& p = barres_[i];
-        aires_[i]->upperSeries()->replace(
-            QList<QPointF>{{p.x() - demi, p.y()}, {p.x() + demi, p.y()}});
-        aires_[i]->lowerSeries()->replace(QList<QPointF>{{p.x() - demi, 0}, {p.x() + demi, 0}});
+    QList<QPointF> haut, bas;
+    for (const QPointF& p : tries) {
+        haut << QPointF(p.x() - demi, 0) << QPointF(p.x() - demi, p.y())
+             << QPointF(p.x() + demi, p.y()) << QPointF(p.x() + demi, 0);
+        bas << QPointF(p.x() - demi, 0) << QPointF(p.x() + demi, 0);
     }
+    aire_->upperSeries()->replace(haut);
+    aire_->lowerSeries()->replace(bas);
 }
 
 // The axes span every point, the bars' widths and the base 0 of the bars.
 void Objet_CHART::Ajuste_Axes() {
     double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
-    auto prend = [&](double x, double y) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
+    auto prend = [&](const QList<QPointF>& points) {
+        for (const QPointF& p : points) {
+            x0 = std::min(x0, p.x());
+            x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y());
+            y1 = std::max(y1, p.y());
+        }
     };
-    for (const QAreaSeries* aire : aires_)
-        for (const QPointF& p : aire->upperSeries()->points()) prend(p.x(), p.y());
-    if (!aires_.empty()) prend(x0, 0); // the bars' base
-    for (const QPointF& p : ligne_->points()) prend(p.x(), p.y());
-    for (const QPointF& p : points_->points()) prend(p.x(), p.y());
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+    prend(aire_->upperSeries()->points());
+    prend(ligne_->points());
+    prend(points_->points());
+    if (!(x0 <= x1)) {
         x0 = y0 = 0;
         x1 = y1 = 1;
     }

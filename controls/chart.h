@@ -34,10 +34,9 @@ class Objet_CHART : public QChartView {
     void Ajuste_Axes();
 
     int serie_ = Barres;
-    // A bar is an area from 0 to its value, all in the bar series' colour.
+    // The bars are one area: a column from 0 to each value.
     std::vector<QPointF> barres_;
-    std::vector<QAreaSeries*> aires_;
-    QColor couleur_barres_;
+    QAreaSeries* aire_;
     QLineSeries* ligne_;
     QScatterSeries* points_;
     QValueAxis* axe_x_;

@@ -2,6 +2,7 @@
 // deleted, read back by the program itself.
 #include "tests/programs/program_test.h"
 
+
 namespace {
 
 class ObjetsAffiches : public ProgrammeTest {};

@@ -11,6 +11,24 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// A coordinate within the finite numbers, whatever the program gave.
+double Borne(double x) {
+    return std::clamp(x, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+}
+
+// The range of an axis from its lowest to its highest value, with a margin of
+// a twentieth of the span (at least 1 when they are equal), kept finite.
+void Etendue(double min, double max, double& bas, double& haut) {
+    double marge = (max / 2 - min / 2) / 10;
+    if (!(marge > 0)) marge = 1 + std::abs(max) / 20;
+    bas = Borne(min - marge);
+    haut = Borne(max + marge);
+}
+
+} // namespace
+
 Objet_CHART::Objet_CHART(QWidget* pere)
     : QChartView(pere), aire_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       ligne_(new QLineSeries), points_(new QScatterSeries), axe_x_(new QValueAxis),
@@ -70,9 +88,10 @@ void Objet_CHART::Place_Barres() {
     const double demi = (std::isfinite(ecart) ? ecart : 1.0) * 0.4;
     QList<QPointF> haut, bas;
     for (const QPointF& p : tries) {
-        haut << QPointF(p.x() - demi, 0) << QPointF(p.x() - demi, p.y())
-             << QPointF(p.x() + demi, p.y()) << QPointF(p.x() + demi, 0);
-        bas << QPointF(p.x() - demi, 0) << QPointF(p.x() + demi, 0);
+        const double gauche = Borne(p.x() - demi), droite = Borne(p.x() + demi);
+        haut << QPointF(gauche, 0) << QPointF(gauche, p.y()) << QPointF(droite, p.y())
+             << QPointF(droite, 0);
+        bas << QPointF(gauche, 0) << QPointF(droite, 0);
     }
     aire_->upperSeries()->replace(haut);
     aire_->lowerSeries()->replace(bas);
@@ -96,9 +115,9 @@ void Objet_CHART::Ajuste_Axes() {
         x0 = y0 = 0;
         x1 = y1 = 1;
     }
-    if (x1 - x0 <= 0) x0 -= 1, x1 += 1;
-    if (y1 - y0 <= 0) y0 -= 1, y1 += 1;
-    const double marge_x = (x1 - x0) * 0.05, marge_y = (y1 - y0) * 0.05;
-    axe_x_->setRange(x0 - marge_x, x1 + marge_x);
-    axe_y_->setRange(y0 - marge_y, y1 + marge_y);
+    double bas, haut;
+    Etendue(x0, x1, bas, haut);
+    axe_x_->setRange(bas, haut);
+    Etendue(y0, y1, bas, haut);
+    axe_y_->setRange(bas, haut);
 }

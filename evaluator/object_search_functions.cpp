@@ -64,8 +64,8 @@ template <bool Remplace> void Cherche(const Appel& a) {
         source->Selectionne(int(f), int(longueur));
         if (Remplace) {
             const QString remplacement = cp1252::Vers_QString(a.Texte(2));
-            source->Remplace(remplacement);
-            longueur = a.Texte(2).size();
+            source->Remplace(remplacement); // the caret after what it put
+            longueur = size_t(source->Debut_Selection()) - f;
             source->Selectionne(int(f), int(longueur));
         }
         a.Resultat(Nombre(int64_t(f + longueur)));

@@ -206,8 +206,14 @@ TEST_F(Editeur_Graphique, CHARTSesSeries) {
     EXPECT_EQ(g->chart()->backgroundBrush().color(), QColor(0, 0, 255));
     Execute({{"CLEAR 2", 0}});
     for (int serie : {1, 2, 3}) EXPECT_TRUE(g->Valeurs(serie).empty()) << serie;
-    Execute({{"ITEM_ADD 2,\"5,5\"", 0}}); // still the bar series
-    EXPECT_EQ(g->Valeurs(Objet_CHART::Barres), (P{{5, 5}}));
+    // CLEAR keeps the current series; the extreme numbers are drawn, one beyond
+    // them is no number.
+    Execute({{"ITEM_ADD 2,\"1.7E308,-1.7E308\"", 0}, {"ITEM_ADD 2,\"-1.7E308,1E-300\"", 0},
+             {"CHART_LINE 2", 0}, {"ITEM_ADD 2,\"1.7E308,1\"", 0},
+             {"ITEM_ADD 2,\"1E400,1\"", 29}});
+    EXPECT_EQ(g->Valeurs(Objet_CHART::Barres), (P{{1.7E308, -1.7E308}, {-1.7E308, 1E-300}}));
+    EXPECT_EQ(g->Valeurs(Objet_CHART::Lignes), (P{{1.7E308, 1}}));
+    EXPECT_FALSE(g->grab().isNull());
 }
 
 } // namespace

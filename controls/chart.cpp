@@ -30,10 +30,13 @@ void Etendue(double min, double max, double& bas, double& haut) {
 } // namespace
 
 Objet_CHART::Objet_CHART(QWidget* pere)
-    : QChartView(pere), aire_(new QAreaSeries(new QLineSeries, new QLineSeries)),
-      ligne_(new QLineSeries), points_(new QScatterSeries), axe_x_(new QValueAxis),
-      axe_y_(new QValueAxis) {
-    auto* graphique = new QChart;
+    : QChartView(pere), aire_(new QAreaSeries), ligne_(new QLineSeries),
+      points_(new QScatterSeries), axe_x_(new QValueAxis), axe_y_(new QValueAxis) {
+    // The area's edges are its own: it does not free them.
+    aire_->setUpperSeries(new QLineSeries(aire_));
+    aire_->setLowerSeries(new QLineSeries(aire_));
+    // The view's own chart: one set in its place would leave this one unowned.
+    QChart* graphique = chart();
     graphique->legend()->setVisible(false);
     graphique->addAxis(axe_x_, Qt::AlignBottom);
     graphique->addAxis(axe_y_, Qt::AlignLeft);
@@ -44,7 +47,6 @@ Objet_CHART::Objet_CHART(QWidget* pere)
         s->attachAxis(axe_y_);
     }
     points_->setMarkerSize(9);
-    setChart(graphique);
     setRenderHint(QPainter::Antialiasing);
     Ajuste_Axes();
 }

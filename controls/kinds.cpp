@@ -577,7 +577,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Lit_Legende, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = MEMO_RICH, .fabrique = Fabrique<QTextEdit>, .largeur = 185, .hauteur = 89, .evenements = C | D | M,
      .changement = Change_Texte, .partie_souris = Vue_Defilee, .edition = &Edition_MEMO_RICH, .elements = &Elements_MEMO_RICH,
-     .operations = {Edite_Texte, Copie_Contenu, Clic, Declenche_Clic, Double_Clic, Touche, Declenche_Touche, Souris,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris,
                     Changement, Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide,
                     Charge, Ajoute_Fichier, Enregistre, Police, Avec_Fenetre, Couleur, Place,
                     Visibilite, Focus, Deplace, Barres_Defilement, Registre, Activite, Handle,

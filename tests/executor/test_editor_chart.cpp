@@ -9,6 +9,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "controls/chart.h"
@@ -102,7 +103,9 @@ TEST_F(Editeur_Graphique, SYNEDITSesLignes) {
 
 // FIND and REPLACE give the position of the last character found or put.
 TEST_F(Editeur_Graphique, SYNEDITChercheEtRemplace) {
-    Form1->show(); // the editor takes the focus
+    // The editor takes the focus on a shown window, hidden again after the test.
+    Form1->show();
+    const std::unique_ptr<QWidget, void (*)(QWidget*)> cache(Form1, [](QWidget* w) { w->hide(); });
     Execute({{"SYNEDIT 3", 0}, {"TEXT 3,\"ab\"+CHR$(13)+CHR$(10)+\"cd cd\"", 0}});
     Verifie_Chaines({{"FIND(\"CD\",3,1)", "6"},
                      {"SELECT_READ$(3)", "cd"},
@@ -208,8 +211,10 @@ TEST_F(Editeur_Graphique, CHARTSesSeries) {
     for (int serie : {1, 2, 3}) EXPECT_TRUE(g->Valeurs(serie).empty()) << serie;
     // CLEAR keeps the current series; the extreme numbers are drawn, one beyond
     // them is no number.
-    Execute({{"ITEM_ADD 2,\"1.7E308,-1.7E308\"", 0}, {"ITEM_ADD 2,\"-1.7E308,1E-300\"", 0},
-             {"CHART_LINE 2", 0}, {"ITEM_ADD 2,\"1.7E308,1\"", 0},
+    Execute({{"ITEM_ADD 2,\"1.7E308,-1.7E308\"", 0},
+             {"ITEM_ADD 2,\"-1.7E308,1E-300\"", 0},
+             {"CHART_LINE 2", 0},
+             {"ITEM_ADD 2,\"1.7E308,1\"", 0},
              {"ITEM_ADD 2,\"1E400,1\"", 29}});
     EXPECT_EQ(g->Valeurs(Objet_CHART::Barres), (P{{1.7E308, -1.7E308}, {-1.7E308, 1E-300}}));
     EXPECT_EQ(g->Valeurs(Objet_CHART::Lignes), (P{{1.7E308, 1}}));

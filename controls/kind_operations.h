@@ -73,6 +73,7 @@ enum class Operation : uint8_t {
     Joue_Attend,       // PLAY_WAIT
     Dialogue,          // DIR_DIALOG, FILE_DIALOG, FILTER, FILE_NAME$; HANDLE while shown
     Grille,            // GRID_x; GRID_ONE_x, GRID_X_TO_COLUMN, GRID_Y_TO_ROW, the GRID_x functions
+    Series,            // CHART_BAR, CHART_LINE, CHART_POINT
     // Clipboard
     Coupe, // CLIPBOARD_CUT
     Copie, // CLIPBOARD_COPY

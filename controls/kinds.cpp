@@ -32,6 +32,7 @@
 
 #include "controls/button_picture.h"
 #include "controls/digit.h"
+#include "controls/chart.h"
 #include "controls/dlist.h"
 #include "controls/form.h"
 #include "controls/grid.h"
@@ -45,6 +46,7 @@
 #include "controls/shape.h"
 #include "controls/sound.h"
 #include "controls/switch.h"
+#include "controls/synedit.h"
 #include "controls/tab.h"
 #include "controls/text_editing.h"
 #include "platform/codepage.h"
@@ -195,12 +197,37 @@ constexpr const Edition_Genre& Edition_COMBO = Edition_Champ<Champ_Combo>;
 constexpr const Edition_Genre& Edition_SPIN = Edition_Champ<Champ_Spin>;
 constexpr const Edition_Genre& Edition_MEMO = Edition_Memo;
 constexpr const Edition_Genre& Edition_MEMO_RICH = Edition_Memo_Riche;
+constexpr Edition_Genre Edition_SYNEDIT{
+    [](const QObject* c) { return Comme<Objet_SYNEDIT>(c)->Texte(); },
+    [](QObject* c, const QString& t) { Comme<Objet_SYNEDIT>(c)->Ecrit(t); },
+    [](const QObject* c) {
+        const Objet_SYNEDIT* s = Comme<Objet_SYNEDIT>(c);
+        return Plage_Texte{s->Debut_Selection(), int(s->Selection().size())};
+    },
+    [](QObject* c, int debut, int longueur) {
+        Comme<Objet_SYNEDIT>(c)->Selectionne(debut, longueur);
+    },
+    [](QObject* c, const QString& t) { Comme<Objet_SYNEDIT>(c)->Remplace(t); },
+    [](const QObject* c) {
+        const Objet_SYNEDIT* s = Comme<Objet_SYNEDIT>(c);
+        return Ligne_Colonne{s->Ligne_Caret(), s->Colonne_Caret()};
+    },
+};
 
 // Items (the lines of the memos and a combo box's list: text_editing.h).
 
 constexpr const Elements_Genre& Elements_MEMO = Elements_Memo;
 constexpr const Elements_Genre& Elements_MEMO_RICH = Elements_Memo_Riche;
 constexpr const Elements_Genre& Elements_COMBO = Elements_Combo;
+constexpr Elements_Genre Elements_SYNEDIT{
+    [](const QObject* c) { return Comme<Objet_SYNEDIT>(c)->Compte_Lignes(); },
+    [](const QObject* c, int i) { return Comme<Objet_SYNEDIT>(c)->Ligne(i); },
+    [](QObject* c, int i, const QString& t) { Comme<Objet_SYNEDIT>(c)->Insere_Ligne(i, t); },
+    [](QObject* c, int i) { Comme<Objet_SYNEDIT>(c)->Supprime_Ligne(i); },
+    [](QObject* c) { Comme<Objet_SYNEDIT>(c)->Vide(); },
+    nullptr,
+    [](QObject* c, int i) { Comme<Objet_SYNEDIT>(c)->Choisit_Ligne(i); },
+};
 constexpr Elements_Genre Elements_LIST{
     [](const QObject* c) { return Comme<QListWidget>(c)->count(); },
     [](const QObject* c, int i) { return Comme<QListWidget>(c)->item(i)->text(); },
@@ -386,6 +413,7 @@ constexpr auto Change_Ligne = Relie<QLineEdit, &QLineEdit::textChanged>;
 constexpr auto Change_Memo = Relie<QPlainTextEdit, &QPlainTextEdit::textChanged>;
 constexpr auto Change_Combo = Relie<QComboBox, &QComboBox::editTextChanged>;
 constexpr auto Change_Spin = Relie<QSpinBox, &QSpinBox::valueChanged>;
+constexpr auto Change_Source = Relie<QsciScintilla, &QsciScintilla::textChanged>;
 constexpr auto Tic_Minuteur = Relie<QTimer, &QTimer::timeout>;
 constexpr auto Reception_Port = Relie<QSerialPort, &QSerialPort::readyRead>;
 
@@ -601,15 +629,18 @@ constexpr Descripteur_Genre Descripteurs[] = {
      .operations = {Clic, Ajoute_Element, Police, Avec_Fenetre, Place, Visibilite, Deplace,
                     Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
     {.type = 45}, // no kind
-    {.type = SYNEDIT,
-     .operations = {Copie_Contenu, Clic, Double_Clic, Touche, Declenche_Touche, Souris, Changement,
-                    Fin_Changement, Ajoute_Element, Elements, Choisit_Element, Vide, Charge,
-                    Enregistre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Deplace,
-                    Registre, Activite, Handle, Lit_Texte, Texte_Multiligne, Compte, Lit_Clic,
-                    Lit_Souris}},
-    {.type = CHART,
-     .operations = {Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre, Couleur, Place,
-                    Visibilite, Focus, Deplace, Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
+    {.type = SYNEDIT, .fabrique = Fabrique<Objet_SYNEDIT>, .largeur = 418, .hauteur = 211, .evenements = C | D | M,
+     .changement = Change_Source, .partie_souris = Vue_Defilee, .edition = &Edition_SYNEDIT, .elements = &Elements_SYNEDIT,
+     .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche,
+                    Declenche_Touche, Souris, Changement, Fin_Changement, Ajoute_Element,
+                    Elements, Choisit_Element, Vide, Charge, Enregistre, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Focus, Deplace, Registre, Activite, Handle,
+                    Lit_Texte, Texte_Multiligne, Compte, Lit_Clic, Lit_Souris}},
+    {.type = CHART, .fabrique = Fabrique<Objet_CHART>, .largeur = 551, .hauteur = 420, .evenements = C | D | M,
+     .partie_souris = Vue_Defilee,
+     .operations = {Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre,
+                    Couleur, Place, Visibilite, Focus, Deplace, Series, Registre, Activite,
+                    Handle, Lit_Clic, Lit_Souris}},
 };
 // clang-format on
 

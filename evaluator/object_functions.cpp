@@ -12,6 +12,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/synedit.h"
 #include "evaluator/calls.h"
 #include "kernel/components.h"
 #include "kernel/host_window.h"

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include "controls/synedit.h"
 #include "evaluator/calls.h"
 #include "evaluator/object_functions.h"
 #include "kernel/host_window.h"

@@ -3,6 +3,7 @@
 // (BORDER_HIDE, BORDER_SMALL, BORDER_NORMAL) and a SHAPE's outline
 // (BORDER_COLOR, BORDER_WIDTH).
 #include <QAbstractScrollArea>
+#include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QPainter>
@@ -11,8 +12,11 @@
 
 #include "controls/digit.h"
 #include "controls/led.h"
+#include "controls/chart.h"
+#include "controls/synedit.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
+#include "executor/objects/objects_state.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
 
@@ -127,6 +131,11 @@ void Commande_COLOR() {
             static_cast<Objet_DIGIT1*>(w)->Fixe_Couleur_Allumee(couleur); // the lit segments
         } else if (type == SCENE2D) {
             static_cast<Objet_SCENE2D*>(w)->Pose_Couleur(couleur);
+        } else if (type == SYNEDIT) {
+            // The gutter or the editor, as SYNEDIT_TARGET_IS_ chose.
+            static_cast<Objet_SYNEDIT*>(w)->Fixe_Fond(Objets.Partie_SYNEDIT, couleur);
+        } else if (type == CHART) {
+            static_cast<Objet_CHART*>(w)->chart()->setBackgroundBrush(couleur);
         } else {
             Fixe_Fond(*w, couleur);
         }

@@ -1,14 +1,18 @@
 // Fonts of objects: the four style flags (FONT_BOLD, FONT_ITALIC, FONT_UNDERLINE,
 // FONT_STRIKE and their _OFF forms), FONT_SIZE, FONT_NAME and FONT_COLOR, and the
 // installed font names put in a list (FONT_NAMES_ADD, FONT_NAMES_LOAD).
+#include <QChart>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "controls/chart.h"
+#include "controls/synedit.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
+#include "executor/objects/objects_state.h"
 #include "kernel/object_items.h"
 #include "kernel/objects.h"
 #include "platform/codepage.h"
@@ -17,22 +21,55 @@ namespace {
 
 enum class Changement { Style, Taille, Couleur };
 
+// The part of a SYNEDIT that the command changes: the SYNEDIT_TARGET_IS_ part;
+// 0 when that part has nothing to change (a colouring part has no size or name).
+int Partie_Source(Changement changement) {
+    const int partie = Objets.Partie_SYNEDIT;
+    if (partie == Objet_SYNEDIT::Marge || partie == Objet_SYNEDIT::Editeur) return partie;
+    const bool colorant = partie == Objet_SYNEDIT::Mots_Cles || partie == Objet_SYNEDIT::Chaines ||
+                          partie == Objet_SYNEDIT::Commentaires;
+    return colorant && changement != Changement::Taille ? partie : 0;
+}
+
 // The widget whose font (or the font of its canvas) changes for object n, or
 // null when nothing changes: a LIST_VIEW is accepted and keeps its font.
 QWidget* Police_De(int32_t n, Changement changement) {
     if (Type_De(n) == LIST_VIEW) return nullptr;
     if (changement == Changement::Taille && Type_De(n) == CONTAINER_TAB) return nullptr;
+    if (Type_De(n) == SYNEDIT && Partie_Source(changement) == 0) return nullptr;
     return Widget_Objet(n);
 }
 
+// A SYNEDIT's part and a CHART's title keep fonts of their own.
 template <typename F> void Change_Police(QWidget* w, F&& change) {
     if (!w) return;
+    if (auto* source = qobject_cast<Objet_SYNEDIT*>(w)) {
+        const int partie = Objets.Partie_SYNEDIT;
+        QFont police = source->Police(partie);
+        change(police);
+        source->Fixe_Police(partie, police);
+        return;
+    }
+    if (auto* graphique = qobject_cast<Objet_CHART*>(w)) {
+        QFont police = graphique->chart()->titleFont();
+        change(police);
+        graphique->chart()->setTitleFont(police);
+        return;
+    }
     QFont police = w->font();
     change(police);
     w->setFont(police);
 }
 
 void Fixe_Couleur(QWidget& w, const QColor& couleur) {
+    if (auto* source = qobject_cast<Objet_SYNEDIT*>(&w)) {
+        source->Fixe_Couleur_Police(Objets.Partie_SYNEDIT, couleur);
+        return;
+    }
+    if (auto* graphique = qobject_cast<Objet_CHART*>(&w)) {
+        graphique->chart()->setTitleBrush(couleur);
+        return;
+    }
     QPalette palette = w.palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, couleur);

@@ -17,6 +17,7 @@
 
 #include "controls/led.h"
 #include "controls/switch.h"
+#include "controls/chart.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "kernel/event_handlers.h"
@@ -125,6 +126,7 @@ void Commande_ITEM_ADD() {
         return;
     QObject* c = Composant(n);
     if (Type_De(n) == HVIEWER || !c) return;
+    if (Type_De(n) == CHART) return Ajoute_Point(*static_cast<Objet_CHART*>(c), texte);
     const Elements_Objet e(n);
     const QString t = cp1252::Vers_QString(texte);
     if (!Triee(c)) {
@@ -185,6 +187,7 @@ void Commande_CLEAR() {
     int32_t n;
     if (!Objet_Seul(n, Operation::Vide)) return;
     Elements_Objet(n).Vide();
+    if (Type_De(n) == CHART) static_cast<Objet_CHART*>(Composant(n))->Vide();
     if (Type_De(n) == COMBO) static_cast<QComboBox*>(Composant(n))->clearEditText();
 }
 

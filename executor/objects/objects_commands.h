@@ -14,6 +14,7 @@
 #include "kernel/host_window.h"
 
 class QImage;
+class Objet_CHART;
 
 // Event attachment (objects/event_attachment.cpp): ON_x N,L and OFF_x N for the events of
 // objects, in the order of their label fields; ON_USER_EVENT L and OFF_USER_EVENT.
@@ -111,6 +112,13 @@ void Commande_DROP_DOWN();
 void Commande_MARK_ON();
 void Commande_MARK_OFF();
 void Commande_CHECKED_MENU();
+
+// The series of a chart that receives new points (objects/charts.cpp): 1 bar,
+// 2 line, 3 point.
+template <int Serie> void Commande_CHART_Serie();
+// ITEM_ADD's point "x,y" on a chart, both decimal numbers with "." (error 29
+// otherwise); a text without "," adds nothing.
+void Ajoute_Point(Objet_CHART& graphique, const std::string& texte);
 
 // Hints, cursors, colours and borders (objects/appearance.cpp). Commande_CURSOR:
 // a Qt cursor shape, -1 the default one; Commande_BORDER: 0 none, 1 small, 2

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QTextBrowser>
 
+#include "controls/synedit.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
@@ -112,6 +113,10 @@ bool Copie(int32_t n, int32_t m) {
             static_cast<QTextBrowser*>(wd)->setHtml(texte);
         return true;
     }
+    case SYNEDIT:
+        if (destination != SYNEDIT) return false;
+        static_cast<Objet_SYNEDIT*>(d)->Ecrit(static_cast<Objet_SYNEDIT*>(s)->Texte());
+        return true;
     default: return false;
     }
 }

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/synedit.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
+#include "executor/objects/objects_state.h"
 #include "kernel/components.h"
 #include "kernel/errors.h"
 #include "kernel/event_sink.h"
@@ -27,9 +29,17 @@ void Rend_Visible(int32_t n, bool visible) {
     if (composant && etat && etat->montre) etat->montre(composant, visible);
 }
 
+// A SYNEDIT shows or hides the part SYNEDIT_TARGET_IS_ chose: its line
+// numbers (5) or itself (6); its other parts have no visibility.
 void Change_Visibilite(bool visible) {
     int32_t n;
-    if (Objet_Seul(n, Operation::Visibilite)) Rend_Visible(n, visible);
+    if (!Objet_Seul(n, Operation::Visibilite)) return;
+    if (Type_De(n) == SYNEDIT && Objets.Partie_SYNEDIT != Objet_SYNEDIT::Editeur) {
+        if (Objets.Partie_SYNEDIT == Objet_SYNEDIT::Marge)
+            static_cast<Objet_SYNEDIT*>(Composant(n))->Montre_Numeros(visible);
+        return;
+    }
+    Rend_Visible(n, visible);
 }
 
 void Change_Visibilite_Tous(bool visible) {

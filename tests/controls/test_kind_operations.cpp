@@ -59,7 +59,7 @@ TEST(OperationsGenres, LesVoisinesDifferentOuIlFaut) {
         {Operation::Declenche_Touche, Touches},
         {Operation::Changement, Changement},
         {Operation::Fin_Changement, Changement | Genres{FORM0, CONTAINER}},
-        {Operation::Edite_Texte, Genres{EDIT, MEMO, COMBO, SPIN, MEMO_RICH}},
+        {Operation::Edite_Texte, Genres{EDIT, MEMO, COMBO, SPIN, MEMO_RICH, SYNEDIT}},
         {Operation::Lit_Texte, Genres{EDIT, MEMO, COMBO, SPIN, MEMO_RICH, SYNEDIT}},
         {Operation::Legende, Legendes | Genres{FORM0, DIGIT1, SWITCH1}},
         {Operation::Lit_Legende, Legendes | Genres{FORM0}},

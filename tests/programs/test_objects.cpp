@@ -37,6 +37,8 @@ const Genre Genres[] = {
     {"HVIEWER", 36, 185, 105},
     {"CONTAINER_TAB", 42, 289, 193},
     {"LIST_VIEW", 44, 50, 50},
+    {"SYNEDIT", 46, 418, 211},
+    {"CHART", 47, 551, 420},
     {"FORM", 7, 320, 240},
 };
 

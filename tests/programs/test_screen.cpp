@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -193,6 +194,124 @@ TEST_F(Ecran, ScenesEn3D) {
     // The head-up text, dark, at the scene's top left.
     EXPECT_GE(Premiere_Ligne_Sombre(image.copy(400, 200, 200, 200), 0, 14, 120), 0);
     EXPECT_EQ(Premiere_Ligne_Sombre(image.copy(400, 200, 200, 200), 20, 200, 200), -1);
+}
+
+// The pixels of a band of rows, right of `gauche`, that `choisit` keeps.
+template <typename F> int Compte(const QImage& image, QRect zone, F&& choisit) {
+    int n = 0;
+    zone = zone.intersected(image.rect());
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (choisit(image.pixelColor(x, y))) ++n;
+    return n;
+}
+bool Bleu(const QColor& c) {
+    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
+}
+bool Rouge(const QColor& c) {
+    return c.red() > 180 && c.blue() < 90 && c.green() < 90;
+}
+bool Magenta(const QColor& c) {
+    return c.red() > 180 && c.blue() > 180 && c.green() < 90;
+}
+bool Gris_Chaine(const QColor& c) {
+    return std::abs(c.red() - c.green()) < 6 && std::abs(c.green() - c.blue()) < 6 &&
+           c.red() >= 0x70 && c.red() <= 0x95;
+}
+bool Noir(const QColor& c) {
+    return qGray(c.rgb()) < 0x40;
+}
+bool Olive(const QColor& c) {
+    return c.red() > 90 && std::abs(c.red() - c.green()) < 20 && c.blue() < 60;
+}
+bool Proche(const QColor& c, QRgb modele) {
+    const QColor m(modele);
+    return std::abs(c.red() - m.red()) < 24 && std::abs(c.green() - m.green()) < 24 &&
+           std::abs(c.blue() - m.blue()) < 24;
+}
+
+// Rows of pixels that `choisit` keeps, right of the gutter.
+template <typename F> std::vector<int> Rangees(const QImage& image, QRect zone, F&& choisit) {
+    std::vector<int> rangees;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        if (Compte(image, QRect(zone.left(), y, zone.width(), 1), choisit) > 0)
+            rangees.push_back(y);
+    return rangees;
+}
+
+// A keyword line, a string line, a comment line and an identifier line, each
+// in its colour; the second editor's keywords red and bold after FONT_COLOR and
+// FONT_BOLD on its keyword part; the line numbers olive in the gutter.
+TEST_F(Ecran, UnSYNEDITColoreLeProgramme) {
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
+    const std::string texte = "\"PRINT\"+CHR$(13)+CHR$(10)+CHR$(34)+\"abc\"+CHR$(34)+CHR$(13)+"
+                              "CHR$(10)+\"' note\"+CHR$(13)+CHR$(10)+\"XYZ\"";
+    ASSERT_TRUE(
+        Lance_Et_Attend({"SYNEDIT 1", "TEXT 1," + texte, "SYNEDIT 2", "TOP 2,230",
+                         "TEXT 2," + texte, "SYNEDIT_TARGET_IS_KEYWORD", "FONT_COLOR 2,255,0,0",
+                         "FONT_BOLD 2", "FILE_OPEN_WRITE 1,\"ready.txt\"", "FILE_CLOSE 1", "END"}));
+    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
+    ASSERT_FALSE(image.isNull());
+    // The text right of the gutter; the gutter left of the first line's text.
+    const QRect un(60, 0, 350, 195), deux(60, 230, 350, 195);
+    const std::vector<int> bleu = Rangees(image, un, Bleu), gris = Rangees(image, un, Gris_Chaine),
+                           magenta = Rangees(image, un, Magenta), noir = Rangees(image, un, Noir);
+    ASSERT_FALSE(bleu.empty());
+    ASSERT_FALSE(gris.empty());
+    ASSERT_FALSE(magenta.empty());
+    ASSERT_FALSE(noir.empty());
+    // One line after the other: keyword, string, comment, identifier.
+    EXPECT_LT(bleu.back(), magenta.front());
+    EXPECT_LT(magenta.back(), noir.back());
+    EXPECT_LT(bleu.front(), gris.front());
+    EXPECT_LT(gris.front(), magenta.front());
+    EXPECT_GT(Compte(image, QRect(0, 0, 60, 195), Olive), 0);
+    // The second editor: red keywords, bolder than the first's blue ones, and
+    // no blue; its strings and comments as before.
+    const int bleus = Compte(image, un, Bleu), rouges = Compte(image, deux, Rouge);
+    EXPECT_EQ(Compte(image, deux, Bleu), 0);
+    EXPECT_GT(rouges, bleus);
+    EXPECT_GT(Compte(image, deux, Magenta), 0);
+    EXPECT_EQ(Compte(image, un, Rouge), 0);
+}
+
+// Bars, a line and points, each series in its own colour of the chart's theme;
+// CLEAR on a second chart leaves it without any.
+TEST_F(Ecran, UnCHARTMontreBarresLigneEtPoints) {
+    if (!Affichage_X()) GTEST_SKIP() << "needs an X display, xwininfo, xprop and import";
+    ASSERT_TRUE(Lance_Et_Attend({"CHART 1",
+                                 "WIDTH 1,290",
+                                 "HEIGHT 1,240",
+                                 "ITEM_ADD 1,\"1,3\"",
+                                 "ITEM_ADD 1,\"2,5\"",
+                                 "ITEM_ADD 1,\"3,2\"",
+                                 "CHART_LINE 1",
+                                 "ITEM_ADD 1,\"0.5,6\"",
+                                 "ITEM_ADD 1,\"3.5,6\"",
+                                 "CHART_POINT 1",
+                                 "ITEM_ADD 1,\"1.5,5.5\"",
+                                 "ITEM_ADD 1,\"2.5,5.5\"",
+                                 "CHART 2",
+                                 "LEFT 2,300",
+                                 "WIDTH 2,290",
+                                 "HEIGHT 2,240",
+                                 "ITEM_ADD 2,\"1,3\"",
+                                 "CHART_LINE 2",
+                                 "ITEM_ADD 2,\"1,1\"",
+                                 "ITEM_ADD 2,\"2,2\"",
+                                 "CLEAR 2",
+                                 "FILE_OPEN_WRITE 1,\"ready.txt\"",
+                                 "FILE_CLOSE 1",
+                                 "END"}));
+    const QImage image = Capture(Attend_Fenetre("QUILLMARK V 1 beta 1"));
+    ASSERT_FALSE(image.isNull());
+    constexpr QRgb barres = 0x209fdf, ligne = 0x99ca53, points = 0xf6a625;
+    const QRect un(0, 0, 290, 240), deux(300, 0, 290, 240);
+    EXPECT_GT(Compte(image, un, [](const QColor& c) { return Proche(c, barres); }), 1500);
+    EXPECT_GT(Compte(image, un, [](const QColor& c) { return Proche(c, ligne); }), 60);
+    EXPECT_GT(Compte(image, un, [](const QColor& c) { return Proche(c, points); }), 40);
+    for (QRgb serie : {barres, ligne, points})
+        EXPECT_EQ(Compte(image, deux, [serie](const QColor& c) { return Proche(c, serie); }), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "executor/dispatch/conventions.h"
 #include "executor/office/office_commands.h"
@@ -92,6 +93,8 @@ void Commande_EXCEL_START() {
     }
     std::string raison;
     if (!Application().Demarre(true, Delai_Demarrage_ms, raison)) {
+        // Why, for the user: the error number alone cannot say it.
+        std::fprintf(stderr, "quillmark: EXCEL_START: %s\n", raison.c_str());
         Erreur_Execution(Erreur::Tableur_Impossible);
         return;
     }

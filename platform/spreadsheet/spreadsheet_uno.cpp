@@ -312,9 +312,12 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
         raison = pourquoi;
         return false;
     }
-    const std::string pid = std::to_string(getpid());
-    e.profil = dossier + "/office-" + pid;
-    e.tube = "quillmark_office_" + pid;
+    // A pipe and a profile of their own at each start: an application just stopped
+    // may still hold the previous ones for a moment.
+    static int demarrages = 0;
+    const std::string nom = std::to_string(getpid()) + "_" + std::to_string(++demarrages);
+    e.profil = dossier + "/office-" + nom;
+    e.tube = "quillmark_office_" + nom;
     e.visible = visible && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
     std::vector<std::string> arguments{soffice,
                                        "--norestore",

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QChart>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -419,6 +422,49 @@ constexpr auto Reception_Port = Relie<QSerialPort, &QSerialPort::readyRead>;
 
 using enum Operation;
 
+// COLOR: what each kind colours besides (or instead of) its background.
+void Colore_Fenetre(QObject* c, const QColor& couleur, int) {
+    // A window's colour: what was drawn on it goes with the old one.
+    auto* w = Comme<QWidget>(c);
+    Colore_Fond(*w, couleur);
+    if (auto* surface = dynamic_cast<Surface_Dessin*>(c)) surface->Canevas().fill(couleur);
+    w->update();
+}
+void Colore_Canevas(QObject* c, const QColor& couleur, int) {
+    Comme<Widget_Canevas>(c)->Canevas().fill(couleur);
+    Comme<QWidget>(c)->update();
+}
+void Colore_Forme(QObject* c, const QColor& couleur, int) {
+    Comme<Objet_SHAPE>(c)->pinceau = couleur;
+    Comme<QWidget>(c)->update();
+}
+// The glyph painted with the colour, all but its bottom row.
+void Colore_Glyphe(QObject* c, const QColor& couleur, int) {
+    auto* bouton = Comme<Objet_BUTTON_PICTURE>(c);
+    QImage& glyphe = bouton->Canevas();
+    QPainter(&glyphe).fillRect(0, 0, glyphe.width(), std::max(0, glyphe.height() - 1), couleur);
+    bouton->Montre();
+}
+// The lit colour, and the LED lit.
+void Colore_Led(QObject* c, const QColor& couleur, int) {
+    auto* led = Comme<Objet_LED1>(c);
+    led->Fixe_Couleur_Vraie(couleur);
+    led->Montre_Allumee();
+}
+void Colore_Chiffre(QObject* c, const QColor& couleur, int) {
+    Comme<Objet_DIGIT1>(c)->Fixe_Couleur_Allumee(couleur); // the lit segments
+}
+void Colore_Scene2D(QObject* c, const QColor& couleur, int) {
+    Comme<Objet_SCENE2D>(c)->Pose_Couleur(couleur);
+}
+// The gutter or the editor, as SYNEDIT_TARGET_IS_ chose.
+void Colore_Source(QObject* c, const QColor& couleur, int partie) {
+    Comme<Objet_SYNEDIT>(c)->Fixe_Fond(partie, couleur);
+}
+void Colore_Graphique(QObject* c, const QColor& couleur, int) {
+    Comme<Objet_CHART>(c)->chart()->setBackgroundBrush(couleur);
+}
+
 // One row per kind, in the order of the numbers: on its first line how it is
 // made (factory, width x height, events wired at creation, place), on the next
 // its signals, the part taking the mouse and its adapters, then the operations
@@ -427,6 +473,7 @@ using enum Operation;
 constexpr Descripteur_Genre Descripteurs[] = {
     {.type = 0, // FORM0, the host window of the kernel
      .legende = &Legende_Fenetre,
+     .colore = Colore_Fenetre,
      .operations = {Legende, Clic, Double_Clic, Touche, Souris, Fin_Changement, Affichage, Fenetre,
                     Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus, Cible_Commande,
                     Pere_OPTION, Pere_CONTAINER_TAB, Dessin, Cible_PRINT, Source_INPUT, Registre,
@@ -472,6 +519,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = FORM, .fabrique = Fabrique_Sans_Pere<Objet_FORM>, .largeur = 320, .hauteur = 240, .evenements = C | D | M | F, .place = P::Fenetre,
      .legende = &Legende_Fenetre, .surface = Surface_Canevas,
+     .colore = Colore_Fenetre,
      .operations = {Legende, Clic, Double_Clic, Touche, Declenche_Touche, Souris,
                     Affichage, Fenetre, Police, Avec_Fenetre, Couleur, Place, Visibilite, Focus,
                     Cible_Commande, Conteneur, Pere_OPTION, Pere_CONTAINER_TAB, Dessin, Cible_PRINT,
@@ -486,6 +534,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Canevas, Element_Choisi, Compte, Lit_Clic, Lit_Double_Clic, Lit_Souris}},
     {.type = PICTURE, .fabrique = Fabrique<Objet_PICTURE>, .largeur = 105, .hauteur = 105, .evenements = C | D | M,
      .surface = Surface_Canevas, .image = Image_PICTURE,
+     .colore = Colore_Canevas,
      .operations = {Clic, Double_Clic, Souris, Charge, Enregistre, Police, Avec_Fenetre,
                     Couleur, Filtre, Etirement, Place, Visibilite, Deplace, Copie, Colle, Dessin,
                     Cible_PRINT, Registre, Activite, Canevas, Pixel, Lit_Clic, Lit_Double_Clic,
@@ -555,6 +604,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Lit_Texte, Texte_Multiligne, Compte, Lit_Souris}},
     {.type = BUTTON_PICTURE, .fabrique = Fabrique<Objet_BUTTON_PICTURE>, .largeur = 75, .hauteur = 25, .evenements = C | M,
      .clic = Clic_Bouton, .legende = &Legende_Bouton, .surface = Surface_Glyphe,
+     .colore = Colore_Glyphe,
      .operations = {Legende, Clic, Touche, Declenche_Touche, Souris, Charge, Police,
                     Avec_Fenetre, Couleur, Place_Glyphe, Place, Visibilite, Focus, Deplace, Dessin,
                     Registre, Activite, Handle, Lit_Legende, Lit_Clic, Lit_Souris}},
@@ -564,6 +614,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Enregistre, Noms_Polices, Registre, Compte}},
     {.type = SCENE2D, .fabrique = Fabrique<Objet_SCENE2D>, .largeur = 200, .hauteur = 200, .evenements = C | M,
      .image = Image_SCENE2D,
+     .colore = Colore_Scene2D,
      .operations = {Clic, Touche, Declenche_Touche, Souris, Charge, Enregistre,
                     Police, Avec_Fenetre, Couleur, Etirement, Instantane, Place, Visibilite, Focus,
                     Deplace, Registre, Activite, Handle, Lit_Clic, Lit_Souris}},
@@ -591,6 +642,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
     {.type = SAVE_DIALOG_PIC, .fabrique = Fabrique_Dialogue<QFileDialog::AcceptSave>, .place = P::Dialogue,
      .operations = {Clic, Deplace, Dialogue, Registre, Handle, Lit_Clic}},
     {.type = SHAPE, .fabrique = Fabrique<Objet_SHAPE>, .largeur = 65, .hauteur = 65, .evenements = M,
+     .colore = Colore_Forme,
      .operations = {Clic, Avec_Fenetre, Couleur, Contour, Place, Visibilite, Deplace, Registre,
                     Activite, Lit_Clic, Lit_Souris}},
     {.type = HVIEWER, .fabrique = Fabrique<QTextBrowser>, .largeur = 185, .hauteur = 105,
@@ -602,10 +654,12 @@ constexpr Descripteur_Genre Descripteurs[] = {
      .operations = {Clic, Port_Serie, Deplace, Registre, Compte, Lit_Clic}},
     {.type = LED1, .fabrique = Fabrique<Objet_LED1>, .largeur = 22, .hauteur = 22, .evenements = C,
      .coche = Led_Allumee,
+     .colore = Colore_Led,
      .operations = {Clic, Marque, Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Registre,
                     Activite, Lit_Marque, Lit_Clic, Lit_Souris}},
     {.type = DIGIT1, .fabrique = Fabrique<Objet_DIGIT1>, .largeur = 50, .hauteur = 80, .evenements = Sur_Appui,
      .legende = &Legende_Chiffre,
+     .colore = Colore_Chiffre,
      .operations = {Legende, Clic, Avec_Fenetre, Couleur, Place, Visibilite, Deplace, Registre,
                     Activite, Lit_Clic, Lit_Souris}},
     {.type = SWITCH1, .fabrique = Fabrique<Objet_SWITCH1>, .evenements = C | D | M, // sized by its lever
@@ -631,6 +685,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
     {.type = 45}, // no kind
     {.type = SYNEDIT, .fabrique = Fabrique<Objet_SYNEDIT>, .largeur = 418, .hauteur = 211, .evenements = C | D | M,
      .changement = Change_Source, .partie_souris = Vue_Defilee, .edition = &Edition_SYNEDIT, .elements = &Elements_SYNEDIT,
+     .colore = Colore_Source,
      .operations = {Edite_Texte, Copie_Contenu, Clic, Double_Clic, Touche,
                     Declenche_Touche, Souris, Changement, Fin_Changement, Ajoute_Element,
                     Elements, Choisit_Element, Vide, Charge, Enregistre, Police, Avec_Fenetre,
@@ -638,6 +693,7 @@ constexpr Descripteur_Genre Descripteurs[] = {
                     Lit_Texte, Texte_Multiligne, Compte, Lit_Clic, Lit_Souris}},
     {.type = CHART, .fabrique = Fabrique<Objet_CHART>, .largeur = 551, .hauteur = 420, .evenements = C | D | M,
      .partie_souris = Vue_Defilee,
+     .colore = Colore_Graphique,
      .operations = {Clic, Souris, Ajoute_Element, Vide, Police, Avec_Fenetre,
                     Couleur, Place, Visibilite, Focus, Deplace, Series, Registre, Activite,
                     Handle, Lit_Clic, Lit_Souris}},
@@ -669,3 +725,12 @@ const Descripteur_Genre& Descripteur(int32_t type) {
 }
 
 constinit const std::array<Genres, Nombre_Operations> Genres_Operations = Genres_Des_Lignes();
+
+void Colore_Fond(QWidget& w, const QColor& couleur) {
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, couleur);
+    palette.setColor(QPalette::Base, couleur);
+    palette.setColor(QPalette::Button, couleur);
+    w.setPalette(palette);
+    w.setAutoFillBackground(true);
+}

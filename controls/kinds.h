@@ -19,6 +19,7 @@
 #include "controls/kind.h"
 #include "controls/kind_operations.h"
 
+class QColor;
 class QImage;
 class QLineEdit;
 class QObject;
@@ -149,9 +150,16 @@ struct Descripteur_Genre {
     Surface_Dessin* (*surface)(QObject* c) = nullptr;
     QImage* (*image)(QObject* c) = nullptr;
     const Etat_Genre* etat = &Etat_Widget; // null for a list, an image, a port
+    // What COLOR colours (a window's background and canvas, a shape's brush, a
+    // LED's lit colour...); null: the widget's background. `partie` is the source
+    // editor's part that SYNEDIT_TARGET_IS_ chose.
+    void (*colore)(QObject* c, const QColor& couleur, int partie) = nullptr;
     // The operations the kind serves: what its commands and functions accept.
     Operations operations{};
 };
 
 // The row of a kind (FORM0's for 0; an empty row outside 0 to 47).
 const Descripteur_Genre& Descripteur(int32_t type);
+
+// A widget's background in every role a kind paints it with.
+void Colore_Fond(QWidget& w, const QColor& couleur);

@@ -3,17 +3,12 @@
 // (BORDER_HIDE, BORDER_SMALL, BORDER_NORMAL) and a SHAPE's outline
 // (BORDER_COLOR, BORDER_WIDTH).
 #include <QAbstractScrollArea>
-#include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "controls/digit.h"
-#include "controls/led.h"
-#include "controls/chart.h"
-#include "controls/synedit.h"
 #include "executor/objects/object_checks.h"
 #include "executor/objects/objects_commands.h"
 #include "executor/objects/objects_state.h"
@@ -32,22 +27,6 @@ bool Objet_Et_Couleur(int32_t& n, QColor& couleur, Operation operation) {
 
 void Fixe_Bulle(QWidget& w, bool montre) {
     w.setToolTip(montre ? w.property(Propriete_Bulle).toString() : QString());
-}
-
-void Fixe_Fond(QWidget& w, const QColor& couleur) {
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, couleur);
-    palette.setColor(QPalette::Base, couleur);
-    palette.setColor(QPalette::Button, couleur);
-    w.setPalette(palette);
-    w.setAutoFillBackground(true);
-}
-
-// The glyph painted with the colour, all but its bottom row.
-void Peint_Glyphe(Objet_BUTTON_PICTURE& bouton, const QColor& couleur) {
-    QImage& glyphe = bouton.Canevas();
-    QPainter(&glyphe).fillRect(0, 0, glyphe.width(), std::max(0, glyphe.height() - 1), couleur);
-    bouton.Montre();
 }
 
 template <int Forme> void Fixe_Curseur(QWidget& w, int32_t type) {
@@ -106,39 +85,12 @@ void Commande_COLOR() {
     int32_t n;
     QColor couleur;
     if (!Objet_Et_Couleur(n, couleur, Operation::Couleur)) return;
-    QWidget* w = Widget_Objet(n);
-    const int32_t type = Type_De(n);
-    if (w) {
-        if (n == 0 || type == FORM) {
-            // A window's colour: what was drawn on it goes with the old one.
-            Fixe_Fond(*w, couleur);
-            if (Surface_Dessin* canevas = Surface_Objet(n)) canevas->Canevas().fill(couleur);
-            w->update();
-        } else if (type == SHAPE) {
-            static_cast<Objet_SHAPE*>(w)->pinceau = couleur;
-            w->update();
-        } else if (type == PICTURE) {
-            static_cast<Objet_PICTURE*>(w)->Canevas().fill(couleur);
-            w->update();
-        } else if (type == BUTTON_PICTURE) {
-            Peint_Glyphe(*static_cast<Objet_BUTTON_PICTURE*>(w), couleur);
-        } else if (type == LED1) {
-            // The lit colour, and the LED lit.
-            auto* led = static_cast<Objet_LED1*>(w);
-            led->Fixe_Couleur_Vraie(couleur);
-            led->Montre_Allumee();
-        } else if (type == DIGIT1) {
-            static_cast<Objet_DIGIT1*>(w)->Fixe_Couleur_Allumee(couleur); // the lit segments
-        } else if (type == SCENE2D) {
-            static_cast<Objet_SCENE2D*>(w)->Pose_Couleur(couleur);
-        } else if (type == SYNEDIT) {
-            // The gutter or the editor, as SYNEDIT_TARGET_IS_ chose.
-            static_cast<Objet_SYNEDIT*>(w)->Fixe_Fond(Objets.Partie_SYNEDIT, couleur);
-        } else if (type == CHART) {
-            static_cast<Objet_CHART*>(w)->chart()->setBackgroundBrush(couleur);
-        } else {
-            Fixe_Fond(*w, couleur);
-        }
+    if (QWidget* w = Widget_Objet(n)) {
+        const Descripteur_Genre& genre = Descripteur_Objet(n);
+        if (genre.colore)
+            genre.colore(w, couleur, Objets.Partie_SYNEDIT);
+        else
+            Colore_Fond(*w, couleur);
     }
     QCoreApplication::processEvents();
 }

@@ -185,6 +185,9 @@ struct Tableur::Etat {
     int prochain = 1;
     Chien_De_Garde garde;
 
+    // Starts the application under a new pipe and profile; false when it cannot be.
+    bool Lance(const std::string& soffice, const std::string& dossier);
+
     // One call to the application: the bridge's exceptions become false; with a
     // delay, a call that outlasts it ends the application.
     template <typename F> bool Protege(F&& action, int delai_ms = Delai_Appel_ms) {
@@ -299,36 +302,28 @@ bool Tableur::Lance() const {
     return etat->bureau.is();
 }
 
-bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
-    Etat& e = *etat;
-    if (e.bureau.is()) return true;
-    const std::string soffice = std::string(Installation) + "/soffice";
-    if (access(soffice.c_str(), X_OK) != 0) {
-        raison = "no spreadsheet application is installed";
-        return false;
-    }
-    std::string dossier, pourquoi;
-    if (!messages::Dossier_Messages(dossier, pourquoi)) {
-        raison = pourquoi;
-        return false;
-    }
+// How a start ends: connected, the application gone before it answered (it may
+// lose a race with other programs of the display at start-up), or no answer in
+// time.
+enum class Reponse { Reliee, Partie, Muette };
+
+bool Tableur::Etat::Lance(const std::string& soffice, const std::string& dossier) {
     // A pipe and a profile of their own at each start: an application just stopped
     // may still hold the previous ones for a moment.
     static int demarrages = 0;
     const std::string nom = std::to_string(getpid()) + "_" + std::to_string(++demarrages);
-    e.profil = dossier + "/office-" + nom;
-    e.tube = "quillmark_office_" + nom;
-    e.visible = visible && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+    profil = dossier + "/office-" + nom;
+    tube = "quillmark_office_" + nom;
     std::vector<std::string> arguments{soffice,
                                        "--norestore",
                                        "--nologo",
                                        "--nodefault",
                                        "--nolockcheck",
                                        "--invisible",
-                                       "--accept=pipe,name=" + e.tube +
+                                       "--accept=pipe,name=" + tube +
                                            ";urp;StarOffice.ComponentContext",
-                                       "-env:UserInstallation=" + S(Url_Fichier(e.profil))};
-    if (!e.visible) arguments.push_back("--headless");
+                                       "-env:UserInstallation=" + S(Url_Fichier(profil))};
+    if (!visible) arguments.push_back("--headless");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -346,16 +341,18 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
     for (std::string& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
     const int refus =
-        posix_spawn(&e.processus, soffice.c_str(), nullptr, &attributs, argv.data(), envp.data());
+        posix_spawn(&processus, soffice.c_str(), nullptr, &attributs, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributs);
-    e.groupe = e.processus;
-    if (refus != 0) {
-        e.processus = e.groupe = 0;
-        raison = "the spreadsheet application cannot be started";
-        return false;
-    }
-    setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
-    const bool relie = e.Protege(
+    groupe = processus;
+    if (refus != 0) processus = groupe = 0;
+    return refus == 0;
+}
+
+namespace {
+
+Reponse Relie(Tableur::Etat& e, int delai_ms) {
+    Reponse reponse = Reponse::Muette;
+    e.Protege(
         [&] {
             static Reference<uno::XComponentContext> local =
                 cppu::defaultBootstrap_InitialComponentContext();
@@ -367,10 +364,12 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
                 try {
                     e.contexte.set(resolveur->resolve(adresse), UNO_QUERY_THROW);
                     e.bureau = frame::Desktop::create(e.contexte);
+                    reponse = Reponse::Reliee;
                     return true;
                 } catch (const connection::NoConnectException&) {
                     if (waitpid(e.processus, nullptr, WNOHANG) == e.processus) {
                         e.processus = 0;
+                        reponse = Reponse::Partie;
                         return false;
                     }
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -379,14 +378,41 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
             return false;
         },
         delai_ms + 5000);
-    if (!relie) {
+    return reponse;
+}
+
+} // namespace
+
+bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
+    Etat& e = *etat;
+    if (e.bureau.is()) return true;
+    const std::string soffice = std::string(Installation) + "/soffice";
+    if (access(soffice.c_str(), X_OK) != 0) {
+        raison = "no spreadsheet application is installed";
+        return false;
+    }
+    std::string dossier, pourquoi;
+    if (!messages::Dossier_Messages(dossier, pourquoi)) {
+        raison = pourquoi;
+        return false;
+    }
+    e.visible = visible && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+    setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
+    // An application gone at start-up is started again, twice at most.
+    for (int essai = 0; essai < 3; ++essai) {
+        if (!e.Lance(soffice, dossier)) {
+            raison = "the spreadsheet application cannot be started";
+            return false;
+        }
+        const Reponse reponse = Relie(e, delai_ms);
+        if (reponse == Reponse::Reliee) return true;
         e.contexte.clear();
         e.bureau.clear();
         e.Tue();
-        raison = "the spreadsheet application did not answer";
-        return false;
+        if (reponse == Reponse::Muette) break;
     }
-    return true;
+    raison = "the spreadsheet application did not answer";
+    return false;
 }
 
 void Tableur::Arrete() {

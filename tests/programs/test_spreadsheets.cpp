@@ -99,8 +99,8 @@ TEST_F(Tableur, ErreursDansLeurOrdre) {
         "DIM P%",
         "LABEL FAIL, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14",
         "FILE_OPEN_WRITE 1,\"out.txt\"",
+        "EXCEL_START", // before the diversion: a start that fails ends the program
         "ON_ERROR_GOTO FAIL",
-        "EXCEL_START",
         "P% = 1",
         "EXCEL_START",
         "S1:",

@@ -89,7 +89,8 @@ bool Lit_MD2(const QByteArray& donnees, Acteur_3D& acteur) {
         for (int k = 0; k < 3; ++k) {
             const uint16_t sommet = Entier16(p + 2 * k), coord = Entier16(p + 6 + 2 * k);
             if (sommet >= e.sommets || (e.coords > 0 && coord >= e.coords)) return false;
-            Acteur_3D::Coin& c = triangles[size_t(i)][size_t(k)];
+            // The file's faces turn clockwise seen from outside; ours the other way.
+            Acteur_3D::Coin& c = triangles[size_t(i)][size_t(2 - k)];
             c.Sommet = sommet;
             if (e.coords > 0) {
                 const char* st = d + e.ofs_coords + 4 * int64_t(coord);

@@ -155,7 +155,13 @@ bool Fait_Volume(const Noeud_3D& n, Volume& v) {
         v.bas = v.haut = v.centre;
         break;
     case Mode_Collision::Sphere:
-        for (int i = 0; i < 8; ++i)
+        if (n.Forme() == Forme_Noeud::Sphere) {
+            // A sphere is its own bounding sphere, at its largest scale.
+            const float r = static_cast<const Sphere_3D&>(n).Rayon;
+            for (int k = 0; k < 3; ++k)
+                v.rayon = std::max(v.rayon, r * m.column(k).toVector3D().length());
+        }
+        for (int i = 0; i < 8 && n.Forme() != Forme_Noeud::Sphere; ++i)
             v.rayon = std::max(
                 v.rayon, (m.map(QVector3D(i & 1 ? haut.x() : bas.x(), i & 2 ? haut.y() : bas.y(),
                                           i & 4 ? haut.z() : bas.z())) -

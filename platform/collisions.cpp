@@ -284,6 +284,14 @@ bool Dans_Faces(const QVector3D& p, const std::vector<QVector3D>& f, const Volum
     return traversees % 2 == 1;
 }
 
+// The first corners of the triangles of `faces` that meet the box of `v`.
+std::vector<size_t> Triangles_Dans(const std::vector<QVector3D>& faces, const Volume& v) {
+    std::vector<size_t> dedans;
+    for (size_t i = 0; i + 2 < faces.size(); i += 3)
+        if (Triangle_Boite(faces[i], faces[i + 1], faces[i + 2], v)) dedans.push_back(i);
+    return dedans;
+}
+
 // The distance from the ellipsoid's centre to its surface toward unit vector u.
 float Rayon_Vers(const Volume& e, const QVector3D& u) {
     const float l = e.inverse.mapVector(u).length();
@@ -345,14 +353,14 @@ bool Se_Touchent(const Volume& a, const Volume& b) {
             if (Triangle_Boite(f[i], f[i + 1], f[i + 2], a)) return true;
         return Dans_Faces((a.bas + a.haut) / 2, f, b);
     default: {
+        // Only the triangles within the other shape's box are paired.
+        const std::vector<size_t> ta = Triangles_Dans(a.faces, b), tb = Triangles_Dans(f, a);
         const auto& g = a.faces;
-        for (size_t i = 0; i + 2 < g.size(); i += 3)
-            for (size_t j = 0; j + 2 < f.size(); j += 3)
-                for (int k = 0; k < 3; ++k) {
-                    if (Segment_Triangle(g[i + size_t(k)], g[i + size_t(k + 1) % 3], f[j], f[j + 1],
-                                         f[j + 2]) ||
-                        Segment_Triangle(f[j + size_t(k)], f[j + size_t(k + 1) % 3], g[i], g[i + 1],
-                                         g[i + 2]))
+        for (size_t i : ta)
+            for (size_t j : tb)
+                for (size_t k = 0; k < 3; ++k) {
+                    if (Segment_Triangle(g[i + k], g[i + (k + 1) % 3], f[j], f[j + 1], f[j + 2]) ||
+                        Segment_Triangle(f[j + k], f[j + (k + 1) % 3], g[i], g[i + 1], g[i + 2]))
                         return true;
                 }
         return false;

@@ -205,6 +205,11 @@ TEST_F(Modeles3D, CollisionsAvantEtApresDeplacement) {
           // As a sphere, the same object reaches the cube.
           "3D_COLLISION_AS_SPHERE 2", ecrit("2", "1")},
          {"0", "1", "0", "1"}},
+        {"faces contre faces",
+         {"SCENE3D 1", "3D_MESH 1", "3D_LOAD_OBJECT 1,\"cube.3ds\"", "3D_MESH 2",
+          "3D_LOAD_OBJECT 2,\"cube.3ds\"", "3D_COLLISION_AS_FACES 1", "3D_COLLISION_AS_FACES 2",
+          "3D_POSITION 2,0.8,0.3,0", ecrit("1", "2"), "3D_POSITION 2,1.2,0,0", ecrit("1", "2")},
+         {"1", "0"}},
         {"deux scenes",
          {"SCENE3D 1", "3D_SPHERE 1,1", "3D_COLLISION_AS_SPHERE 1", "SCENE3D 2", "3D_TARGET_IS 2",
           "3D_SPHERE 2,1", "3D_COLLISION_AS_SPHERE 2", ecrit("1", "2")},

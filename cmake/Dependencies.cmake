@@ -9,6 +9,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(FFI REQUIRED IMPORTED_TARGET libffi) # PkgConfig::FFI
+pkg_check_modules(ASSIMP REQUIRED IMPORTED_TARGET assimp) # 3DS meshes
 include(GoogleTest)
 
 # QScintilla for Qt 6: Debian ships neither a CMake config nor a .pc file.

@@ -6,6 +6,7 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -81,6 +82,24 @@ Objet_SCENE3D::Objet_SCENE3D(QWidget* pere) : QWidget(pere) {
         vue_ = new Vue_Scene3D(scene_, this);
         vue_->setGeometry(rect());
     }
+}
+
+void Objet_SCENE3D::Fixe_Cadence(bool marche) {
+    if (marche == cadence_.isActive()) return;
+    if (!marche) {
+        cadence_.stop();
+        return;
+    }
+    cadence_.setInterval(25);
+    connect(&cadence_, &QTimer::timeout, this, &Objet_SCENE3D::Pas_Cadence, Qt::UniqueConnection);
+    horloge_.start();
+    cadence_.start();
+}
+
+// One step of the cadencer: the time since the last one, at most a second.
+void Objet_SCENE3D::Pas_Cadence() {
+    const float secondes = std::min(float(horloge_.restart()) / 1000, 1.0f);
+    if (Avance_Acteurs(scene_, secondes)) Actualise();
 }
 
 // The view goes before the scene it draws.

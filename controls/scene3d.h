@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/scene_graph.h"
@@ -24,6 +26,11 @@ class Objet_SCENE3D : public QWidget {
     // The view taking the mouse, null without OpenGL.
     QWidget* Vue() const { return vue_; }
 
+    // The cadencer: while it runs, the actors' frames move on with the time
+    // (for a scene on a FORM, a CONTAINER or a TAB); stopped, they stay.
+    bool Cadence() const { return cadence_.isActive(); }
+    void Fixe_Cadence(bool marche);
+
     // True when this display can draw with OpenGL.
     static bool OpenGL_Disponible();
 
@@ -32,6 +39,10 @@ class Objet_SCENE3D : public QWidget {
     void resizeEvent(QResizeEvent* evenement) override;
 
   private:
+    void Pas_Cadence();
+
     Scene_3D scene_;
     QWidget* vue_ = nullptr;
+    QTimer cadence_;
+    QElapsedTimer horloge_;
 };

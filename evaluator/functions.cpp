@@ -15,6 +15,7 @@ extern const Fonctions Fonctions_Objets;            // F(N): object_functions.cp
 extern const Fonctions Fonctions_Sprites;           // F(N): sprite_functions.cpp
 extern const Fonctions Fonctions_Ports;             // F(N): port_functions.cpp
 extern const Fonctions Fonctions_Objets_3D;         // F(N): object3d_functions.cpp
+extern const Fonctions Fonctions_Objets_3D_Deux;    // F(N,N): object3d_functions.cpp
 extern const Fonctions Fonctions_Lectures_Fichiers; // W(N): file_functions.cpp
 extern const Fonctions Fonctions_Lectures_Binaires; // W(N,N): file_functions.cpp
 // Questions to the user: dialog_functions.cpp.
@@ -63,7 +64,7 @@ const Appel_Fonction Reducteurs_Fonctions[] = {
     {"F(N)",
      {&Fonctions_Mathematiques, &Fonctions_Fichiers_Memoire, &Fonctions_Objets, &Fonctions_Sprites,
       &Fonctions_Ports, &Fonctions_Objets_3D}},
-    {"F(N,N)", {&Fonctions_Plusieurs_Nombres, &Fonctions_Objet_Nombre}},
+    {"F(N,N)", {&Fonctions_Plusieurs_Nombres, &Fonctions_Objet_Nombre, &Fonctions_Objets_3D_Deux}},
     {"F(N,N,N)", {&Fonctions_Trois_Nombres, &Fonctions_Objet_Point}},
     {"F(T)", {&Fonctions_Texte_Adresse_Disque, &Fonctions_Messages, &Fonctions_DLL_Call0}},
     {"F(T,T)", {&Fonctions_Recherches_Texte}},

@@ -218,3 +218,10 @@ bool Fermeture_FORM0() {
     if (!Contexte.Mode_Autonome) Send_To_Editor("-2/Close");
     return !refusee;
 }
+
+void On_Collision(int32_t etiquette1, int32_t etiquette2) {
+    Contexte_Interpreteur& f = Contexte;
+    if ((etiquette1 == f.Collision_Objet1 && etiquette2 == f.Collision_Objet2) ||
+        (etiquette1 == f.Collision_Objet2 && etiquette2 == f.Collision_Objet1))
+        f.Collision_Detectee = 1;
+}

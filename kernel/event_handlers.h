@@ -56,6 +56,9 @@ void On_Mouse_Up(int32_t n, bool droit, int32_t x, int32_t y);
 // A form activated, shown or resized: NUMBER_ACTIVATE and NUMBER_SHOW are set
 // whether or not a label is attached.
 void On_Change(int32_t n);
+// Two 3D objects (their Tags) that the collision manager found colliding:
+// Collision_Detectee := 1 when they are the pair under test, in either order.
+void On_Collision(int32_t etiquette1, int32_t etiquette2);
 // Bytes received by the serial port of object n.
 void On_Receive(int32_t n, int32_t octets);
 // A tick of a TIMER component: the object is the one whose slot holds it.

@@ -36,7 +36,13 @@ enum class Forme_Noeud : uint8_t {
     Plan,
     Boite_Ciel,
     Texte_Tete_Haute,
+    Maillage, // a mesh from a 3DS file
+    Acteur,   // an actor from an MD2 file
 };
+
+// How a node takes part in the collision tests of its scene: not at all, or by
+// one of the bounding shapes.
+enum class Mode_Collision : uint8_t { Aucun, Point, Sphere, Ellipsoide, Cube, Faces };
 
 // The front properties of a material, a texture and the way it mixes with what
 // lies behind (the defaults are those of a new scene object).
@@ -105,6 +111,10 @@ class Noeud_3D {
     bool Axes_Visibles = false; // a dummy cube's axes
     Materiau_3D Materiau;
     int32_t Etiquette = 0; // the Tag: the 3D number of the object
+    // The collision behaviour: the bounding mode and the group (a non-zero
+    // group is not tested against itself).
+    Mode_Collision Collision = Mode_Collision::Aucun;
+    int32_t Groupe_Collision = 0;
 
   private:
     // Turns direction and up about `axe` (a unit vector of the father's frame).
@@ -191,6 +201,62 @@ class Boite_Ciel_3D : public Noeud_3D {
     std::vector<std::pair<QString, Materiau_3D>> bibliotheque_;
 };
 
+// Triangles with a normal and texture coordinates at each corner.
+struct Sommet_3D {
+    QVector3D Position, Normale;
+    float S = 0, T = 0;
+};
+
+// A mesh: its triangles (three corners each), in its own frame.
+struct Maillage_3D : Noeud_3D {
+    Maillage_3D() : Noeud_3D(Forme_Noeud::Maillage) {}
+    std::vector<Sommet_3D> Triangles;
+};
+
+// An actor: key frames of one set of vertices, triangles indexing them, and
+// the animations, runs of frames. The frame shown lies between Image_A and
+// Image_B at the fraction Avancement; Avance moves it on.
+class Acteur_3D : public Noeud_3D {
+  public:
+    enum class Mode : uint8_t { Aucun, Une_Fois, Boucle };
+    struct Animation {
+        QString Nom;
+        int32_t Debut = 0, Fin = 0;
+    };
+    struct Image {
+        std::vector<QVector3D> Positions, Normales;
+    };
+    struct Coin {
+        uint16_t Sommet = 0;
+        float S = 0, T = 0;
+    };
+    Acteur_3D() : Noeud_3D(Forme_Noeud::Acteur) {}
+
+    std::vector<Image> Images;
+    std::vector<std::array<Coin, 3>> Triangles;
+    std::vector<Animation> Animations;
+    Mode Animation_Mode = Mode::Aucun;
+    bool Interpolation = false;
+    int32_t Animation_Courante = 0;
+    // A new shape: the first frame of the first animation, no animation running.
+    void Remplace(std::vector<Image> images, std::vector<std::array<Coin, 3>> triangles,
+                  std::vector<Animation> animations);
+    // Switches to animation a smoothly: from the frame shown toward its first.
+    void Change_Animation(int32_t a);
+    // Moves the frames on by `secondes` under the current mode; false when the
+    // frame shown did not change.
+    bool Avance(float secondes);
+    // The positions and normals of the frame shown.
+    void Image_Affichee(std::vector<QVector3D>& positions, std::vector<QVector3D>& normales) const;
+    int32_t Image_Proche() const { return Avancement < 0.5f ? Image_A : Image_B; }
+    static constexpr float Duree_Image = 0.1f; // seconds from one key frame to the next
+
+  private:
+    int32_t Suivante(int32_t image) const;
+    int32_t Image_A = 0, Image_B = 0;
+    float Avancement = 0;
+};
+
 // A font of head-up texts, which the scene owns like its texts.
 class Police_Tete_Haute : public QObject, public Noeud_3D {
   public:
@@ -227,6 +293,14 @@ class Scene_3D {
     // The camera turned toward the aim point with the up vector (0, 1, 0).
     void Vise_Point();
 };
+
+// Calls `rappel` with the Tags of each pair of distinct nodes of the scene
+// that take part in collisions and whose bounding shapes meet, in scene
+// coordinates (collisions.cpp): one synchronous test.
+void Teste_Collisions(const Scene_3D& scene, void (*rappel)(int32_t, int32_t));
+
+// Moves the actors of the scene on by `secondes`; true when one changed.
+bool Avance_Acteurs(Scene_3D& scene, float secondes);
 
 // Draws the scene in the current OpenGL context (compatibility profile) on a
 // viewport of that size; the head-up texts are the caller's (Textes_Tete_Haute).

@@ -313,6 +313,24 @@ void Dessine_Axes() {
     glEnd();
 }
 
+void Dessine_Maillage(const Maillage_3D& m) {
+    glBegin(GL_TRIANGLES);
+    for (const Sommet_3D& s : m.Triangles) Sommet(s.Position, s.Normale, s.S, s.T);
+    glEnd();
+}
+
+// The frame the actor shows, blended between its two key frames.
+void Dessine_Acteur(const Acteur_3D& a) {
+    static std::vector<QVector3D> positions, normales;
+    a.Image_Affichee(positions, normales);
+    if (positions.empty()) return;
+    glBegin(GL_TRIANGLES);
+    for (const auto& t : a.Triangles)
+        for (const Acteur_3D::Coin& c : t)
+            Sommet(positions[c.Sommet], normales[c.Sommet], c.S, c.T);
+    glEnd();
+}
+
 void Dessine_Forme(const Noeud_3D& n) {
     switch (n.Forme()) {
     case Forme_Noeud::Cube: Dessine_Cube(static_cast<const Cube_3D&>(n)); break;
@@ -324,6 +342,8 @@ void Dessine_Forme(const Noeud_3D& n) {
     case Forme_Noeud::Theiere: Dessine_Theiere(); break;
     case Forme_Noeud::Texte: Dessine_Texte(static_cast<const Texte_3D&>(n)); break;
     case Forme_Noeud::Plan: Dessine_Plan(static_cast<const Plan_3D&>(n)); break;
+    case Forme_Noeud::Maillage: Dessine_Maillage(static_cast<const Maillage_3D&>(n)); break;
+    case Forme_Noeud::Acteur: Dessine_Acteur(static_cast<const Acteur_3D&>(n)); break;
     case Forme_Noeud::Lignes:
     case Forme_Noeud::Aucune:
     case Forme_Noeud::Boite_Ciel:

@@ -1,5 +1,5 @@
-// The creation of 3D objects in the target scene (solids, planes, texts, lines,
-// sky boxes), the change of a text or a line width, and deletion.
+// The creation of 3D objects in the target scene (solids, planes, meshes,
+// actors, texts, lines, sky boxes), the change of a text or a line width, and deletion.
 #include <QString>
 #include <cmath>
 
@@ -79,6 +79,8 @@ const Creation_3D Creation_DODECAHEDRON{O3D_DODECAHEDRON, 0, [](const float*) ->
 const Creation_3D Creation_TEAPOT{O3D_TEAPOT, 0, [](const float*) -> Noeud_3D* { return new Noeud_3D(Forme_Noeud::Theiere); }};
 const Creation_3D Creation_PLANE{O3D_PLANE, 0, [](const float*) -> Noeud_3D* {
     auto* p = new Plan_3D; p->Largeur = p->Hauteur = 10; p->Tuiles_X = p->Tuiles_Y = 2; return p; }};
+const Creation_3D Creation_MESH{O3D_MESH, 0, [](const float*) -> Noeud_3D* { return new Maillage_3D; }};
+const Creation_3D Creation_ACTOR{O3D_ACTOR, 0, [](const float*) -> Noeud_3D* { return new Acteur_3D; }};
 // clang-format on
 
 template <const Creation_3D& C> void Commande_Creation_3D() {
@@ -99,6 +101,8 @@ template void Commande_Creation_3D<Creation_CYLINDER>();
 template void Commande_Creation_3D<Creation_DODECAHEDRON>();
 template void Commande_Creation_3D<Creation_TEAPOT>();
 template void Commande_Creation_3D<Creation_PLANE>();
+template void Commande_Creation_3D<Creation_MESH>();
+template void Commande_Creation_3D<Creation_ACTOR>();
 
 void Commande_3D_TEXT() {
     int32_t n;

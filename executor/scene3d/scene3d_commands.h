@@ -1,12 +1,14 @@
-// The 3D scenes family: scenes, 3D objects, chaining, transforms, appearance,
-// camera, light and fog, and the checks their 3D numbers share. Meshes, actors
-// and collisions are recognised, no action yet.
+// The 3D scenes family: scenes, 3D objects, meshes and actors, chaining,
+// transforms, appearance, collisions, camera, light and fog, and the checks
+// their 3D numbers share.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "executor/dispatch/keywords.h"
+
+enum class Mode_Collision : uint8_t;
 
 class Noeud_3D;
 class Objet_SCENE3D;
@@ -50,7 +52,8 @@ template <bool Visibles> void Commande_AXES();
 struct Creation_3D;
 template <const Creation_3D& C> void Commande_Creation_3D();
 extern const Creation_3D Creation_CUBE, Creation_BOX, Creation_SPHERE, Creation_CONE,
-    Creation_TORUS, Creation_CYLINDER, Creation_DODECAHEDRON, Creation_TEAPOT, Creation_PLANE;
+    Creation_TORUS, Creation_CYLINDER, Creation_DODECAHEDRON, Creation_TEAPOT, Creation_PLANE,
+    Creation_MESH, Creation_ACTOR;
 void Commande_3D_TEXT();
 void Commande_3D_LINE();
 void Commande_3D_SKYBOX();
@@ -58,6 +61,12 @@ void Commande_3D_TEXT_CHANGE();
 void Commande_3D_LINE_WIDTH();
 void Commande_3D_DELETE();
 void Commande_3D_DELETE_ALL();
+
+// Meshes and actors from files, animations, collision shapes (models.cpp).
+void Commande_3D_LOAD_OBJECT();
+template <bool Boucle> void Commande_3D_ANIMATION();
+void Commande_3D_ANIMATION_STOP();
+template <Mode_Collision M> void Commande_3D_COLLISION_AS();
 
 // Chaining and pointing (chaining.cpp).
 void Commande_3D_CHAIN();

@@ -1,36 +1,37 @@
 // The 3D scenes family's keyword rows: scenes, objects, transforms, camera, light
-// and fog. Meshes, actors, their animations and collision shapes are recognised,
-// no action yet.
+// and fog, meshes, actors, their animations and collision shapes.
 #include "executor/scene3d/scene3d_commands.h"
+#include "platform/scene_graph.h"
 
 namespace {
 
 const Mot_Cle Mots[] = {
     // 3D scenes and objects
     {"3D_DELETE_ALL", Forme::Seul, Commande_3D_DELETE_ALL},
-    {"3D_ACTOR", Forme::Reste, nullptr},
-    {"3D_ANIMATION_STOP", Forme::Reste, nullptr},
-    {"3D_COLLISION_AS_CUBE", Forme::Reste, nullptr},
-    {"3D_COLLISION_AS_ELLIPSOID", Forme::Reste, nullptr},
-    {"3D_COLLISION_AS_FACES", Forme::Reste, nullptr},
-    {"3D_COLLISION_AS_POINT", Forme::Reste, nullptr},
-    {"3D_COLLISION_AS_SPHERE", Forme::Reste, nullptr},
+    {"3D_ACTOR", Forme::Reste, Commande_Creation_3D<Creation_ACTOR>},
+    {"3D_ANIMATION_STOP", Forme::Reste, Commande_3D_ANIMATION_STOP},
+    {"3D_COLLISION_AS_CUBE", Forme::Reste, Commande_3D_COLLISION_AS<Mode_Collision::Cube>},
+    {"3D_COLLISION_AS_ELLIPSOID", Forme::Reste,
+     Commande_3D_COLLISION_AS<Mode_Collision::Ellipsoide>},
+    {"3D_COLLISION_AS_FACES", Forme::Reste, Commande_3D_COLLISION_AS<Mode_Collision::Faces>},
+    {"3D_COLLISION_AS_POINT", Forme::Reste, Commande_3D_COLLISION_AS<Mode_Collision::Point>},
+    {"3D_COLLISION_AS_SPHERE", Forme::Reste, Commande_3D_COLLISION_AS<Mode_Collision::Sphere>},
     {"3D_DELETE", Forme::Reste, Commande_3D_DELETE},
     {"3D_DODECAHEDRON", Forme::Reste, Commande_Creation_3D<Creation_DODECAHEDRON>},
-    {"3D_MESH", Forme::Reste, nullptr},
+    {"3D_MESH", Forme::Reste, Commande_Creation_3D<Creation_MESH>},
     {"3D_PLANE", Forme::Reste, Commande_Creation_3D<Creation_PLANE>},
     {"3D_SKYBOX", Forme::Reste, Commande_3D_SKYBOX},
     {"3D_TARGET_IS", Forme::Reste, Commande_3D_TARGET_IS},
     {"3D_TEAPOT", Forme::Reste, Commande_Creation_3D<Creation_TEAPOT>},
     {"POINT_OBJECT", Forme::Reste, Commande_POINT_OBJECT},
     {"SCENE3D", Forme::Reste, Commande_SCENE3D},
-    {"3D_ANIMATION_LOOP", Forme::Deux, nullptr},
-    {"3D_ANIMATION_PLAY", Forme::Deux, nullptr},
+    {"3D_ANIMATION_LOOP", Forme::Deux, Commande_3D_ANIMATION<true>},
+    {"3D_ANIMATION_PLAY", Forme::Deux, Commande_3D_ANIMATION<false>},
     {"3D_CHAIN", Forme::Deux, Commande_3D_CHAIN},
     {"3D_CHAIN_BREAK", Forme::Deux, Commande_3D_CHAIN_BREAK},
     {"3D_CUBE", Forme::Deux, Commande_Creation_3D<Creation_CUBE>},
     {"3D_LINE_WIDTH", Forme::Deux, Commande_3D_LINE_WIDTH},
-    {"3D_LOAD_OBJECT", Forme::Deux, nullptr},
+    {"3D_LOAD_OBJECT", Forme::Deux, Commande_3D_LOAD_OBJECT},
     {"3D_POINT_OBJECT", Forme::Deux, Commande_3D_POINT_OBJECT},
     {"3D_SPHERE", Forme::Deux, Commande_Creation_3D<Creation_SPHERE>},
     {"3D_TEXT", Forme::Deux, Commande_3D_TEXT},

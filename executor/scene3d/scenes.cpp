@@ -83,10 +83,16 @@ void Commande_SCENE3D() {
     Contexte_Interpreteur& f = Contexte;
     const int32_t avant = Comptes_Objets[SCENE3D];
     Cree_Objet(Descripteur(SCENE3D));
-    if (Comptes_Objets[SCENE3D] == avant || f.Cible_3D != 0) return;
+    if (Comptes_Objets[SCENE3D] == avant) return;
     // Created: its number evaluates again without fail.
     const int32_t n = Arrondi_Commande(Evalue_Expression_Numerique(f.Parametre[1]));
-    if (Scene3D_Existante(n)) f.Cible_3D = n;
+    Objet_SCENE3D* scene = Scene3D_Existante(n);
+    if (!scene) return;
+    // The actors move only in a scene on a FORM, a CONTAINER or a TAB.
+    const int32_t pere = Table_Objets[size_t(n)].Parent;
+    const int32_t genre = pere > 0 ? Type_De(pere) : FORM0;
+    scene->Fixe_Cadence(genre == FORM || genre == CONTAINER || genre == TAB);
+    if (f.Cible_3D == 0) f.Cible_3D = n;
 }
 
 void Commande_3D_TARGET_IS() {

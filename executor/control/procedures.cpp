@@ -184,6 +184,9 @@ void Retire_Locales(const Genre& g) {
     const Contexte_Interpreteur& f = Contexte;
     const std::string& procedure = f.*g.nom;
     const int32_t index = f.*g.index;
+    Tableau_Procedure* p =
+        index > 0 && size_t(index) < g.table.size() ? &g.table[size_t(index)] : nullptr;
+    if (p && p->Sans_Locales == Changements_Table) return;
     for (int32_t i = 1; i < Prochaine_Variable;) {
         const std::string& nom = Table_Variables[size_t(i)].Nom;
         const bool locale = nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
@@ -193,6 +196,7 @@ void Retire_Locales(const Genre& g) {
         else
             ++i;
     }
+    if (p && p->Nom == procedure) p->Sans_Locales = Changements_Table;
 }
 
 // END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.
@@ -233,7 +237,10 @@ bool Appel_Procedure() {
     if (a.genre == &FNC) {
         const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
         if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
-        p.Noms_Parametres[place] = a.resultat;
+        if (p.Noms_Parametres[place] != a.resultat) {
+            p.Noms_Parametres[place] = a.resultat;
+            p.Sans_Locales = ~uint64_t(0); // another name is a parameter now
+        }
     }
     Entre(*a.genre, a.entree);
     return true;

@@ -222,6 +222,23 @@ struct Issue {
 
 // One step computed on the compiled tokens; its result in `r`.
 Issue Calcule(Expression_Compilee& c, const Etape_Compilee& e, Jeton& r) {
+    if (e.genre <= Genre::Soustraction) {
+        // Two readable numbers (and no division by zero): computed here at once.
+        const Jeton& a = c.jetons[size_t(c.lus[e.lus])];
+        const Jeton& b = c.jetons[size_t(c.lus[e.lus + 2])];
+        if (a.Lettre == 'N' && b.Lettre == 'N' && a.Lisible && b.Lisible) {
+            const Nombre x = a.Valeur, y = b.Valeur;
+            switch (e.genre) {
+            case Genre::Division:
+                if (y == 0) break;
+                Pose_Nombre(r, x / y);
+                return {false, 'N'};
+            case Genre::Multiplication: Pose_Nombre(r, x * y); return {false, 'N'};
+            case Genre::Addition: Pose_Nombre(r, x + y); return {false, 'N'};
+            default: Pose_Nombre(r, x - y); return {false, 'N'};
+            }
+        }
+    }
     const Jeton* lus[16];
     for (uint32_t i = 0; i < e.nombre; ++i) lus[i] = &c.jetons[size_t(c.lus[e.lus + i])];
     const uint32_t echecs = Nombre_Echecs;

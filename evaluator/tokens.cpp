@@ -20,14 +20,9 @@ void Nouveau(Jeton& jeton, char lettre) {
 
 } // namespace
 
-void Pose_Nombre(Jeton& jeton, Nombre valeur) {
+void Pose_Nombre_Arrondi(Jeton& jeton, Nombre valeur) {
     Nouveau(jeton, 'N');
     jeton.Texte.clear();
-    // A whole number below 1E15 is its own value, and finite.
-    if (Entier_Sous_1E15(valeur)) {
-        jeton.Valeur = valeur == 0 ? 0.0L : valeur;
-        return;
-    }
     jeton.Valeur = Arrondi_15_Calcule(valeur);
     jeton.Lisible = std::isfinite(jeton.Valeur);
 }
@@ -72,11 +67,7 @@ void Texte_Jeton(const Jeton& jeton, std::string& texte) {
         texte = jeton.Texte;
 }
 
-bool Lit_Nombre_Jeton(const Jeton& jeton, Nombre& valeur) {
-    if (jeton.Lettre == 'N') {
-        valeur = jeton.Valeur;
-        return jeton.Lisible;
-    }
+bool Lit_Nombre_Texte_Jeton(const Jeton& jeton, Nombre& valeur) {
     return Lit_Nombre(jeton.Texte, Separateur_Decimal, valeur);
 }
 

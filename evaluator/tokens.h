@@ -37,8 +37,21 @@ extern std::vector<Jeton> Jetons;    // the tokens, parallel to the pattern
 extern bool Reduction_Faite;
 
 // A token made a computed result: a number (rounded to 15 digits), a text, a
-// logical value.
-void Pose_Nombre(Jeton& jeton, Nombre valeur);
+// logical value. A whole number below 1E15 is its own value, and finite: inline,
+// the value stays in a register.
+void Pose_Nombre_Arrondi(Jeton& jeton, Nombre valeur);
+inline void Pose_Nombre(Jeton& jeton, Nombre valeur) {
+    if (!Entier_Sous_1E15(valeur)) {
+        Pose_Nombre_Arrondi(jeton, valeur);
+        return;
+    }
+    jeton.Lettre = 'N';
+    jeton.Litteral = false;
+    jeton.Lisible = true;
+    jeton.Slot = jeton.Fonction = -1;
+    jeton.Texte.clear();
+    jeton.Valeur = valeur == 0 ? 0.0L : valeur;
+}
 void Pose_Texte(Jeton& jeton, std::string_view texte);
 void Pose_Logique(Jeton& jeton, bool valeur);
 
@@ -54,7 +67,12 @@ void Ecrit_Resultat_Logique(size_t position, size_t nombre, bool valeur);
 void Texte_Jeton(const Jeton& jeton, std::string& texte);
 
 // Reads a token as a number (N, or T whose text is a number).
-bool Lit_Nombre_Jeton(const Jeton& jeton, Nombre& valeur);
+bool Lit_Nombre_Texte_Jeton(const Jeton& jeton, Nombre& valeur);
+inline bool Lit_Nombre_Jeton(const Jeton& jeton, Nombre& valeur) {
+    if (jeton.Lettre != 'N') return Lit_Nombre_Texte_Jeton(jeton, valeur);
+    valeur = jeton.Valeur;
+    return jeton.Lisible;
+}
 // Reads an N token as a whole number (its text: a sign and digits, 32-bit).
 bool Lit_Entier_Jeton(const Jeton& jeton, int32_t& valeur);
 // The same for token `position`.

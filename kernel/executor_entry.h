@@ -2,6 +2,8 @@
 // sets once at start-up, so that the kernel does not depend on the executor.
 #pragma once
 
+#include <cstdint>
+
 inline void Sans_Action() {}
 
 struct Executeur {
@@ -19,3 +21,11 @@ extern Executeur Executeur_Courant;
 inline void Pose_Executeur(const Executeur& executeur) {
     Executeur_Courant = executeur;
 }
+
+// Set by the run loop when Ligne_Courante is the prepared program's statement at
+// Numero_Ligne as it stands; the executor takes it back at once, before any
+// other text can be put there.
+extern bool Ligne_Du_Programme;
+// Counts the runs of a program from the start: what the executor keeps by line
+// number holds within one.
+extern uint64_t Numero_Programme;

@@ -110,6 +110,7 @@ void Vide_Portees() {
     Contexte_Interpreteur& f = Contexte;
     f.Dans_SUB = f.Dans_FNC = false;
     f.Portees_Appels.clear();
+    Portee_Changee();
 }
 
 void Vide_Reglages() {

@@ -65,6 +65,8 @@ void Lance_Programme() {
 }
 
 constinit Executeur Executeur_Courant;
+bool Ligne_Du_Programme = false;
+uint64_t Numero_Programme = 0;
 
 void Execute_Programme() {
     Contexte_Interpreteur& f = Contexte;
@@ -72,6 +74,9 @@ void Execute_Programme() {
         En_Cours() { ++Boucles_En_Cours; }
         ~En_Cours() { --Boucles_En_Cours; }
     } en_cours;
+    // The program may have changed since the last run from the start.
+    if (Boucles_En_Cours == 1) ++Numero_Programme;
+    Ligne_Du_Programme = false; // the caller's text, maybe an event's
     while (f.Numero_Ligne <= f.Derniere_Ligne) {
         if (!f.Ligne_Courante.empty()) {
             f.Reexecute_Ligne = false;
@@ -86,7 +91,9 @@ void Execute_Programme() {
         }
         if (++f.Numero_Ligne > f.Derniere_Ligne) break;
         f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];
+        Ligne_Du_Programme = true;
     }
+    Ligne_Du_Programme = false;
     if (Trace_Active) Ferme_Trace("*** TRACE OFF ***");
     // Idle from now on until an event: what the program wrote reaches the disk.
     Vide_Fichiers_Ouverts();

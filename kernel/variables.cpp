@@ -12,6 +12,7 @@
 
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
 uint64_t Generation_Variables = 0;
+uint64_t Changements_Table = 0;
 
 namespace {
 
@@ -117,6 +118,22 @@ Cache_Texte<int32_t> index_noms;
 // The key of the current lookup, reused so that lookups do not allocate.
 std::string cle;
 
+// The scopes met, by their text, numbered from 1: a scope entered again takes the
+// number it had, so that lookups cached in it hold again while the table is
+// unchanged.
+Cache_Texte<uint32_t> portees;
+uint32_t portee = 0; // the current scope's number; 0 before the first change
+constexpr int Bits_Portee = 24;
+
+void Nouvelle_Generation() {
+    Generation_Variables = (Changements_Table << Bits_Portee) | portee;
+}
+
+void Table_Changee() {
+    ++Changements_Table;
+    Nouvelle_Generation();
+}
+
 void Ajoute_Majuscules(std::string_view nom) {
     const size_t debut = cle.size();
     cle.resize(debut + nom.size());
@@ -170,7 +187,7 @@ bool Ajoute_Scalaire(std::string_view nom, int32_t type) {
     v.Nom = Majuscules(nom);
     v.Type = type;
     index_noms.Obtient(v.Nom, [index](int32_t& entree) { entree = index; });
-    ++Generation_Variables;
+    Table_Changee();
     return true;
 }
 
@@ -190,14 +207,26 @@ bool Est_Parametre(std::string_view nom, const std::vector<Tableau_Procedure>& t
 } // namespace
 
 void Portee_Changee() {
-    ++Generation_Variables;
+    // What the scoped lookup reads: the SUB's name, then the FNC's.
+    const Contexte_Interpreteur& f = Contexte;
+    cle.clear();
+    if (f.Dans_SUB) cle.append(f.Nom_SUB);
+    cle.push_back('!');
+    if (f.Dans_FNC) cle.append(f.Nom_FNC);
+    if (portees.Taille() + 1 >= (size_t(1) << Bits_Portee)) {
+        // Numbers run out: new ones, under a new table generation.
+        portees.Vide();
+        ++Changements_Table;
+    }
+    portee = portees.Obtient(cle, [](uint32_t& numero) { numero = uint32_t(portees.Taille()); });
+    Nouvelle_Generation();
 }
 
 void Init_Variables() {
     Table_Variables.assign(size_t(Contexte.Capacite_Variables) + 1, Tableau_Variables{});
     Prochaine_Variable = 1;
     index_noms.Vide();
-    ++Generation_Variables;
+    Table_Changee();
 }
 
 bool Nom_Variable_Correct(std::string_view nom) {
@@ -321,7 +350,7 @@ void Libere_Variable(int32_t index) {
     }
     Table_Variables[size_t(dernier)] = Tableau_Variables{};
     Prochaine_Variable = dernier;
-    ++Generation_Variables;
+    Table_Changee();
 }
 
 void Enregistre_Variables_Systeme() {

@@ -65,10 +65,13 @@ extern int32_t& Prochaine_Variable; // the next free entry, a word ADR_VARTAB sh
 int32_t Adresse_VARTAB();
 constexpr int32_t Nombre_Variables_Systeme = 52;
 
-// Raised by every change that can alter what a name designates: a creation, a
+// Changed by every change that can alter what a name designates: a creation, a
 // removal, the reset, a change of SUB or FNC scope. Callers that cache a lookup
-// keep it while the generation is the same.
+// keep it while the generation is the same: a scope entered again with the table
+// unchanged gives back the generation it had.
 extern uint64_t Generation_Variables;
+// Raised by every creation and removal of an entry and by the reset.
+extern uint64_t Changements_Table;
 // The statements that enter or leave a SUB or an FNC (Dans_SUB, Nom_SUB, Dans_FNC,
 // Nom_FNC) call it afterwards.
 void Portee_Changee();

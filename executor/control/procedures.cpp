@@ -72,6 +72,22 @@ int32_t Procedure_Nommee(const Genre& g, std::string_view nom) {
     return 0;
 }
 
+// A variable found by its name, found again only when the store has changed.
+struct Cible_Nommee {
+    uint64_t generation = ~uint64_t(0);
+    bool existe = false;
+    int32_t index = 0;
+};
+
+bool Cherche_Cible(const std::string& nom, Cible_Nommee& c, int32_t& index) {
+    if (c.generation != Generation_Variables) {
+        c.generation = Generation_Variables;
+        c.existe = Cherche_Variable(nom, c.index);
+    }
+    index = c.index;
+    return c.existe;
+}
+
 // What a call statement's text gives in one run: the procedure it calls and its
 // argument texts, taken once.
 struct Appel {
@@ -81,6 +97,7 @@ struct Appel {
     std::vector<std::string> arguments; // those evaluated, in order
     Erreur erreur = Erreur::Aucune;     // reported after them: too few arguments
     std::string resultat;               // an FNC's result variable
+    std::vector<Cible_Nommee> cibles;   // the parameters' variables, by argument
 };
 
 // Cuts the argument texts for a procedure of n parameters. False when the text is
@@ -96,6 +113,7 @@ bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
             return true;
         }
         a.arguments.emplace_back(virgule ? liste.substr(0, p - 1) : liste);
+        a.cibles.emplace_back();
         if (virgule) liste = liste.substr(p);
     }
     // An FNC's result variable: what the arguments leave, or the last argument.
@@ -125,7 +143,7 @@ void Analyse_Appel(Appel& a, std::string_view ecrite) {
 }
 
 // The analysis of a statement's text, made once per run.
-const Appel& Appel_De(std::string_view ecrite) {
+Appel& Appel_De(std::string_view ecrite) {
     static Cache_Texte<Appel> appels{100000}; // texts built at run time
     Appel& a = appels.Obtient(ecrite);
     if (a.reinitialisation != Numero_Reinitialisation) Analyse_Appel(a, ecrite);
@@ -135,7 +153,8 @@ const Appel& Appel_De(std::string_view ecrite) {
 // Evaluates `texte` as a value of `type` (1 integer, rounded; 2 text; 3 real) and
 // writes it into the variable `nom`, when there is one. False after the
 // evaluation's error.
-bool Evalue_Dans(int32_t type, const std::string& texte, const std::string& nom) {
+bool Evalue_Dans(int32_t type, const std::string& texte, const std::string& nom,
+                 Cible_Nommee& cible) {
     static std::string chaine;
     int32_t entier = 0, index = 0;
     double reel = 0.0;
@@ -143,7 +162,7 @@ bool Evalue_Dans(int32_t type, const std::string& texte, const std::string& nom)
                         : type == Chaine_Simple ? Argument_Texte(texte, chaine)
                                                 : Argument_Nombre(texte, reel);
     if (!evalue) return false;
-    if (!Cherche_Variable(nom, index)) return true;
+    if (!Cherche_Cible(nom, cible, index)) return true;
     if (type == Entier_Simple)
         Ecrit_Variable_Entiere(index, entier);
     else if (type == Chaine_Simple)
@@ -184,6 +203,9 @@ void Retire_Locales(const Genre& g) {
     const Contexte_Interpreteur& f = Contexte;
     const std::string& procedure = f.*g.nom;
     const int32_t index = f.*g.index;
+    Tableau_Procedure* p =
+        index > 0 && size_t(index) < g.table.size() ? &g.table[size_t(index)] : nullptr;
+    if (p && p->Sans_Locales == Changements_Table) return;
     for (int32_t i = 1; i < Prochaine_Variable;) {
         const std::string& nom = Table_Variables[size_t(i)].Nom;
         const bool locale = nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
@@ -193,6 +215,7 @@ void Retire_Locales(const Genre& g) {
         else
             ++i;
     }
+    if (p && p->Nom == procedure) p->Sans_Locales = Changements_Table;
 }
 
 // END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.
@@ -219,12 +242,12 @@ void Termine(const Genre& g) {
 } // namespace
 
 bool Appel_Procedure() {
-    const Appel& a = Appel_De(Ligne_Ecrite);
+    Appel& a = Appel_De(Ligne_Ecrite);
     if (!a.genre) return false;
     Tableau_Procedure& p = a.genre->table[size_t(a.entree)];
     for (size_t i = 0; i < a.arguments.size(); ++i) {
         const int32_t type = i < p.Types_Parametres.size() ? p.Types_Parametres[i] : Reel_Simple;
-        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i))) return true;
+        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i), a.cibles[i])) return true;
     }
     if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);
@@ -233,7 +256,10 @@ bool Appel_Procedure() {
     if (a.genre == &FNC) {
         const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
         if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
-        p.Noms_Parametres[place] = a.resultat;
+        if (p.Noms_Parametres[place] != a.resultat) {
+            p.Noms_Parametres[place] = a.resultat;
+            p.Sans_Locales = ~uint64_t(0); // another name is a parameter now
+        }
     }
     Entre(*a.genre, a.entree);
     return true;
@@ -254,6 +280,13 @@ void Commande_RESULT() {
         return;
     }
     const Tableau_Fnc& p = Table_FNC[size_t(f.Index_FNC)];
-    Evalue_Dans(p.Type_Resultat, f.Parametre[1],
-                Nom_Slot(p, size_t(std::max(p.Nombre_Parametres, 0))));
+    // The result variable, kept with its name: calls from other places name others.
+    static std::string nom_cible;
+    static Cible_Nommee cible;
+    const std::string& nom = Nom_Slot(p, size_t(std::max(p.Nombre_Parametres, 0)));
+    if (nom != nom_cible) {
+        nom_cible = nom;
+        cible = Cible_Nommee{};
+    }
+    Evalue_Dans(p.Type_Resultat, f.Parametre[1], nom, cible);
 }

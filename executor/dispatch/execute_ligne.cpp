@@ -9,6 +9,7 @@
 #include "executor/dispatch/families.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
+#include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
 #include "kernel/variables.h"
@@ -160,26 +161,46 @@ void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
 }
 
 // The analysis of a statement's text; that of a statement of the program is
-// found again by its number (the text compared, since an event or a one-line IF
-// runs another text under the same number).
-Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero) {
+// found again by its number: with the text compared (an event or a one-line IF
+// runs another text under the same number), or, when the run loop vouches that
+// the text is the program's own, with none.
+Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero, bool du_programme) {
     static Cache_Texte<Analyse_Instruction> analyses{100000}; // texts built at run time
     static std::vector<Analyse_Instruction*> par_numero;
+    struct Vue_Programme {
+        Analyse_Instruction* a = nullptr;
+        uint64_t programme = 0;
+    };
+    static std::vector<Vue_Programme> par_ligne;
     const bool numerote = numero >= 0 && numero < (1 << 24);
+    if (numerote && du_programme && size_t(numero) < par_ligne.size())
+        if (const Vue_Programme& v = par_ligne[size_t(numero)];
+            v.a && v.programme == Numero_Programme)
+            return *v.a;
+    Analyse_Instruction* a = nullptr;
     if (numerote && size_t(numero) < par_numero.size())
-        if (Analyse_Instruction* a = par_numero[size_t(numero)]; a && a->ecrite == ecrite)
-            return *a;
-    const size_t avant = analyses.Taille();
-    Analyse_Instruction& a = analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) {
-        a.ecrite.assign(ecrite);
-        Analyse(ecrite, a);
-    });
-    if (analyses.Taille() < avant) par_numero.assign(par_numero.size(), nullptr); // emptied
+        if (Analyse_Instruction* vue = par_numero[size_t(numero)]; vue && vue->ecrite == ecrite)
+            a = vue;
+    if (!a) {
+        const size_t avant = analyses.Taille();
+        a = &analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) {
+            a.ecrite.assign(ecrite);
+            Analyse(ecrite, a);
+        });
+        if (analyses.Taille() < avant) { // emptied
+            par_numero.assign(par_numero.size(), nullptr);
+            par_ligne.assign(par_ligne.size(), Vue_Programme{});
+        }
+    }
     if (numerote) {
         if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1, nullptr);
-        par_numero[size_t(numero)] = &a;
+        par_numero[size_t(numero)] = a;
+        if (du_programme) {
+            if (size_t(numero) >= par_ligne.size()) par_ligne.resize(size_t(numero) + 1);
+            par_ligne[size_t(numero)] = {a, Numero_Programme};
+        }
     }
-    return a;
+    return *a;
 }
 
 } // namespace
@@ -188,7 +209,9 @@ namespace {
 
 void Execute_Analysee() {
     Contexte_Interpreteur& f = Contexte;
-    Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante, f.Numero_Ligne);
+    const bool du_programme = Ligne_Du_Programme;
+    Ligne_Du_Programme = false;
+    Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante, f.Numero_Ligne, du_programme);
     Instruction_Courante = &a;
     Ligne_Ecrite = f.Ligne_Courante;
     f.Ligne_Courante = a.majuscules;

@@ -186,6 +186,9 @@ Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero, bool 
         a = &analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) {
             a.ecrite.assign(ecrite);
             Analyse(ecrite, a);
+            a.parametres_remplis = uint8_t(a.parametres.size());
+            while (a.parametres_remplis > 0 && a.parametres[a.parametres_remplis - 1].empty())
+                --a.parametres_remplis;
         });
         if (analyses.Taille() < avant) { // emptied
             par_numero.assign(par_numero.size(), nullptr);
@@ -213,12 +216,17 @@ void Execute_Analysee() {
     Ligne_Du_Programme = false;
     Analyse_Instruction& a = Analyse_Pour(f.Ligne_Courante, f.Numero_Ligne, du_programme);
     Instruction_Courante = &a;
-    Ligne_Ecrite = f.Ligne_Courante;
+    // The text as written moves to Ligne_Ecrite (the buffers trade places, no
+    // copy) and the upper-cased text is copied into the buffer that was freed.
+    Ligne_Ecrite.swap(f.Ligne_Courante);
     f.Ligne_Courante = a.majuscules;
     f.Longueur_Ligne = int32_t(a.majuscules.size());
-    // Most arguments are as empty as the last statement's: only the others copy.
-    for (size_t i = 0; i < a.parametres.size(); ++i)
-        if (!f.Parametre[i].empty() || !a.parametres[i].empty()) f.Parametre[i] = a.parametres[i];
+    // The statement's own arguments are copied; past them only those a previous
+    // statement left filled are emptied.
+    const size_t remplis = a.parametres_remplis;
+    for (size_t i = 0; i < remplis; ++i) f.Parametre[i] = a.parametres[i];
+    for (size_t i = remplis; i < f.Parametre.size(); ++i)
+        if (!f.Parametre[i].empty()) f.Parametre[i].clear();
     f.Code_Commande = a.code;
     if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);
@@ -228,7 +236,7 @@ void Execute_Analysee() {
         Instruction_Sans_Mot_Cle();
         return;
     }
-    Variable_FOR = a.variable_for;
+    if (!Variable_FOR.empty() || !a.variable_for.empty()) Variable_FOR = a.variable_for;
     if (a.mot->commande) a.mot->commande();
 }
 

@@ -25,6 +25,7 @@ struct Analyse_Instruction {
     int32_t code = 0;
     Erreur erreur = Erreur::Aucune; // 24, 25 or 26, found while preparing the arguments
     std::array<std::string, 7> parametres;
+    uint8_t parametres_remplis = 0; // 1 + the last non-empty one's place
     std::string variable_for;
 
     // A statement without keyword, as an assignment L = E.

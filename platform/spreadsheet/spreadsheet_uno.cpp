@@ -398,8 +398,10 @@ bool Tableur::Demarre(bool visible, int delai_ms, std::string& raison) {
     }
     e.visible = visible && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
     setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
-    // An application gone at start-up is started again, twice at most.
-    for (int essai = 0; essai < 3; ++essai) {
+    // An application gone at start-up is started again, four times at most: its
+    // display connection dies when a window of another program it inspects at
+    // start-up goes meanwhile, which happens while many programs open windows.
+    for (int essai = 0; essai < 5; ++essai) {
         if (!e.Lance(soffice, dossier)) {
             raison = "the spreadsheet application cannot be started";
             return false;

@@ -7,6 +7,7 @@
 #include "evaluator/calls.h"
 #include "evaluator/preparation.h"
 #include "evaluator/reducers.h"
+#include "kernel/arrays.h"
 #include "kernel/errors.h"
 #include "kernel/system_variables.h"
 #include "kernel/tables.h"
@@ -175,6 +176,10 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
         c.etat = Expression_Compilee::Etat::Refusee;
     }
 }
+
+std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bool logique);
+bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur);
+bool Calcule_Nombres(Expression_Compilee& c, bool logique);
 
 // The names still have the kinds they had when the steps were recorded.
 bool Memes_Types(Expression_Compilee& c) {
@@ -363,6 +368,202 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     return true;
 }
 
+// The numbers' form of recorded steps, when every step allows it (see Pas_Nombres).
+std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bool logique) {
+    enum Sorte : uint8_t { Rien, Valeur_Nombre, Valeur_Logique };
+    using Code = Pas_Nombres::Code;
+    auto n = std::make_unique<Calcul_Nombres>();
+    std::vector<uint8_t> sorte(c.jetons.size(), Rien);
+    n->valeurs.assign(c.jetons.size(), 0);
+    std::vector<bool> charge(c.jetons.size());
+    for (size_t k = 0; k < c.chargements.size(); k += 2) {
+        const int32_t slot = c.chargements[k + 1];
+        const int32_t type = c.types[2 * size_t(slot)], systeme = c.types[2 * size_t(slot) + 1];
+        // System variables are read through their own functions: left to the replay.
+        if ((type != Entier_Simple && type != Reel_Simple) || systeme >= 0) return nullptr;
+        sorte[size_t(c.chargements[k])] = Valeur_Nombre;
+        charge[size_t(c.chargements[k])] = true;
+    }
+    for (uint32_t i = 0; i < c.prepares; ++i)
+        if (const Jeton& j = c.jetons[i]; !charge[i] && j.Lettre == 'N' && j.Lisible) {
+            sorte[i] = Valeur_Nombre;
+            n->valeurs[i] = j.Valeur;
+        }
+    const auto nombres = [&](int32_t a, int32_t b) {
+        return sorte[size_t(a)] == Valeur_Nombre && sorte[size_t(b)] == Valeur_Nombre;
+    };
+    for (const Etape_Compilee& e : c.etapes) {
+        if (e.echec) return nullptr;
+        if (e.genre == Genre::Parentheses) continue;
+        const int32_t* lus = &c.lus[e.lus];
+        Pas_Nombres p{};
+        p.a = lus[0];
+        p.b = e.nombre > 2 ? lus[2] : 0;
+        char lettre = 'L';
+        switch (e.genre) {
+        case Genre::Division:
+        case Genre::Multiplication:
+        case Genre::Addition:
+        case Genre::Soustraction:
+            if (!nombres(p.a, p.b)) return nullptr;
+            p.code = Code(uint8_t(Code::Division) + uint8_t(e.genre) - uint8_t(Genre::Division));
+            lettre = 'N';
+            break;
+        case Genre::Comparaison_Nombres:
+            if (!nombres(p.a, p.b)) return nullptr;
+            p.code = Code::Comparaison;
+            p.aux = uint8_t(e.aux);
+            break;
+        case Genre::Et:
+        case Genre::Ou:
+            if (sorte[size_t(p.a)] != Valeur_Logique || sorte[size_t(p.b)] != Valeur_Logique)
+                return nullptr;
+            p.code = e.genre == Genre::Et ? Code::Et : Code::Ou;
+            break;
+        case Genre::Non:
+            if (sorte[size_t(p.b)] != Valeur_Logique) return nullptr;
+            p.code = Code::Non;
+            break;
+        case Genre::Element: {
+            const int dimensions = int(e.aux);
+            const int32_t slot = c.jetons[size_t(p.a)].Slot;
+            if (slot < 0 || dimensions < 1 || dimensions > 3) return nullptr;
+            const int32_t type = c.types[2 * size_t(slot)];
+            if (!Est_Tableau(type) || Type_Element(type) == 1 || Dimensions(type) != dimensions)
+                return nullptr;
+            for (int k = 0; k < dimensions; ++k) {
+                const int32_t i = lus[2 + 2 * k];
+                if (sorte[size_t(i)] != Valeur_Nombre) return nullptr;
+                // A literal index is read from its characters, once.
+                if (uint32_t(i) < c.prepares && !charge[size_t(i)] &&
+                    c.jetons[size_t(i)].Litteral) {
+                    int32_t entier;
+                    if (!Lit_Entier_Jeton(c.jetons[size_t(i)], entier)) return nullptr;
+                    n->valeurs[size_t(i)] = entier;
+                }
+                p.indices[k] = i;
+            }
+            p.code = Code::Element;
+            p.a = slot;
+            p.aux = uint8_t(dimensions);
+            lettre = 'N';
+            break;
+        }
+        default: return nullptr;
+        }
+        if (e.sortie < 0 || e.lettre != lettre) return nullptr;
+        p.sortie = e.sortie;
+        sorte[size_t(e.sortie)] = lettre == 'N' ? Valeur_Nombre : Valeur_Logique;
+        n->pas.push_back(p);
+    }
+    if (c.restent.size() != 1) return nullptr;
+    n->resultat = c.restent[0];
+    if (sorte[size_t(n->resultat)] != (logique ? Valeur_Logique : Valeur_Nombre)) return nullptr;
+    return n;
+}
+
+// A computed number as a token would hold it: false when it would not be readable.
+inline bool Pose(Nombre& place, Nombre x) {
+    place = Arrondi_15(x);
+    return std::isfinite(place);
+}
+
+// A number read as an index, as Lit_Entier_Jeton reads a computed one.
+inline bool Indice(Nombre x, int32_t& indice) {
+    if (!(x >= -2147483648.0L && x <= 2147483647.0L)) return false;
+    const double d = double(x);
+    if (Nombre(d) != x || double(int32_t(d)) != d) return false;
+    indice = int32_t(d);
+    return true;
+}
+
+bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
+    using Code = Pas_Nombres::Code;
+    Nombre& r = v[p.sortie];
+    switch (p.code) {
+    case Code::Division:
+        if (v[p.b] == 0) return false;
+        return Pose(r, v[p.a] / v[p.b]);
+    case Code::Multiplication: return Pose(r, v[p.a] * v[p.b]);
+    case Code::Addition: return Pose(r, v[p.a] + v[p.b]);
+    case Code::Soustraction: return Pose(r, v[p.a] - v[p.b]);
+    case Code::Comparaison: {
+        const double a = double(v[p.a]), b = double(v[p.b]);
+        const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
+        r = resultats[p.aux];
+        return true;
+    }
+    case Code::Et: r = v[p.a] != 0 && v[p.b] != 0; return true;
+    case Code::Ou: r = v[p.a] != 0 || v[p.b] != 0; return true;
+    case Code::Non: r = v[p.b] == 0; return true;
+    case Code::Element: {
+        int32_t indices[3] = {0, 0, 0};
+        for (int k = 0; k < p.aux; ++k)
+            if (!Indice(v[p.indices[k]], indices[k])) return false;
+        const Nom_Prepare& nom = Resout_Nom(p.a);
+        if (nom.Type == 0) return false;
+        const Tableau_Variables& t = Table_Variables[size_t(nom.Index)];
+        if (Dimensions(t.Type) != p.aux || !Indices_Dans_Bornes(t, p.aux, indices)) return false;
+        const size_t place = Position_Element(t, indices);
+        if (Type_Element(t.Type) == 0) {
+            r = t.Entiers[place];
+            return true;
+        }
+        return Pose(r, t.Reels[place]);
+    }
+    }
+    return false;
+}
+
+// The value on numbers; false (nothing changed but the row) when a step has
+// another outcome than recorded.
+bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
+    Calcul_Nombres& n = *c.nombres;
+    if (!Memes_Types(c)) return false;
+    Nombre* v = n.valeurs.data();
+    bool lus = true;
+    for (size_t k = 0; k < c.chargements.size(); k += 2) {
+        const Nom_Prepare& nom = Resout_Nom(c.chargements[k + 1]);
+        const Tableau_Variables& t = Table_Variables[size_t(nom.Index)];
+        Nombre& x = v[c.chargements[k]];
+        if (nom.Type == Entier_Simple)
+            x = t.Entier;
+        else
+            lus = Pose(x, t.Reel) && lus;
+    }
+    for (const Pas_Nombres& p : n.pas) lus = lus && Calcule_Pas(p, v);
+    if (!lus) {
+        // Left to the replay; an expression that keeps failing here stops trying.
+        if (++n.replis > 64) c.nombres.reset();
+        return false;
+    }
+    valeur = v[n.resultat];
+    return true;
+}
+
+// The evaluation on numbers, its result as the one token left.
+bool Calcule_Nombres(Expression_Compilee& c, bool logique) {
+    Nombre valeur;
+    if (!Calcule_Valeur(c, valeur)) return false;
+    Jetons.resize(1);
+    Jeton& jeton = Jetons[0];
+    const int32_t r = c.restent[0];
+    if (logique) {
+        Pose_Logique(jeton, valeur != 0);
+    } else if (uint32_t(r) < c.prepares && c.jetons[size_t(r)].Litteral) {
+        jeton = c.jetons[size_t(r)]; // a literal alone keeps its characters
+    } else {
+        jeton.Lettre = 'N';
+        jeton.Litteral = false;
+        jeton.Lisible = true;
+        jeton.Slot = jeton.Fonction = -1;
+        jeton.Texte.clear();
+        jeton.Valeur = valeur;
+    }
+    Motif_Expression.assign(1, jeton.Lettre);
+    return true;
+}
+
 // Deep nesting: a value inside parentheses and calls of one argument, many levels
 // deep, such as ((((1)))) or ABS(ABS(0-1)). The reduction loop would take one
 // pass over the whole pattern per level; the steps are plain, innermost level
@@ -487,7 +688,10 @@ void Reduit_Compilee(bool logique) {
     }
     Expression_Compilee& c = *place;
     using Etat = Expression_Compilee::Etat;
-    if (c.etat == Etat::Prete && Rejoue(c, logique)) return;
+    if (c.etat == Etat::Prete) {
+        if (c.nombres && Calcule_Nombres(c, logique)) return;
+        if (Rejoue(c, logique)) return;
+    }
     if (c.etat != Etat::A_Faire) ++Replis_Compiles;
     Charge_Jetons(e);
     if (c.etat == Etat::Refusee) {
@@ -495,4 +699,12 @@ void Reduit_Compilee(bool logique) {
         return;
     }
     Enregistre(c, e, logique);
+    if (c.etat == Etat::Prete && !Erreur_Expression) c.nombres = Compile_Nombres(c, logique);
+}
+
+bool Calcule_Rapide(bool logique, Nombre& valeur) {
+    const Expression_Preparee& e = Expression_Courante();
+    Expression_Compilee* c = e.Compilees[logique].get();
+    return !Chemin_Litteral && !e.Erreur && c && c->etat == Expression_Compilee::Etat::Prete &&
+           c->nombres && Calcule_Valeur(*c, valeur);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "evaluator/tokens.h"
@@ -44,6 +45,37 @@ struct Etape_Compilee {
     intptr_t aux = 0;
 };
 
+// The steps of an expression whose every step reads and writes numbers or logical
+// values (arithmetic, array elements, comparisons of numbers, AND, OR, NOT): they
+// are computed on a row of numbers, one per compiled token, with no token
+// touched. Any outcome other than the recorded one (a division by zero, a value
+// out of range, an index out of bounds) leaves the evaluation to the replay.
+struct Pas_Nombres {
+    enum class Code : uint8_t {
+        Division,
+        Multiplication,
+        Addition,
+        Soustraction,
+        Comparaison,
+        Et,
+        Ou,
+        Non,
+        Element
+    };
+    Code code;
+    uint8_t aux = 0;      // Comparaison: the sign; Element: the number of indexes
+    int32_t a = 0, b = 0; // the numbers read; Element: a is the array's name
+    int32_t sortie = 0;
+    int32_t indices[3] = {0, 0, 0};
+};
+
+struct Calcul_Nombres {
+    std::vector<Nombre> valeurs; // one per compiled token: constants set, the rest computed
+    std::vector<Pas_Nombres> pas;
+    int32_t resultat = 0;
+    uint32_t replis = 0; // evaluations left to the replay
+};
+
 struct Expression_Compilee {
     enum class Etat : uint8_t { A_Faire, Prete, Refusee };
     Etat etat = Etat::A_Faire;
@@ -56,6 +88,7 @@ struct Expression_Compilee {
     std::vector<int32_t> restent;       // the tokens left at the end
     std::vector<int32_t> textes;        // the tokens that may take a variable's or a step's text
     uint64_t generation = ~uint64_t(0); // the store's generation when the kinds were checked
+    std::unique_ptr<Calcul_Nombres> nombres; // when the steps allow it
 };
 
 // The evaluations' paths: false replays a compiled form where there is one; true
@@ -83,3 +116,8 @@ inline void Note_Parentheses(size_t position) {
 // The reduction of the current prepared expression, numeric (and, when
 // `logique`, the logical phase after it): replayed, or reduced and recorded.
 void Reduit_Compilee(bool logique);
+
+// The value of the current prepared expression on its numbers' form (a logical
+// value as 1 or 0), leaving the tokens as they are; false when there is no such
+// form or a step turns out otherwise.
+bool Calcule_Rapide(bool logique, Nombre& valeur);

@@ -71,6 +71,24 @@ bool Evalue_Expression_Logique(std::string_view texte) {
     return t == "T";
 }
 
+bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur) {
+    Choisit_Tenue(tenue, Sans_Blancs_Vue(texte)); // as Evalue_Expression_Numerique finds it
+    Nombre x;
+    if (!Calcule_Rapide(false, x) || !std::isfinite(double(x))) return false;
+    Debut_Evaluation();
+    valeur = double(x);
+    return true;
+}
+
+bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur) {
+    Choisit_Tenue(tenue, texte);
+    Nombre x;
+    if (!Calcule_Rapide(true, x)) return false;
+    Debut_Evaluation();
+    valeur = x != 0;
+    return true;
+}
+
 const std::string& Texte_Resultat() {
     if (!resultat_ecrit) {
         texte_resultat.clear();

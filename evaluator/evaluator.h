@@ -16,6 +16,21 @@ std::string Evalue_Expression_Chaine(std::string_view texte);
 // A condition: it must reduce to one logical value; false on failure.
 bool Evalue_Expression_Logique(std::string_view texte);
 
+// A statement's hold on the kept preparation of one of its expression texts,
+// good while the kept preparations are (a reset or a full store drops them).
+struct Expression_Preparee;
+struct Expression_Tenue {
+    Expression_Preparee* e = nullptr;
+    uint64_t generation = ~uint64_t(0);
+};
+// The value of a numeric expression, of a condition, computed at once on the
+// numbers' form of its recorded steps, as the entries above would give it; false,
+// with nothing changed, when there is no such form yet or a step turns out
+// otherwise: the entries above then evaluate it. `texte` must stay where it is
+// while the hold is used.
+bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur);
+bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur);
+
 // After a successful evaluation: the result as the language writes it (an untouched
 // number as written, a computed one in 15 significant digits, a text as is).
 const std::string& Texte_Resultat();

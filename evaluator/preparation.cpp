@@ -17,6 +17,7 @@ struct Memoire_Expressions {
     Cache_Texte<Expression_Preparee> expressions{100000}; // texts typed at run time
     uint64_t reinitialisation = 0;
     int32_t fonctions_dll = 0;
+    uint64_t generation = 0; // counts the times the kept preparations were dropped
     Expression_Preparee* courante = nullptr;
 };
 Memoire_Expressions memoire;
@@ -38,11 +39,12 @@ Vue_Recente recentes[64];
 
 void Oublie_Recentes() {
     for (Vue_Recente& r : recentes) r.e = nullptr;
+    ++memoire.generation;
 }
 
-} // namespace
-
-Expression_Preparee& Expression_Pour(std::string_view texte) {
+// Which names are functions changes only with a reset or a FUNCTION declaration:
+// the kept preparations are dropped then.
+void Verifie_Memoire() {
     if (memoire.reinitialisation != Numero_Reinitialisation ||
         memoire.fonctions_dll != Nombre_Fonctions_DLL) {
         memoire.expressions.Vide();
@@ -50,6 +52,12 @@ Expression_Preparee& Expression_Pour(std::string_view texte) {
         memoire.reinitialisation = Numero_Reinitialisation;
         memoire.fonctions_dll = Nombre_Fonctions_DLL;
     }
+}
+
+} // namespace
+
+Expression_Preparee& Expression_Pour(std::string_view texte) {
+    Verifie_Memoire();
     Vue_Recente& r = recentes[(reinterpret_cast<uintptr_t>(texte.data()) >> 3) % 64];
     if (r.e && r.debut == texte.data() && r.texte == texte) return *r.e;
     const size_t avant = memoire.expressions.Taille();
@@ -143,6 +151,16 @@ bool Choisit_Expression(std::string_view texte) {
 
 Expression_Preparee& Expression_Courante() {
     return *memoire.courante;
+}
+
+Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte) {
+    Verifie_Memoire();
+    if (!tenue.e || tenue.generation != memoire.generation) {
+        tenue.e = &Expression_Pour(texte);
+        tenue.generation = memoire.generation;
+    }
+    memoire.courante = tenue.e;
+    return *tenue.e;
 }
 
 void Charge_Jetons(const Expression_Preparee& e) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 inline void Sans_Action() {}
+inline bool Sans_Rapide(int32_t) {
+    return false;
+}
 
 struct Executeur {
     // Runs the statement Ligne_Courante at the program counter Numero_Ligne. On
@@ -14,6 +17,10 @@ struct Executeur {
     void (*execute)() = Sans_Action;
     // The executor's own resets, after the kernel's, before every run.
     void (*reinitialise)() = Sans_Action;
+    // Runs the program's statement at `numero` on what its earlier runs worked
+    // out, with no text put in Ligne_Courante; false, with nothing done, when it
+    // cannot: the run loop then puts the text there and calls `execute`.
+    bool (*rapide)(int32_t numero) = Sans_Rapide;
 };
 
 // The entries the run loop and the reset call; until they are set, they do nothing.

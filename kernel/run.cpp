@@ -89,7 +89,12 @@ void Execute_Programme() {
                 if (Programme_Arrete) break;
             }
         }
-        if (++f.Numero_Ligne > f.Derniere_Ligne) break;
+        // The next statements: those the executor can run on their analysis run so,
+        // with no text copied; the first it cannot gets its text.
+        bool rapide = true;
+        while (rapide && ++f.Numero_Ligne <= f.Derniere_Ligne)
+            rapide = !Trace_Active && Executeur_Courant.rapide(f.Numero_Ligne);
+        if (rapide) break;
         f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];
         Ligne_Du_Programme = true;
     }

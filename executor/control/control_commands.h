@@ -7,9 +7,12 @@
 
 // Control structures (control/structures.cpp).
 void Commande_IF();
+bool Rapide_IF(Analyse_Instruction& a);
 void Commande_ELSE();
+bool Rapide_ELSE(Analyse_Instruction& a);
 void Commande_FOR();
 void Commande_NEXT();
+bool Rapide_NEXT(Analyse_Instruction& a);
 void Commande_EXIT_FOR();
 void Commande_WHILE();
 void Commande_END_WHILE();

@@ -5,7 +5,7 @@
 namespace {
 
 const Mot_Cle Mots[] = {
-    {"ELSE", Forme::Seul, Commande_ELSE},
+    {"ELSE", Forme::Seul, Commande_ELSE, Rapide_ELSE},
     {"END", Forme::Seul, Commande_END},
     {"END_FNC", Forme::Seul, Commande_END_FNC},
     {"END_IF", Forme::Seul, nullptr},
@@ -25,7 +25,7 @@ const Mot_Cle Mots[] = {
     {"TERMINATE", Forme::Seul, Commande_TERMINATE},
     {"REM", Forme::Seul, nullptr},
     {"'", Forme::Seul, nullptr},
-    {"IF", Forme::Lue, Commande_IF},
+    {"IF", Forme::Lue, Commande_IF, Rapide_IF},
     {"WHILE", Forme::Lue, Commande_WHILE},
     {"UNTIL", Forme::Lue, Commande_UNTIL},
     {"REM", Forme::Lue, nullptr},
@@ -39,7 +39,7 @@ const Mot_Cle Mots[] = {
     {"RESULT", Forme::Reste, Commande_RESULT},
     {"SELECT", Forme::Reste, Commande_SELECT},
     {"LABEL", Forme::Reste_Majuscules, Commande_LABEL},
-    {"NEXT", Forme::Reste_Majuscules, Commande_NEXT},
+    {"NEXT", Forme::Reste_Majuscules, Commande_NEXT, Rapide_NEXT},
     {"MESSAGE_SEND", Forme::Quatre, nullptr},
     {"FOR", Forme::Boucle_FOR, Commande_FOR},
 };

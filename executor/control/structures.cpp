@@ -239,9 +239,32 @@ void Commande_IF() {
                     Erreur::END_IF_Manquant);
 }
 
+bool Rapide_IF(Analyse_Instruction& a) {
+    bool vrai;
+    if (a.code == Code_IF_Une_Ligne ||
+        !Condition_Rapide(a.tenues[0], std::string_view(a.ecrite).substr(3), vrai))
+        return false;
+    if (vrai) return true;
+    const int32_t e = IF_Par_IF(Contexte.Numero_Ligne);
+    if (!e) return false;
+    const Tableau_IF& entree = Table_IF[size_t(e)];
+    const int32_t ligne = entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF;
+    if (ligne <= 0) return false;
+    Contexte.Numero_Ligne = ligne;
+    return true;
+}
+
 void Commande_ELSE() {
     const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
     Saute_Ou_Erreur(e ? Table_IF[size_t(e)].Ligne_END_IF : 0, Erreur::END_IF_Absent);
+}
+
+bool Rapide_ELSE(Analyse_Instruction&) {
+    const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
+    const int32_t ligne = e ? Table_IF[size_t(e)].Ligne_END_IF : 0;
+    if (ligne <= 0) return false;
+    Contexte.Numero_Ligne = ligne;
+    return true;
 }
 
 void Commande_FOR() {
@@ -276,19 +299,16 @@ void Commande_FOR() {
     boucle.Pas = pas;
 }
 
-void Commande_NEXT() {
+namespace {
+
+// NEXT of loop variable `nom`: the variable stepped, and back after the FOR
+// unless the loop is over; an error, with nothing done, otherwise.
+Erreur Avance_NEXT(const std::string& nom) {
     Contexte_Interpreteur& f = Contexte;
-    const std::string& nom = f.Parametre[1];
     const int32_t e = FOR_Par_NEXT(f.Numero_Ligne);
     int32_t index = 0;
-    if (!Variable_De_NEXT(e, nom, index)) {
-        Erreur_Execution(Erreur::Variable_Non_Definie);
-        return;
-    }
-    if (!e || Table_FOR[size_t(e)].Nom_Variable != nom) {
-        Erreur_Execution(Erreur::FOR_Structure);
-        return;
-    }
+    if (!Variable_De_NEXT(e, nom, index)) return Erreur::Variable_Non_Definie;
+    if (!e || Table_FOR[size_t(e)].Nom_Variable != nom) return Erreur::FOR_Structure;
     const Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
     const Tableau_Variables& v = Table_Variables[size_t(index)];
     double valeur;
@@ -303,6 +323,18 @@ void Commande_NEXT() {
     }
     const bool finie = boucle.Pas > 0 ? valeur > boucle.Valeur_Fin : valeur < boucle.Valeur_Fin;
     if (!finie) f.Numero_Ligne = boucle.Ligne_FOR;
+    return Erreur::Aucune;
+}
+
+} // namespace
+
+void Commande_NEXT() {
+    if (const Erreur erreur = Avance_NEXT(Contexte.Parametre[1]); erreur != Erreur::Aucune)
+        Erreur_Execution(erreur);
+}
+
+bool Rapide_NEXT(Analyse_Instruction& a) {
+    return Avance_NEXT(a.parametres[1]) == Erreur::Aucune;
 }
 
 void Commande_EXIT_FOR() {

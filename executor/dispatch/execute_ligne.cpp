@@ -160,18 +160,25 @@ void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
     a.gauche_correct = Nom_Variable_Correct(a.gauche);
 }
 
+// The analyses: by text (texts built at run time too), by statement number, and
+// the program's own statements by number for the run loop's vouched lines.
+struct Vue_Programme {
+    Analyse_Instruction* a = nullptr;
+    uint64_t programme = 0;
+};
+struct Analyses {
+    Cache_Texte<Analyse_Instruction> par_texte{100000};
+    std::vector<Analyse_Instruction*> par_numero;
+    std::vector<Vue_Programme> par_ligne;
+};
+Analyses analyses;
+
 // The analysis of a statement's text; that of a statement of the program is
 // found again by its number: with the text compared (an event or a one-line IF
 // runs another text under the same number), or, when the run loop vouches that
 // the text is the program's own, with none.
 Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero, bool du_programme) {
-    static Cache_Texte<Analyse_Instruction> analyses{100000}; // texts built at run time
-    static std::vector<Analyse_Instruction*> par_numero;
-    struct Vue_Programme {
-        Analyse_Instruction* a = nullptr;
-        uint64_t programme = 0;
-    };
-    static std::vector<Vue_Programme> par_ligne;
+    auto& [par_texte, par_numero, par_ligne] = analyses;
     const bool numerote = numero >= 0 && numero < (1 << 24);
     if (numerote && du_programme && size_t(numero) < par_ligne.size())
         if (const Vue_Programme& v = par_ligne[size_t(numero)];
@@ -182,15 +189,15 @@ Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero, bool 
         if (Analyse_Instruction* vue = par_numero[size_t(numero)]; vue && vue->ecrite == ecrite)
             a = vue;
     if (!a) {
-        const size_t avant = analyses.Taille();
-        a = &analyses.Obtient(ecrite, [ecrite](Analyse_Instruction& a) {
+        const size_t avant = par_texte.Taille();
+        a = &par_texte.Obtient(ecrite, [ecrite](Analyse_Instruction& a) {
             a.ecrite.assign(ecrite);
             Analyse(ecrite, a);
             a.parametres_remplis = uint8_t(a.parametres.size());
             while (a.parametres_remplis > 0 && a.parametres[a.parametres_remplis - 1].empty())
                 --a.parametres_remplis;
         });
-        if (analyses.Taille() < avant) { // emptied
+        if (par_texte.Taille() < avant) { // emptied
             par_numero.assign(par_numero.size(), nullptr);
             par_ligne.assign(par_ligne.size(), Vue_Programme{});
         }
@@ -241,6 +248,26 @@ void Execute_Analysee() {
 }
 
 } // namespace
+
+bool Execute_Rapide(int32_t numero) {
+    const std::vector<Vue_Programme>& par_ligne = analyses.par_ligne;
+    if (numero < 0 || size_t(numero) >= par_ligne.size()) return false;
+    const Vue_Programme& v = par_ligne[size_t(numero)];
+    if (!v.a || v.programme != Numero_Programme || v.a->erreur != Erreur::Aucune) return false;
+    Analyse_Instruction& a = *v.a;
+    Commande_Rapide rapide = nullptr;
+    if (a.mot)
+        rapide = a.mot->rapide;
+    else if (a.affectation)
+        rapide = Affectation_Rapide;
+    if (!rapide && (!a.mot || a.mot->commande)) return false;
+    // What Execute_Analysee sets besides the texts; no such command is FOR.
+    Erreur_Signalee = false;
+    Instruction_Courante = &a;
+    Contexte.Code_Commande = a.code;
+    if (!Variable_FOR.empty()) Variable_FOR.clear();
+    return !rapide || rapide(a);
+}
 
 // Memory refused to a statement (a text or a table too large for it) is its
 // run-time error like any other, which ON_ERROR_GOTO may divert.

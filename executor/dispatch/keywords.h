@@ -21,11 +21,17 @@ enum class Forme : uint8_t {
 };
 
 using Commande = void (*)();
+// The command run on the statement's analysis alone (no text in Ligne_Courante,
+// no Parametre): false, with nothing done, when the statement must take the
+// usual way this time (an error to report, a case it does not take).
+struct Analyse_Instruction;
+using Commande_Rapide = bool (*)(Analyse_Instruction&);
 
 struct Mot_Cle {
     const char* mot; // upper case, no blank
     Forme forme;
     Commande commande; // null: recognised, no action yet
+    Commande_Rapide rapide = nullptr;
 };
 
 // The rows of one family, in the family's order: within a family the rows follow

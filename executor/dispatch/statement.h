@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "evaluator/evaluator.h"
 #include "kernel/error_numbers.h"
 
 struct Mot_Cle;
@@ -46,6 +47,9 @@ struct Analyse_Instruction {
         int textes = 0; // index texts found; fewer than the dimensions: a comma lacks
         std::string indices[3];
     } element;
+    // The holds on its expressions' preparations: the value or condition first,
+    // then an element's indexes.
+    Expression_Tenue tenues[4];
 };
 
 // The analysis of the statement being run.
@@ -58,3 +62,6 @@ void Instruction_Sans_Mot_Cle();
 // A SUB or FNC call written as NAME(arguments): true when the statement was one
 // (run or refused with its error), false when it is no call of a procedure.
 bool Appel_Procedure();
+
+// An assignment run on its analysis alone (see Commande_Rapide).
+bool Affectation_Rapide(Analyse_Instruction& a);

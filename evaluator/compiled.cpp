@@ -383,6 +383,7 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
         if ((type != Entier_Simple && type != Reel_Simple) || systeme >= 0) return nullptr;
         sorte[size_t(c.chargements[k])] = Valeur_Nombre;
         charge[size_t(c.chargements[k])] = true;
+        n->chargements.push_back({c.chargements[k], slot, type == Entier_Simple});
     }
     for (uint32_t i = 0; i < c.prepares; ++i)
         if (const Jeton& j = c.jetons[i]; !charge[i] && j.Lettre == 'N' && j.Lisible) {
@@ -468,6 +469,16 @@ inline bool Pose(Nombre& place, Nombre x) {
     return std::isfinite(place);
 }
 
+// A variable's real value as a token would hold it: a whole number below 1E15
+// is its own value, tested in double precision.
+inline bool Pose_Reel(Nombre& place, double x) {
+    if (x > -1e15 && x < 1e15 && double(int64_t(x)) == x) {
+        place = x == 0 ? 0.0L : Nombre(x);
+        return true;
+    }
+    return Pose(place, x);
+}
+
 // A number read as an index, as Lit_Entier_Jeton reads a computed one.
 inline bool Indice(Nombre x, int32_t& indice) {
     if (!(x >= -2147483648.0L && x <= 2147483647.0L)) return false;
@@ -500,16 +511,21 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
         int32_t indices[3] = {0, 0, 0};
         for (int k = 0; k < p.aux; ++k)
             if (!Indice(v[p.indices[k]], indices[k])) return false;
-        const Nom_Prepare& nom = Resout_Nom(p.a);
-        if (nom.Type == 0) return false;
-        const Tableau_Variables& t = Table_Variables[size_t(nom.Index)];
-        if (Dimensions(t.Type) != p.aux || !Indices_Dans_Bornes(t, p.aux, indices)) return false;
-        const size_t place = Position_Element(t, indices);
-        if (Type_Element(t.Type) == 0) {
+        // The bounds and the place as Indices_Dans_Bornes and Position_Element
+        // find them, for the kind the steps were recorded with.
+        const Tableau_Variables& t = Table_Variables[size_t(p.b)];
+        const int genre = Type_Element(t.Type);
+        size_t place = 0;
+        for (int k = 0; k < p.aux; ++k) {
+            const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
+            if (indices[k] < 0 || indices[k] >= taille) return false;
+            place = place * size_t(taille) + size_t(indices[k]);
+        }
+        if (genre == 0) {
             r = t.Entiers[place];
             return true;
         }
-        return Pose(r, t.Reels[place]);
+        return Pose_Reel(r, t.Reels[place]);
     }
     }
     return false;
@@ -519,17 +535,22 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
 // another outcome than recorded.
 bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
     Calcul_Nombres& n = *c.nombres;
-    if (!Memes_Types(c)) return false;
+    if (n.generation != Generation_Variables) {
+        // The names' entries, found again once per generation of the store.
+        if (!Memes_Types(c)) return false;
+        for (Calcul_Nombres::Chargement& k : n.chargements) k.index = Resout_Nom(k.slot).Index;
+        for (Pas_Nombres& p : n.pas)
+            if (p.code == Pas_Nombres::Code::Element) p.b = Resout_Nom(p.a).Index;
+        n.generation = Generation_Variables;
+    }
     Nombre* v = n.valeurs.data();
     bool lus = true;
-    for (size_t k = 0; k < c.chargements.size(); k += 2) {
-        const Nom_Prepare& nom = Resout_Nom(c.chargements[k + 1]);
-        const Tableau_Variables& t = Table_Variables[size_t(nom.Index)];
-        Nombre& x = v[c.chargements[k]];
-        if (nom.Type == Entier_Simple)
-            x = t.Entier;
+    for (const Calcul_Nombres::Chargement& k : n.chargements) {
+        const Tableau_Variables& t = Table_Variables[size_t(k.index)];
+        if (k.entier)
+            v[k.jeton] = t.Entier;
         else
-            lus = Pose(x, t.Reel) && lus;
+            lus = Pose_Reel(v[k.jeton], t.Reel) && lus;
     }
     for (const Pas_Nombres& p : n.pas) lus = lus && Calcule_Pas(p, v);
     if (!lus) {

@@ -71,6 +71,13 @@ struct Pas_Nombres {
 
 struct Calcul_Nombres {
     std::vector<Nombre> valeurs; // one per compiled token: constants set, the rest computed
+    struct Chargement {
+        int32_t jeton, slot;
+        bool entier;
+        int32_t index = 0; // the variable's entry, in the store's generation below
+    };
+    std::vector<Chargement> chargements;
+    uint64_t generation = ~uint64_t(0);
     std::vector<Pas_Nombres> pas;
     int32_t resultat = 0;
     uint32_t replis = 0; // evaluations left to the replay

@@ -72,7 +72,7 @@ bool Evalue_Expression_Logique(std::string_view texte) {
 }
 
 bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur) {
-    Choisit_Tenue(tenue, Sans_Blancs_Vue(texte)); // as Evalue_Expression_Numerique finds it
+    Choisit_Tenue(tenue, texte, true); // trimmed, as Evalue_Expression_Numerique finds it
     Nombre x;
     if (!Calcule_Rapide(false, x) || !std::isfinite(double(x))) return false;
     Debut_Evaluation();
@@ -81,7 +81,7 @@ bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& vale
 }
 
 bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur) {
-    Choisit_Tenue(tenue, texte);
+    Choisit_Tenue(tenue, texte, false);
     Nombre x;
     if (!Calcule_Rapide(true, x)) return false;
     Debut_Evaluation();

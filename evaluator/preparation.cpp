@@ -7,6 +7,7 @@
 #include "kernel/system_variables.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
+#include "platform/strings.h"
 #include "platform/text_cache.h"
 
 namespace {
@@ -153,10 +154,10 @@ Expression_Preparee& Expression_Courante() {
     return *memoire.courante;
 }
 
-Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte) {
+Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte, bool rogne) {
     Verifie_Memoire();
     if (!tenue.e || tenue.generation != memoire.generation) {
-        tenue.e = &Expression_Pour(texte);
+        tenue.e = &Expression_Pour(rogne ? Sans_Blancs_Vue(texte) : texte);
         tenue.generation = memoire.generation;
     }
     memoire.courante = tenue.e;

@@ -50,9 +50,9 @@ void Prepare_Expression(std::string_view texte);
 // bad character, with the pending error), then its tokens loaded.
 bool Choisit_Expression(std::string_view texte);
 Expression_Preparee& Expression_Courante();
-// The held preparation of `texte` made the current one (found again and held when
-// the kept preparations changed since).
-Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte);
+// The held preparation of `texte` (trimmed first when `rogne`) made the current
+// one, found again and held when the kept preparations changed since.
+Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte, bool rogne);
 void Charge_Jetons(const Expression_Preparee& e);
 
 // The current answer of the variable store for a name of the expression.

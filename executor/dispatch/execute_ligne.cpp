@@ -1,6 +1,7 @@
 // The statement executor's entry: the statement is upper-cased, its keyword sought
 // in the keyword table and its arguments prepared by the keyword's form, then its
 // command runs. What depends only on the statement's text is worked out once.
+#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -266,7 +267,11 @@ bool Execute_Rapide(int32_t numero) {
     Instruction_Courante = &a;
     Contexte.Code_Commande = a.code;
     if (!Variable_FOR.empty()) Variable_FOR.clear();
-    return !rapide || rapide(a);
+    try {
+        return !rapide || rapide(a);
+    } catch (const std::bad_alloc&) {
+        return false; // the usual way reports it
+    }
 }
 
 // Memory refused to a statement (a text or a table too large for it) is its

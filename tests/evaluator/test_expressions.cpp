@@ -191,9 +191,20 @@ TEST_F(Expressions, Logiques) {
 TEST_F(Expressions, LeCheminCompileSuitLesValeurs) {
     int32_t a = 0;
     ASSERT_TRUE(Cherche_Variable("A%", a));
-    const char* const numeriques[] = {"10/A%", "A%*2+LEN(MID$(S$,A%,1))", "ABS(7/A%)*A%",
-                                      "STRING$(A%,\"x\")+S$", "(A%+1)*(2-A%)/A%"};
-    const char* const conditions[] = {"A%>1 AND 10/A%>2", "NOT(A%=0) OR S$=\"ab\"", "10/A%=5"};
+    // A real array of four elements, 0.25 to 1: its reads fail out of bounds.
+    ASSERT_TRUE(Cree_Tableau("V", 6, 3, 0, 0));
+    int32_t v = 0;
+    ASSERT_TRUE(Cherche_Variable("V", v));
+    for (int32_t i = 0; i < 4; ++i) Ecrit_Tableau_Reel(v, &i, (i + 1) / 4.0);
+    const char* const numeriques[] = {"10/A%",
+                                      "A%*2+LEN(MID$(S$,A%,1))",
+                                      "ABS(7/A%)*A%",
+                                      "STRING$(A%,\"x\")+S$",
+                                      "(A%+1)*(2-A%)/A%",
+                                      "V(A%)*X-B%/3",
+                                      "V(A%-1)+1E15*A%"};
+    const char* const conditions[] = {"A%>1 AND 10/A%>2", "NOT(A%=0) OR S$=\"ab\"", "10/A%=5",
+                                      "V(A%)>=X/5 OR A%<0"};
     const auto compare = [](const char* texte, auto&& evalue) {
         Chemin_Litteral = true;
         Texte_Erreur_Expression.clear();

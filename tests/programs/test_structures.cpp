@@ -79,6 +79,46 @@ TEST_F(Structures, WHILEEtREPEAT) {
     });
 }
 
+// A statement run many times is run on what its first runs worked out: the
+// values, the rounding and the errors must stay those of a first run, also when
+// an error comes only after many rounds.
+TEST_F(Structures, InstructionsRepeteesCommeAuPremierTour) {
+    const Lignes fin_erreur = {"FILE_WRITELN 1, ERROR_NUMBER", "FILE_WRITELN 1, I%", "FILE_CLOSE 1",
+                               "TERMINATE"};
+    const auto apres = [&](const char* label, const char* valeur) {
+        Lignes l{label, fin_erreur[0], fin_erreur[1], valeur};
+        l.insert(l.end(), fin_erreur.begin() + 2, fin_erreur.end());
+        return l;
+    };
+    Verifie({
+        {"division par zero au cinquieme tour",
+         {"DIM I%, S", "LABEL E", "ON_ERROR_GOTO E", "FOR I% = 1 TO 8", "S = S + 12 / (5 - I%)",
+          "NEXT I%"},
+         {"29", "5", "25"},
+         apres("E:", "FILE_WRITELN 1, S")},
+        {"indice hors limites au septieme tour",
+         {"DIM I%, A%(5)", "LABEL E", "ON_ERROR_GOTO E", "FOR I% = 0 TO 9", "A%(I%) = I% * 2",
+          "NEXT I%"},
+         {"30", "6", "10"},
+         apres("E:", "FILE_WRITELN 1, A%(5)")},
+        {"depassement au neuvieme tour",
+         {"DIM I%, R", "LABEL E", "ON_ERROR_GOTO E", "R = 1E300", "FOR I% = 1 TO 20", "R = R * 10",
+          "NEXT I%"},
+         {"29", "9", "1E308"},
+         apres("E:", "FILE_WRITELN 1, R")},
+        {"arrondis a chaque tour",
+         {"DIM I%, X%, Y", "FOR I% = 1 TO 5", "X% = I% * 2.5", "Y = I% / 3 + 0.1",
+          "FILE_WRITELN 1, X%", "FILE_WRITELN 1, Y", "NEXT I%"},
+         {"2", "0.433333333333333", "5", "0.766666666666667", "8", "1.1", "10", "1.43333333333333",
+          "12", "1.76666666666667"}},
+        {"conditions sur des elements et ELSE",
+         {"DIM J%, N%, B%(10)", "FOR J% = 0 TO 10", "B%(J%) = (J% * 7) - (J% * J%)", "NEXT J%",
+          "FOR J% = 0 TO 9", "IF B%(J%) > B%(J% + 1) AND B%(J%) <> 6", "N% = N% + 1", "ELSE",
+          "N% = N% + 100", "END_IF", "NEXT J%", "FILE_WRITELN 1, N%"},
+         {"505"}},
+    });
+}
+
 TEST_F(Structures, IFEtSELECT) {
     Verifie({
         {"IF et ELSE",

@@ -21,7 +21,8 @@ bool Evalue_Expression_Logique(std::string_view texte);
 struct Expression_Preparee;
 struct Expression_Tenue {
     Expression_Preparee* e = nullptr;
-    uint64_t generation = ~uint64_t(0);
+    uint64_t generation = ~uint64_t(0), reinitialisation = ~uint64_t(0);
+    int32_t fonctions_dll = -1;
 };
 // The value of a numeric expression, of a condition, computed at once on the
 // numbers' form of its recorded steps, as the entries above would give it; false,

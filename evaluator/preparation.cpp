@@ -18,14 +18,15 @@ struct Memoire_Expressions {
     Cache_Texte<Expression_Preparee> expressions{100000}; // texts typed at run time
     uint64_t reinitialisation = 0;
     int32_t fonctions_dll = 0;
-    uint64_t generation = 0; // counts the times the kept preparations were dropped
-    Expression_Preparee* courante = nullptr;
 };
 Memoire_Expressions memoire;
 
 std::string tampon_texte; // reused for string values
 
 } // namespace
+
+Expression_Preparee* Preparation_Courante = nullptr;
+uint64_t Generation_Preparations = 0;
 
 namespace {
 
@@ -40,7 +41,7 @@ Vue_Recente recentes[64];
 
 void Oublie_Recentes() {
     for (Vue_Recente& r : recentes) r.e = nullptr;
-    ++memoire.generation;
+    ++Generation_Preparations;
 }
 
 // Which names are functions changes only with a reset or a FUNCTION declaration:
@@ -77,7 +78,7 @@ void Oublie_Expressions() {
 }
 
 const Nom_Prepare& Resout_Nom(int32_t slot) {
-    Nom_Prepare& nom = memoire.courante->Noms[size_t(slot)];
+    Nom_Prepare& nom = Preparation_Courante->Noms[size_t(slot)];
     if (nom.Generation == Generation_Variables) return nom;
     nom.Generation = Generation_Variables;
     nom.Systeme = -1;
@@ -95,7 +96,7 @@ namespace {
 
 // A name of a variable given to an address function is handed over as a text.
 void Marque_Arguments_ADR() {
-    for (uint32_t i : memoire.courante->Arguments_ADR) {
+    for (uint32_t i : Preparation_Courante->Arguments_ADR) {
         Jeton& jeton = Jetons[i];
         if (jeton.Lettre == 'V' && Resout_Nom(jeton.Slot).Type != 0) {
             jeton.Lettre = 'T';
@@ -142,7 +143,7 @@ void Remplace_Variables_Simples() {
 
 bool Choisit_Expression(std::string_view texte) {
     Expression_Preparee& e = Expression_Pour(texte);
-    memoire.courante = &e;
+    Preparation_Courante = &e;
     if (!e.Erreur) return true;
     Motif_Expression.clear();
     Jetons.clear();
@@ -150,17 +151,13 @@ bool Choisit_Expression(std::string_view texte) {
     return false;
 }
 
-Expression_Preparee& Expression_Courante() {
-    return *memoire.courante;
-}
-
-Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte, bool rogne) {
+Expression_Preparee& Tient_Expression(Expression_Tenue& tenue, std::string_view texte, bool rogne) {
     Verifie_Memoire();
-    if (!tenue.e || tenue.generation != memoire.generation) {
-        tenue.e = &Expression_Pour(rogne ? Sans_Blancs_Vue(texte) : texte);
-        tenue.generation = memoire.generation;
-    }
-    memoire.courante = tenue.e;
+    tenue.e = &Expression_Pour(rogne ? Sans_Blancs_Vue(texte) : texte);
+    tenue.generation = Generation_Preparations;
+    tenue.reinitialisation = Numero_Reinitialisation;
+    tenue.fonctions_dll = Nombre_Fonctions_DLL;
+    Preparation_Courante = tenue.e;
     return *tenue.e;
 }
 
@@ -172,5 +169,5 @@ void Charge_Jetons(const Expression_Preparee& e) {
 }
 
 void Prepare_Expression(std::string_view texte) {
-    if (Choisit_Expression(texte)) Charge_Jetons(*memoire.courante);
+    if (Choisit_Expression(texte)) Charge_Jetons(*Preparation_Courante);
 }

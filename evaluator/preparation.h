@@ -13,6 +13,8 @@
 #include "evaluator/compiled.h"
 #include "evaluator/evaluator.h"
 #include "evaluator/tokens.h"
+#include "kernel/reset.h"
+#include "kernel/tables.h"
 
 // A name of the expression (a V token), with the last answer of the variable
 // store for it, kept while the store's generation is unchanged.
@@ -49,10 +51,25 @@ void Prepare_Expression(std::string_view texte);
 // The same in two steps: the kept preparation made the current one (false on a
 // bad character, with the pending error), then its tokens loaded.
 bool Choisit_Expression(std::string_view texte);
-Expression_Preparee& Expression_Courante();
+// The current preparation, and a count of the times the kept ones were dropped.
+extern Expression_Preparee* Preparation_Courante;
+extern uint64_t Generation_Preparations;
+
 // The held preparation of `texte` (trimmed first when `rogne`) made the current
-// one, found again and held when the kept preparations changed since.
-Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte, bool rogne);
+// one, found again and held when the kept preparations may have changed since.
+inline Expression_Preparee& Expression_Courante() {
+    return *Preparation_Courante;
+}
+Expression_Preparee& Tient_Expression(Expression_Tenue& tenue, std::string_view texte, bool rogne);
+inline Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte,
+                                          bool rogne) {
+    if (!tenue.e || tenue.generation != Generation_Preparations ||
+        tenue.reinitialisation != Numero_Reinitialisation ||
+        tenue.fonctions_dll != Nombre_Fonctions_DLL)
+        return Tient_Expression(tenue, texte, rogne);
+    Preparation_Courante = tenue.e;
+    return *tenue.e;
+}
 void Charge_Jetons(const Expression_Preparee& e);
 
 // The current answer of the variable store for a name of the expression.

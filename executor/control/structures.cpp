@@ -303,12 +303,10 @@ namespace {
 
 // NEXT of loop variable `nom`: the variable stepped, and back after the FOR
 // unless the loop is over; an error, with nothing done, otherwise.
-Erreur Avance_NEXT(const std::string& nom) {
+// Steps the variable (entry `index`) of loop `e` and goes back after its FOR
+// unless the loop is over.
+void Pas_NEXT(int32_t e, int32_t index) {
     Contexte_Interpreteur& f = Contexte;
-    const int32_t e = FOR_Par_NEXT(f.Numero_Ligne);
-    int32_t index = 0;
-    if (!Variable_De_NEXT(e, nom, index)) return Erreur::Variable_Non_Definie;
-    if (!e || Table_FOR[size_t(e)].Nom_Variable != nom) return Erreur::FOR_Structure;
     const Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
     const Tableau_Variables& v = Table_Variables[size_t(index)];
     double valeur;
@@ -323,18 +321,45 @@ Erreur Avance_NEXT(const std::string& nom) {
     }
     const bool finie = boucle.Pas > 0 ? valeur > boucle.Valeur_Fin : valeur < boucle.Valeur_Fin;
     if (!finie) f.Numero_Ligne = boucle.Ligne_FOR;
+}
+
+// The loop of the NEXT at the program counter, of variable `nom`, and the
+// variable's entry; an error, with nothing done, when there is none.
+Erreur Boucle_De_NEXT(const std::string& nom, int32_t& e, int32_t& index) {
+    e = FOR_Par_NEXT(Contexte.Numero_Ligne);
+    if (!Variable_De_NEXT(e, nom, index)) return Erreur::Variable_Non_Definie;
+    if (!e || Table_FOR[size_t(e)].Nom_Variable != nom) return Erreur::FOR_Structure;
     return Erreur::Aucune;
 }
 
 } // namespace
 
 void Commande_NEXT() {
-    if (const Erreur erreur = Avance_NEXT(Contexte.Parametre[1]); erreur != Erreur::Aucune)
+    int32_t e = 0, index = 0;
+    if (const Erreur erreur = Boucle_De_NEXT(Contexte.Parametre[1], e, index);
+        erreur != Erreur::Aucune) {
         Erreur_Execution(erreur);
+        return;
+    }
+    Pas_NEXT(e, index);
 }
 
+// The loop and the variable are found again only when the statement, the reset
+// or the store changed since the last time (one text may be the NEXT of several
+// loops).
 bool Rapide_NEXT(Analyse_Instruction& a) {
-    return Avance_NEXT(a.parametres[1]) == Erreur::Aucune;
+    Analyse_Instruction::Memoire& m = a.memoire;
+    const Contexte_Interpreteur& f = Contexte;
+    if (m.ligne != f.Numero_Ligne || m.reinitialisation != Numero_Reinitialisation ||
+        m.generation != Generation_Variables) {
+        int32_t e = 0, index = 0;
+        if (Boucle_De_NEXT(a.parametres[1], e, index) != Erreur::Aucune) return false;
+        m = {f.Numero_Ligne, Numero_Reinitialisation, Generation_Variables, e, index};
+    } else if (Table_FOR[size_t(m.entree)].Nom_Variable != a.parametres[1]) {
+        return false;
+    }
+    Pas_NEXT(m.entree, m.index);
+    return true;
 }
 
 void Commande_EXIT_FOR() {

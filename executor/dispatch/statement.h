@@ -50,6 +50,14 @@ struct Analyse_Instruction {
     // The holds on its expressions' preparations: the value or condition first,
     // then an element's indexes.
     Expression_Tenue tenues[4];
+    // What a command running on the analysis alone found for statement `ligne`
+    // (NEXT: its loop's entry and its variable's), while the reset and the store
+    // are those noted.
+    struct Memoire {
+        int32_t ligne = -1;
+        uint64_t reinitialisation = ~uint64_t(0), generation = ~uint64_t(0);
+        int32_t entree = 0, index = 0;
+    } memoire;
 };
 
 // The analysis of the statement being run.

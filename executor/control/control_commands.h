@@ -25,7 +25,9 @@ void Commande_CASE();
 // Jumps, labels and the end of a run (control/jumps.cpp).
 void Commande_GOTO();
 void Commande_GOSUB();
+bool Rapide_GOSUB(Analyse_Instruction& a);
 void Commande_RETURN();
+bool Rapide_RETURN(Analyse_Instruction& a);
 void Commande_LABEL();
 void Commande_RESTORE_LABEL();
 void Commande_ON_ERROR_GOTO();

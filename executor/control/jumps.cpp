@@ -10,11 +10,13 @@
 
 #include "executor/control/control_commands.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/dispatch/statement.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
+#include "kernel/reset.h"
 #include "kernel/tables.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -112,6 +114,34 @@ void Commande_RETURN() {
     Execute_Evenements();
     Programme_Arrete = true;
     f.Evenement_En_Cours = false;
+}
+
+// GOSUB with its label found once per statement and reset (a declared label
+// keeps its statement for the run), the return pushed where the stack has room.
+bool Rapide_GOSUB(Analyse_Instruction& a) {
+    Contexte_Interpreteur& f = Contexte;
+    Analyse_Instruction::Memoire& m = a.memoire;
+    if (m.ligne != f.Numero_Ligne || m.reinitialisation != Numero_Reinitialisation) {
+        const size_t blanc = a.majuscules.find(' ');
+        int32_t index;
+        if (blanc == std::string::npos ||
+            !Is_Label(std::string_view(a.majuscules).substr(blanc + 1), index))
+            return false;
+        m = {f.Numero_Ligne, Numero_Reinitialisation, 0, index, 0};
+    }
+    if (Profondeur_Retours + 1 > Profondeur_Maximale ||
+        Profondeur_Retours + 1 >= f.Taille_Pile_Retours || !Empile_Retour(f.Numero_Ligne))
+        return false;
+    f.Instruction_Coupee = false;
+    f.Numero_Ligne = m.entree;
+    return true;
+}
+
+bool Rapide_RETURN(Analyse_Instruction&) {
+    if (Profondeur_Retours <= 0) return false;
+    Contexte.Numero_Ligne = Pile_Retours[size_t(Profondeur_Retours)];
+    --Profondeur_Retours;
+    return true;
 }
 
 void Commande_LABEL() {

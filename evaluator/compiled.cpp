@@ -368,6 +368,12 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     return true;
 }
 
+// A whole number below 1E15 in magnitude: exact in double precision, and its own
+// 15-digit value.
+inline bool Entier_Exact(double x) {
+    return x > -1e15 && x < 1e15 && double(int64_t(x)) == x;
+}
+
 // The numbers' form of recorded steps, when every step allows it (see Pas_Nombres).
 std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bool logique) {
     enum Sorte : uint8_t { Rien, Valeur_Nombre, Valeur_Logique };
@@ -460,6 +466,12 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
     if (c.restent.size() != 1) return nullptr;
     n->resultat = c.restent[0];
     if (sorte[size_t(n->resultat)] != (logique ? Valeur_Logique : Valeur_Nombre)) return nullptr;
+    n->entiers.assign(n->valeurs.size(), 0);
+    for (size_t i = 0; i < n->valeurs.size(); ++i) {
+        const double d = double(n->valeurs[i]);
+        if (Nombre(d) != n->valeurs[i] || !Entier_Exact(d)) n->en_entiers = false;
+        n->entiers[i] = d == 0 ? 0.0 : d;
+    }
     return n;
 }
 
@@ -531,6 +543,69 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
     return false;
 }
 
+// The steps in double precision while every value is a whole number below 1E15:
+// such numbers are exact there, and so is a sum, difference, product or quotient
+// of two of them that is again one, which is then also the value the steps give
+// in extended precision, with nothing to round. False as soon as a value is not
+// such a number (the extended row then computes it all again).
+bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
+    using Code = Pas_Nombres::Code;
+    double* w = n.entiers.data();
+    for (const Calcul_Nombres::Chargement& k : n.chargements) {
+        const Tableau_Variables& t = Table_Variables[size_t(k.index)];
+        if (k.entier) {
+            w[k.jeton] = t.Entier;
+        } else {
+            if (!Entier_Exact(t.Reel)) return false;
+            w[k.jeton] = t.Reel == 0 ? 0.0 : t.Reel;
+        }
+    }
+    for (const Pas_Nombres& p : n.pas) {
+        double& r = w[p.sortie];
+        const double a = w[p.a], b = w[p.b];
+        switch (p.code) {
+        case Code::Division:
+            if (b == 0) return false;
+            r = a / b;
+            break;
+        case Code::Multiplication: r = a * b; break;
+        case Code::Addition: r = a + b; break;
+        case Code::Soustraction: r = a - b; break;
+        case Code::Comparaison: {
+            const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
+            r = resultats[p.aux];
+            continue;
+        }
+        case Code::Et: r = a != 0 && b != 0; continue;
+        case Code::Ou: r = a != 0 || b != 0; continue;
+        case Code::Non: r = b == 0; continue;
+        case Code::Element: {
+            const Tableau_Variables& t = Table_Variables[size_t(p.b)];
+            const int genre = Type_Element(t.Type);
+            size_t place = 0;
+            for (int k = 0; k < p.aux; ++k) {
+                const double x = w[p.indices[k]];
+                const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
+                if (!(x >= 0 && x < taille)) return false;
+                place = place * size_t(taille) + size_t(x);
+            }
+            if (genre == 0) {
+                r = t.Entiers[place];
+            } else {
+                const double x = t.Reels[place];
+                if (!Entier_Exact(x)) return false;
+                r = x == 0 ? 0.0 : x;
+            }
+            continue;
+        }
+        }
+        if (!Entier_Exact(r)) return false;
+        if (r == 0) r = 0.0; // no negative zero, as Arrondi_15 gives none
+    }
+    valeur = w[n.resultat];
+    return true;
+}
+
 // The value on numbers; false (nothing changed but the row) when a step has
 // another outcome than recorded.
 bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
@@ -542,6 +617,13 @@ bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
         for (Pas_Nombres& p : n.pas)
             if (p.code == Pas_Nombres::Code::Element) p.b = Resout_Nom(p.a).Index;
         n.generation = Generation_Variables;
+    }
+    if (n.en_entiers) {
+        if (double entier; Calcule_Entiers(n, entier)) {
+            valeur = entier;
+            return true;
+        }
+        if (++n.hors_entiers > 16) n.en_entiers = false;
     }
     Nombre* v = n.valeurs.data();
     bool lus = true;

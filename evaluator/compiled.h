@@ -81,6 +81,11 @@ struct Calcul_Nombres {
     std::vector<Pas_Nombres> pas;
     int32_t resultat = 0;
     uint32_t replis = 0; // evaluations left to the replay
+    // The same row in double precision, for values that are all whole numbers
+    // below 1E15 (see Calcule_Entiers); off once they keep not being so.
+    std::vector<double> entiers;
+    bool en_entiers = true;
+    uint32_t hors_entiers = 0;
 };
 
 struct Expression_Compilee {

@@ -80,7 +80,7 @@ std::FILE* Slot_Entier(const Appel& a, const Slots& s, Exige e) {
 void File_Eof(const Appel& a) {
     std::FILE* flux = Slot_Arrondi(a, Textes, Exige::Ouvert_En_Lecture);
     if (!flux) return;
-    const int c = std::getc(flux);
+    const int c = getc_unlocked(flux);
     if (c == EOF && std::ferror(flux)) {
         std::clearerr(flux);
         Echoue(a, Detail::Erreur_Fichier);
@@ -258,10 +258,21 @@ bool Lit_Octets_Hexa(std::FILE* flux, size_t n, std::string& texte) {
 
 Lecture_Ligne Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& ligne) {
     ligne.clear();
-    // One character past the limit is taken: it may be the CR of the line end.
+    // The characters gather in a block that joins the line when full: no growth of
+    // the line per character. One character past the limit is taken: it may be the
+    // CR of the line end.
+    char bloc[512];
+    size_t dans_bloc = 0, lus = 0;
     int c;
-    while ((c = std::getc(flux)) != EOF && c != '\n' && ligne.size() <= Limite_Texte)
-        ligne += char(c);
+    while ((c = getc_unlocked(flux)) != EOF && c != '\n' && lus <= Limite_Texte) {
+        if (dans_bloc == sizeof bloc) {
+            ligne.append(bloc, dans_bloc);
+            dans_bloc = 0;
+        }
+        bloc[dans_bloc++] = char(c);
+        ++lus;
+    }
+    ligne.append(bloc, dans_bloc);
     if (c == EOF && std::ferror(flux)) {
         std::clearerr(flux);
         return Lecture_Ligne::Refusee;

@@ -238,6 +238,34 @@ TEST_F(FichiersTexte, ReadLaisseLaFinDeLigneEntiere) {
     EXPECT_EQ(Chaine("B$"), "\ne");
 }
 
+// Lines far longer than the block a read gathers them in, a CR at a block's end,
+// and the same past a limit lower than such a line.
+TEST_F(FichiersTexte, DesLignesPlusLonguesQuUnBlocDeLecture) {
+    const std::string longue(1300, 'x'), bord(511, 'y');
+    Ecrit_Fichier("in.txt", longue + "\r\n" + bord + "\r\n" + longue + "z\n" + bord + "zz");
+    Execute_Etapes({
+        {"FILE_OPEN_READ 1,\"in.txt\"", 0},
+        {"FILE_READLN 1,A$", 0},
+        {"FILE_READ 1,B$", 0},
+    });
+    EXPECT_EQ(Chaine("A$"), longue);
+    EXPECT_EQ(Chaine("B$"), bord);
+    Execute_Etapes({{"FILE_READLN 1,B$", 0}, {"FILE_READLN 1,A$", 0}, {"FILE_READLN 1,B$", 0}});
+    EXPECT_EQ(Chaine("A$"), longue + "z");
+    EXPECT_EQ(Chaine("B$"), bord + "zz");
+    Execute_Etapes({{"A% = FILE_EOF(1)", 0}, {"FILE_CLOSE 1", 0}});
+    EXPECT_EQ(Entier("A%"), 1);
+
+    const Limite_Texte_Reduite limite(1000);
+    Execute_Etapes({{"FILE_OPEN_READ 1,\"in.txt\"", 0}, {"A$ = \"?\"", 0}});
+    EXPECT_EQ(Execute_Instruction("FILE_READLN 1,A$"), 29);
+    EXPECT_EQ(Chaine("A$"), "?");
+    Execute_Etapes({{"FILE_READLN 1,A$", 0}}); // the rest of the long line
+    EXPECT_EQ(Chaine("A$"), std::string(298, 'x'));
+    Execute_Etapes({{"FILE_READLN 1,A$", 0}});
+    EXPECT_EQ(Chaine("A$"), bord);
+}
+
 // A line or a count past the longest text is refused with error 29 "Error in
 // function": the variable keeps its value and the next line reads as before.
 TEST_F(FichiersTexte, UnTexteTropLongEstRefuse) {

@@ -84,23 +84,36 @@ void Ouvre_Slot(const Ouverture& o) {
                [&o](const std::string& nom, Erreur& erreur) { return Ouvre(nom, o, erreur); });
 }
 
+// The number N of a command that is not an open (55, 78). N written as digits
+// alone, as programs write it, is its own value: no evaluation is needed.
+bool Numero_Fichier(int32_t& n) {
+    const std::string_view texte = Contexte.Parametre[1];
+    if (!texte.empty() && texte.size() <= 9 &&
+        std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        n = 0;
+        for (const char c : texte) n = n * 10 + (c - '0');
+        if (n >= 1 && n <= Contexte.Capacite_Fichiers_Texte) return true;
+    }
+    return Argument_Fichier(texte, Contexte.Capacite_Fichiers_Texte, n);
+}
+
 // The file of a command that is not an open: number N (55, 78), then the slot's
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
-std::FILE* Fichier_Du_Mode(const char* mode, Erreur erreur) {
+std::FILE* Fichier_Du_Mode(char mode, Erreur erreur) {
     int32_t n;
-    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n))
-        return nullptr;
-    if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
+    if (!Numero_Fichier(n)) return nullptr;
+    const std::string& mode_slot = Table_Fichiers_Texte[size_t(n)].Mode;
+    if (mode_slot.size() != 1 || mode_slot[0] != mode) {
         Erreur_Execution(erreur);
         return nullptr;
     }
     return Fichiers_Texte[size_t(n)];
 }
 std::FILE* Fichier_En_Lecture() {
-    return Fichier_Du_Mode("R", Erreur::Fichier_Non_Lecture);
+    return Fichier_Du_Mode('R', Erreur::Fichier_Non_Lecture);
 }
 std::FILE* Fichier_En_Ecriture() {
-    return Fichier_Du_Mode("W", Erreur::Fichier_Non_Ecriture);
+    return Fichier_Du_Mode('W', Erreur::Fichier_Non_Ecriture);
 }
 
 // Writes the bytes of `texte`, `blancs` blanks and `fin`, then flushes when asked;
@@ -226,7 +239,7 @@ void Commande_FILE_OPEN_APPEND() {
 
 void Commande_FILE_CLOSE() {
     int32_t n;
-    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return;
+    if (!Numero_Fichier(n)) return;
     if (!Slot_Ouvert(Slots(), n)) {
         Erreur_Execution(Erreur::Fichier_Non_Defini);
         return;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <sys/stat.h>
@@ -304,10 +305,21 @@ void Chr(const Appel& a) {
     a.Resultat(std::string_view(&c, 1));
 }
 
+// A whole number below 1E15, the usual argument, is written straight from its
+// digits; the text of a number is too short to need the guard of a built text.
 void Str(const Appel& a) {
     double x;
     if (!a.Lit_Nombre(1, x)) return;
-    Construit(a, [x](std::string& r) { Ecrit_Nombre(Arrondi_15(x), Separateur_Decimal, r); });
+    if (Entier_Sous_1E15(x)) {
+        char chiffres[24];
+        const char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, int64_t(x)).ptr;
+        a.Resultat(std::string_view(chiffres, size_t(fin - chiffres)));
+        return;
+    }
+    static std::string texte;
+    texte.clear();
+    Ecrit_Nombre(Arrondi_15(x), Separateur_Decimal, texte);
+    a.Resultat(texte);
 }
 
 // Upper-case digits without leading zeros; a negative number as its 32-bit two's

@@ -238,32 +238,34 @@ TEST_F(FichiersTexte, ReadLaisseLaFinDeLigneEntiere) {
     EXPECT_EQ(Chaine("B$"), "\ne");
 }
 
-// Lines far longer than the block a read gathers them in, a CR at a block's end,
-// and the same past a limit lower than such a line.
-TEST_F(FichiersTexte, DesLignesPlusLonguesQuUnBlocDeLecture) {
-    const std::string longue(1300, 'x'), bord(511, 'y');
-    Ecrit_Fichier("in.txt", longue + "\r\n" + bord + "\r\n" + longue + "z\n" + bord + "zz");
+// Lines longer than the stream's buffer (4 KiB or 64 KiB), and a CR LF split
+// across each of those buffer ends; the same past a limit inside such a line.
+TEST_F(FichiersTexte, DesLignesPlusLonguesQueLeTamponDuFichier) {
+    const std::string a(4095, 'a'), b(65535 - 4097, 'b'), x(70000, 'x'), fin(511, 'y');
+    Ecrit_Fichier("in.txt", a + "\r\n" + b + "\r\n" + x + "\n" + fin);
+    Execute_Etapes({{"FILE_OPEN_READ 1,\"in.txt\"", 0}, {"FILE_READLN 1,A$", 0}});
+    EXPECT_EQ(Chaine("A$"), a);
+    Execute_Etapes({{"FILE_READLN 1,A$", 0}, {"FILE_READ 1,B$", 0}});
+    EXPECT_EQ(Chaine("A$"), b);
+    EXPECT_EQ(Chaine("B$"), x);
+    Execute_Etapes({{"FILE_READLN 1,B$", 0}, {"FILE_READLN 1,A$", 0}, {"A% = FILE_EOF(1)", 0}});
+    EXPECT_EQ(Chaine("B$"), "");
+    EXPECT_EQ(Chaine("A$"), fin);
+    EXPECT_EQ(Entier("A%"), 1);
+    Execute_Etapes({{"FILE_CLOSE 1", 0}});
+
+    const Limite_Texte_Reduite limite(66000);
     Execute_Etapes({
         {"FILE_OPEN_READ 1,\"in.txt\"", 0},
         {"FILE_READLN 1,A$", 0},
-        {"FILE_READ 1,B$", 0},
+        {"FILE_READLN 1,A$", 0},
     });
-    EXPECT_EQ(Chaine("A$"), longue);
-    EXPECT_EQ(Chaine("B$"), bord);
-    Execute_Etapes({{"FILE_READLN 1,B$", 0}, {"FILE_READLN 1,A$", 0}, {"FILE_READLN 1,B$", 0}});
-    EXPECT_EQ(Chaine("A$"), longue + "z");
-    EXPECT_EQ(Chaine("B$"), bord + "zz");
-    Execute_Etapes({{"A% = FILE_EOF(1)", 0}, {"FILE_CLOSE 1", 0}});
-    EXPECT_EQ(Entier("A%"), 1);
-
-    const Limite_Texte_Reduite limite(1000);
-    Execute_Etapes({{"FILE_OPEN_READ 1,\"in.txt\"", 0}, {"A$ = \"?\"", 0}});
     EXPECT_EQ(Execute_Instruction("FILE_READLN 1,A$"), 29);
-    EXPECT_EQ(Chaine("A$"), "?");
+    EXPECT_EQ(Chaine("A$"), b);
     Execute_Etapes({{"FILE_READLN 1,A$", 0}}); // the rest of the long line
-    EXPECT_EQ(Chaine("A$"), std::string(298, 'x'));
+    EXPECT_EQ(Chaine("A$"), std::string(70000 - 66002, 'x'));
     Execute_Etapes({{"FILE_READLN 1,A$", 0}});
-    EXPECT_EQ(Chaine("A$"), bord);
+    EXPECT_EQ(Chaine("A$"), fin);
 }
 
 // A line or a count past the longest text is refused with error 29 "Error in

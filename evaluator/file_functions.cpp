@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
@@ -55,7 +56,8 @@ std::FILE* Flux_Slot(const Appel& a, const Slots& s, int64_t n, Exige e) {
     std::FILE* flux = s.flux[size_t(n)];
     if (e != Exige::Lecture && (mode.empty() || !flux))
         return Echoue(a, Detail::Fichier_Non_Defini);
-    if (e != Exige::Ouvert && (mode != "R" || !flux)) return Echoue(a, Detail::Fichier_Non_Lecture);
+    const bool lecture = mode.size() == 1 && mode[0] == 'R';
+    if (e != Exige::Ouvert && (!lecture || !flux)) return Echoue(a, Detail::Fichier_Non_Lecture);
     return flux;
 }
 
@@ -80,13 +82,20 @@ std::FILE* Slot_Entier(const Appel& a, const Slots& s, Exige e) {
 void File_Eof(const Appel& a) {
     std::FILE* flux = Slot_Arrondi(a, Textes, Exige::Ouvert_En_Lecture);
     if (!flux) return;
-    const int c = std::getc(flux);
-    if (c == EOF && std::ferror(flux)) {
-        std::clearerr(flux);
-        Echoue(a, Detail::Erreur_Fichier);
-        return;
+    // The next character is seen in the stream's buffer (glibc's read window) when
+    // it holds one, else read and put back.
+    int c;
+    if (flux->_IO_read_ptr < flux->_IO_read_end) {
+        c = static_cast<unsigned char>(*flux->_IO_read_ptr);
+    } else {
+        c = getc_unlocked(flux);
+        if (c == EOF && std::ferror(flux)) {
+            std::clearerr(flux);
+            Echoue(a, Detail::Erreur_Fichier);
+            return;
+        }
+        if (c != EOF) std::ungetc(c, flux);
     }
-    if (c != EOF) std::ungetc(c, flux);
     a.Resultat(Nombre(c == EOF || c == Fin_De_Fichier));
 }
 
@@ -256,12 +265,45 @@ bool Lit_Octets_Hexa(std::FILE* flux, size_t n, std::string& texte) {
     return true;
 }
 
+namespace {
+
+// Takes the characters of the current line into `ligne` up to its LF or the end of
+// the file: the LF is consumed, not taken. Runs of characters come straight from
+// the stream's buffer (glibc's read window), one memchr each; the buffer is
+// refilled by reading one character. At most one character past the limit is
+// taken, and then one more is read away. Gives the last character read: LF, EOF,
+// or that character past the limit.
+int Prend_Ligne(std::FILE* flux, std::string& ligne) {
+    size_t lus = 0;
+    for (;;) {
+        const char* debut = flux->_IO_read_ptr;
+        const size_t disponibles = size_t(flux->_IO_read_end - debut);
+        if (disponibles == 0) {
+            const int c = getc_unlocked(flux);
+            if (c == EOF || c == '\n' || lus > Limite_Texte) return c;
+            ligne += char(c);
+            ++lus;
+            continue;
+        }
+        const auto* lf = static_cast<const char*>(std::memchr(debut, '\n', disponibles));
+        const size_t suite = lf ? size_t(lf - debut) : disponibles;
+        const size_t pris = std::min(suite, Limite_Texte + 1 - lus);
+        ligne.append(debut, pris);
+        lus += pris;
+        if (pris < suite) { // past the limit: the next character is read away
+            flux->_IO_read_ptr += pris + 1;
+            return static_cast<unsigned char>(debut[pris]);
+        }
+        flux->_IO_read_ptr += suite + (lf ? 1 : 0);
+        if (lf) return '\n';
+    }
+}
+
+} // namespace
+
 Lecture_Ligne Lit_Ligne_Texte(std::FILE* flux, bool passe_fin, std::string& ligne) {
     ligne.clear();
-    // One character past the limit is taken: it may be the CR of the line end.
-    int c;
-    while ((c = std::getc(flux)) != EOF && c != '\n' && ligne.size() <= Limite_Texte)
-        ligne += char(c);
+    const int c = Prend_Ligne(flux, ligne);
     if (c == EOF && std::ferror(flux)) {
         std::clearerr(flux);
         return Lecture_Ligne::Refusee;

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <sys/stat.h>
@@ -234,14 +236,29 @@ bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
     return true;
 }
 
+// A part of an argument's text as the result. The argument's token may be gone
+// when the result is written, so the part is copied first: a short one onto the
+// stack, a longer one into the guarded buffer.
+void Resultat_Partie(const Appel& a, std::string_view partie) {
+    char courte[64];
+    if (partie.size() > sizeof courte) {
+        Construit(a, [partie](std::string& r) { r.assign(partie); });
+        return;
+    }
+    std::copy(partie.begin(), partie.end(), courte);
+    try {
+        a.Resultat(std::string_view(courte, partie.size()));
+    } catch (const std::exception&) {
+        a.Echec(Detail::Erreur_Fonction);
+    }
+}
+
 // LEFT$, RIGHT$ and RIGHT_POS$: the text cut by `decoupe` at a whole number of 0
 // or more.
 template <typename Decoupe> void Partie(const Appel& a, Decoupe decoupe) {
     int32_t n;
     if (!Lit_Borne(a, 2, 0, n)) return;
-    const std::string_view t = a.Texte(1);
-    const size_t m = size_t(n);
-    Construit(a, [&](std::string& r) { r.assign(decoupe(t, m)); });
+    Resultat_Partie(a, decoupe(std::string_view(a.Texte(1)), size_t(n)));
 }
 
 void Left(const Appel& a) {
@@ -262,9 +279,7 @@ void Mid(const Appel& a) {
     if (!Lit_Borne(a, 2, 1, p) || !Lit_Borne(a, 3, 0, n)) return;
     const std::string_view t = a.Texte(1);
     const size_t debut = size_t(p) - 1;
-    Construit(a, [&](std::string& r) {
-        if (debut < t.size()) r.assign(t.substr(debut, size_t(n)));
-    });
+    Resultat_Partie(a, debut < t.size() ? t.substr(debut, size_t(n)) : std::string_view());
 }
 
 void Insert(const Appel& a) {
@@ -304,10 +319,21 @@ void Chr(const Appel& a) {
     a.Resultat(std::string_view(&c, 1));
 }
 
+// A whole number below 1E15, the usual argument, is written straight from its
+// digits; the text of a number is too short to need the guard of a built text.
 void Str(const Appel& a) {
     double x;
     if (!a.Lit_Nombre(1, x)) return;
-    Construit(a, [x](std::string& r) { Ecrit_Nombre(Arrondi_15(x), Separateur_Decimal, r); });
+    if (Entier_Sous_1E15(x)) {
+        char chiffres[24];
+        const char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, int64_t(x)).ptr;
+        a.Resultat(std::string_view(chiffres, size_t(fin - chiffres)));
+        return;
+    }
+    static std::string texte;
+    texte.clear();
+    Ecrit_Nombre(Arrondi_15(x), Separateur_Decimal, texte);
+    a.Resultat(texte);
 }
 
 // Upper-case digits without leading zeros; a negative number as its 32-bit two's

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,7 +67,10 @@ std::FILE* Ouvre(const std::string& nom, const Ouverture& o, Erreur& erreur) {
     if (!flux) {
         ::close(fd);
         erreur = o.erreur_autre;
+        return nullptr;
     }
+    // Only the interpreter's thread uses the file: its calls take no lock.
+    __fsetlocking(flux, FSETLOCKING_BYCALLER);
     return flux;
 }
 
@@ -80,23 +84,36 @@ void Ouvre_Slot(const Ouverture& o) {
                [&o](const std::string& nom, Erreur& erreur) { return Ouvre(nom, o, erreur); });
 }
 
+// The number N of a command that is not an open (55, 78). N written as digits
+// alone, as programs write it, is its own value: no evaluation is needed.
+bool Numero_Fichier(int32_t& n) {
+    const std::string_view texte = Contexte.Parametre[1];
+    if (!texte.empty() && texte.size() <= 9 &&
+        std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        n = 0;
+        for (const char c : texte) n = n * 10 + (c - '0');
+        if (n >= 1 && n <= Contexte.Capacite_Fichiers_Texte) return true;
+    }
+    return Argument_Fichier(texte, Contexte.Capacite_Fichiers_Texte, n);
+}
+
 // The file of a command that is not an open: number N (55, 78), then the slot's
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
-std::FILE* Fichier_Du_Mode(const char* mode, Erreur erreur) {
+std::FILE* Fichier_Du_Mode(char mode, Erreur erreur) {
     int32_t n;
-    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n))
-        return nullptr;
-    if (Table_Fichiers_Texte[size_t(n)].Mode != mode) {
+    if (!Numero_Fichier(n)) return nullptr;
+    const std::string& mode_slot = Table_Fichiers_Texte[size_t(n)].Mode;
+    if (mode_slot.size() != 1 || mode_slot[0] != mode) {
         Erreur_Execution(erreur);
         return nullptr;
     }
     return Fichiers_Texte[size_t(n)];
 }
 std::FILE* Fichier_En_Lecture() {
-    return Fichier_Du_Mode("R", Erreur::Fichier_Non_Lecture);
+    return Fichier_Du_Mode('R', Erreur::Fichier_Non_Lecture);
 }
 std::FILE* Fichier_En_Ecriture() {
-    return Fichier_Du_Mode("W", Erreur::Fichier_Non_Ecriture);
+    return Fichier_Du_Mode('W', Erreur::Fichier_Non_Ecriture);
 }
 
 // Writes the bytes of `texte`, `blancs` blanks and `fin`, then flushes when asked;
@@ -104,15 +121,24 @@ std::FILE* Fichier_En_Ecriture() {
 void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_view fin,
            bool vide_tampon) {
     static const std::string bloc_blancs(4096, ' ');
-    bool reussi = std::fwrite(texte.data(), 1, texte.size(), flux) == texte.size();
+    bool reussi = fwrite_unlocked(texte.data(), 1, texte.size(), flux) == texte.size();
     while (reussi && blancs > 0) {
         const size_t bloc = std::min(blancs, bloc_blancs.size());
-        reussi = std::fwrite(bloc_blancs.data(), 1, bloc, flux) == bloc;
+        reussi = fwrite_unlocked(bloc_blancs.data(), 1, bloc, flux) == bloc;
         blancs -= bloc;
     }
-    if (reussi) reussi = std::fwrite(fin.data(), 1, fin.size(), flux) == fin.size();
-    if (reussi && vide_tampon) reussi = std::fflush(flux) == 0;
+    for (size_t i = 0; reussi && i < fin.size(); ++i) reussi = putc_unlocked(fin[i], flux) != EOF;
+    if (reussi && vide_tampon) reussi = fflush_unlocked(flux) == 0;
     if (!reussi) Erreur_Execution(Erreur::Enregistrement_Impossible);
+}
+
+// The text of a write, or the line of a read: kept from one command to the next
+// so that no command allocates once warm; a long one is given back.
+constexpr size_t Tampon_Ligne = 1 << 16;
+std::string& Tampon_Texte() {
+    static std::string texte;
+    if (texte.capacity() > Tampon_Ligne) std::string().swap(texte);
+    return texte;
 }
 
 // The file (mode "W") and the text S of a write command; null when refused.
@@ -124,7 +150,7 @@ std::FILE* Texte_A_Ecrire(std::string& texte) {
 
 // FILE_WRITE (flushed at once) and FILE_WRITELN (left in the buffer) N,S.
 void Ecrit_Texte(bool fin_de_ligne) {
-    std::string texte;
+    std::string& texte = Tampon_Texte();
     if (std::FILE* flux = Texte_A_Ecrire(texte))
         Ecrit(flux, texte, 0, fin_de_ligne ? "\r\n" : "", !fin_de_ligne);
 }
@@ -195,7 +221,7 @@ void Lit_Dans_Variable(bool passe_fin) {
     if (!flux) return;
     const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
     if (!v) return;
-    std::string ligne;
+    std::string& ligne = Tampon_Texte();
     if (Lit_Ligne(flux, passe_fin, ligne)) Stocke_Texte(*v, ligne);
 }
 
@@ -213,7 +239,7 @@ void Commande_FILE_OPEN_APPEND() {
 
 void Commande_FILE_CLOSE() {
     int32_t n;
-    if (!Argument_Fichier(Contexte.Parametre[1], Contexte.Capacite_Fichiers_Texte, n)) return;
+    if (!Numero_Fichier(n)) return;
     if (!Slot_Ouvert(Slots(), n)) {
         Erreur_Execution(Erreur::Fichier_Non_Defini);
         return;
@@ -234,7 +260,7 @@ void Commande_FILE_WRITELN() {
 
 // S cut to C characters, or followed by blanks up to C.
 void Commande_FILE_WRITEBUF() {
-    std::string texte;
+    std::string& texte = Tampon_Texte();
     std::FILE* flux = Texte_A_Ecrire(texte);
     int32_t compte;
     if (!flux || !Argument_Compte(Contexte.Parametre[3], compte)) return;

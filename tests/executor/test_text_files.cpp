@@ -238,6 +238,36 @@ TEST_F(FichiersTexte, ReadLaisseLaFinDeLigneEntiere) {
     EXPECT_EQ(Chaine("B$"), "\ne");
 }
 
+// Lines longer than the stream's buffer (4 KiB or 64 KiB), and a CR LF split
+// across each of those buffer ends; the same past a limit inside such a line.
+TEST_F(FichiersTexte, DesLignesPlusLonguesQueLeTamponDuFichier) {
+    const std::string a(4095, 'a'), b(65535 - 4097, 'b'), x(70000, 'x'), fin(511, 'y');
+    Ecrit_Fichier("in.txt", a + "\r\n" + b + "\r\n" + x + "\n" + fin);
+    Execute_Etapes({{"FILE_OPEN_READ 1,\"in.txt\"", 0}, {"FILE_READLN 1,A$", 0}});
+    EXPECT_EQ(Chaine("A$"), a);
+    Execute_Etapes({{"FILE_READLN 1,A$", 0}, {"FILE_READ 1,B$", 0}});
+    EXPECT_EQ(Chaine("A$"), b);
+    EXPECT_EQ(Chaine("B$"), x);
+    Execute_Etapes({{"FILE_READLN 1,B$", 0}, {"FILE_READLN 1,A$", 0}, {"A% = FILE_EOF(1)", 0}});
+    EXPECT_EQ(Chaine("B$"), "");
+    EXPECT_EQ(Chaine("A$"), fin);
+    EXPECT_EQ(Entier("A%"), 1);
+    Execute_Etapes({{"FILE_CLOSE 1", 0}});
+
+    const Limite_Texte_Reduite limite(66000);
+    Execute_Etapes({
+        {"FILE_OPEN_READ 1,\"in.txt\"", 0},
+        {"FILE_READLN 1,A$", 0},
+        {"FILE_READLN 1,A$", 0},
+    });
+    EXPECT_EQ(Execute_Instruction("FILE_READLN 1,A$"), 29);
+    EXPECT_EQ(Chaine("A$"), b);
+    Execute_Etapes({{"FILE_READLN 1,A$", 0}}); // the rest of the long line
+    EXPECT_EQ(Chaine("A$"), std::string(70000 - 66002, 'x'));
+    Execute_Etapes({{"FILE_READLN 1,A$", 0}});
+    EXPECT_EQ(Chaine("A$"), fin);
+}
+
 // A line or a count past the longest text is refused with error 29 "Error in
 // function": the variable keeps its value and the next line reads as before.
 TEST_F(FichiersTexte, UnTexteTropLongEstRefuse) {

@@ -16,6 +16,7 @@ bool Rapide_NEXT(Analyse_Instruction& a);
 void Commande_EXIT_FOR();
 void Commande_WHILE();
 void Commande_END_WHILE();
+bool Rapide_END_WHILE(Analyse_Instruction& a);
 void Commande_EXIT_WHILE();
 void Commande_UNTIL();
 void Commande_EXIT_REPEAT();

@@ -11,7 +11,7 @@ const Mot_Cle Mots[] = {
     {"END_IF", Forme::Seul, nullptr},
     {"END_SELECT", Forme::Seul, nullptr},
     {"END_SUB", Forme::Seul, Commande_END_SUB},
-    {"END_WHILE", Forme::Seul, Commande_END_WHILE},
+    {"END_WHILE", Forme::Seul, Commande_END_WHILE, Rapide_END_WHILE},
     {"EXIT_FNC", Forme::Seul, Commande_END_FNC},
     {"EXIT_FOR", Forme::Seul, Commande_EXIT_FOR},
     {"EXIT_REPEAT", Forme::Seul, Commande_EXIT_REPEAT},

@@ -126,12 +126,16 @@ Index_Par_Ligne REPEAT_Englobant{
     Remplit_Englobante<Tableau_REPEAT, Table_REPEAT, Nombre_REPEAT, &Tableau_REPEAT::Ligne_REPEAT,
                        &Tableau_REPEAT::Ligne_UNTIL>};
 
-// Goes on after `ligne`, or reports `erreur` when it is 0 (no such statement).
+// Goes on after `ligne`: false when it is 0 (no such statement).
+bool Saute_Si(int32_t ligne) {
+    if (ligne <= 0) return false;
+    Contexte.Numero_Ligne = ligne;
+    return true;
+}
+
+// The same, reporting `erreur` when there is no such statement.
 void Saute_Ou_Erreur(int32_t ligne, Erreur erreur) {
-    if (ligne > 0)
-        Contexte.Numero_Ligne = ligne;
-    else
-        Erreur_Execution(erreur);
+    if (!Saute_Si(ligne)) Erreur_Execution(erreur);
 }
 
 // The condition of IF, WHILE and UNTIL: the written statement from `debut` on.
@@ -221,22 +225,32 @@ void Sort_De_Boucle(Index_Par_Ligne& englobant, const std::vector<T>& table, int
 
 } // namespace
 
+namespace {
+
+// Where a false IF goes on: its ELSE, else its END_IF; 0 when it has neither.
+int32_t Suite_IF_Faux() {
+    const int32_t e = IF_Par_IF(Contexte.Numero_Ligne);
+    if (!e) return 0;
+    const Tableau_IF& entree = Table_IF[size_t(e)];
+    return entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF;
+}
+
+// Where an ELSE goes on: after its END_IF; 0 when it has none.
+int32_t Suite_ELSE() {
+    const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
+    return e ? Table_IF[size_t(e)].Ligne_END_IF : 0;
+}
+
+} // namespace
+
 void Commande_IF() {
-    Contexte_Interpreteur& f = Contexte;
-    if (f.Code_Commande == Code_IF_Une_Ligne) {
+    if (Contexte.Code_Commande == Code_IF_Une_Ligne) {
         IF_Une_Ligne();
         return;
     }
     bool vrai;
     if (!Condition(3, std::string::npos, vrai) || vrai) return;
-    const int32_t e = IF_Par_IF(f.Numero_Ligne);
-    if (!e) {
-        Erreur_Execution(Erreur::END_IF_Manquant);
-        return;
-    }
-    const Tableau_IF& entree = Table_IF[size_t(e)];
-    Saute_Ou_Erreur(entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF,
-                    Erreur::END_IF_Manquant);
+    Saute_Ou_Erreur(Suite_IF_Faux(), Erreur::END_IF_Manquant);
 }
 
 bool Rapide_IF(Analyse_Instruction& a) {
@@ -244,27 +258,15 @@ bool Rapide_IF(Analyse_Instruction& a) {
     if (a.code == Code_IF_Une_Ligne ||
         !Condition_Rapide(a.tenues[0], std::string_view(a.ecrite).substr(3), vrai))
         return false;
-    if (vrai) return true;
-    const int32_t e = IF_Par_IF(Contexte.Numero_Ligne);
-    if (!e) return false;
-    const Tableau_IF& entree = Table_IF[size_t(e)];
-    const int32_t ligne = entree.Ligne_ELSE ? entree.Ligne_ELSE : entree.Ligne_END_IF;
-    if (ligne <= 0) return false;
-    Contexte.Numero_Ligne = ligne;
-    return true;
+    return vrai || Saute_Si(Suite_IF_Faux());
 }
 
 void Commande_ELSE() {
-    const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
-    Saute_Ou_Erreur(e ? Table_IF[size_t(e)].Ligne_END_IF : 0, Erreur::END_IF_Absent);
+    Saute_Ou_Erreur(Suite_ELSE(), Erreur::END_IF_Absent);
 }
 
 bool Rapide_ELSE(Analyse_Instruction&) {
-    const int32_t e = IF_Par_ELSE(Contexte.Numero_Ligne);
-    const int32_t ligne = e ? Table_IF[size_t(e)].Ligne_END_IF : 0;
-    if (ligne <= 0) return false;
-    Contexte.Numero_Ligne = ligne;
-    return true;
+    return Saute_Si(Suite_ELSE());
 }
 
 void Commande_FOR() {
@@ -376,13 +378,24 @@ void Commande_WHILE() {
                           Erreur::END_WHILE_Absent);
 }
 
-void Commande_END_WHILE() {
+namespace {
+
+// END_WHILE: back to its WHILE; false when it has none.
+bool Retour_Au_WHILE() {
     const int32_t e = WHILE_Par_END_WHILE(Contexte.Numero_Ligne);
-    if (!e) {
-        Erreur_Execution(Erreur::WHILE_Absent);
-        return;
-    }
+    if (!e) return false;
     Contexte.Numero_Ligne = Table_WHILE[size_t(e)].Ligne_Reentree - 1;
+    return true;
+}
+
+} // namespace
+
+void Commande_END_WHILE() {
+    if (!Retour_Au_WHILE()) Erreur_Execution(Erreur::WHILE_Absent);
+}
+
+bool Rapide_END_WHILE(Analyse_Instruction&) {
+    return Retour_Au_WHILE();
 }
 
 void Commande_EXIT_WHILE() {

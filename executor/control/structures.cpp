@@ -313,12 +313,8 @@ void Pas_NEXT(int32_t e, int32_t index) {
     const Tableau_Variables& v = Table_Variables[size_t(index)];
     double valeur;
     if (boucle.Type_Variable == Entier_Simple) {
-        // Integer stores wrap at 32 bits; the step is rounded, its sign is not. A
-        // whole step (the usual one) needs no rounding.
-        const double p = boucle.Pas;
-        const bool entier = p >= -2147483648.0 && p <= 2147483647.0 && double(int32_t(p)) == p;
-        const int32_t pas = entier ? int32_t(p) : Arrondi_Commande(p);
-        const int32_t n = int32_t(uint32_t(v.Entier) + uint32_t(pas));
+        // Integer stores wrap at 32 bits; the step is rounded, its sign is not.
+        const int32_t n = int32_t(uint32_t(v.Entier) + uint32_t(Arrondi_Commande(boucle.Pas)));
         Ecrit_Variable_Entiere(index, n);
         valeur = n;
     } else {

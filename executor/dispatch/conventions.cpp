@@ -15,7 +15,7 @@
 #include "platform/strings.h"
 #include "platform/text_cache.h"
 
-int32_t Arrondi_Commande(double valeur) {
+int32_t Arrondi_Commande_Reel(double valeur) {
     const double r = std::nearbyint(valeur);
     if (!std::isfinite(r) || std::fabs(r) >= 9.2e18) return 0;
     return int32_t(uint32_t(uint64_t(int64_t(r))));

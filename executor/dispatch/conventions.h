@@ -15,7 +15,13 @@ struct Reference_Variable;
 
 // Numbers a command takes as integers: nearest, ties to even, as a 64-bit integer
 // whose low 32 bits are used (2^32 + 5 gives 5).
-int32_t Arrondi_Commande(double valeur);
+int32_t Arrondi_Commande_Reel(double valeur);
+inline int32_t Arrondi_Commande(double valeur) {
+    // A whole number of the 32-bit range is its own rounding (the usual case).
+    if (valeur >= -2147483648.0 && valeur <= 2147483647.0 && double(int32_t(valeur)) == valeur)
+        return int32_t(valeur);
+    return Arrondi_Commande_Reel(valeur);
+}
 
 // An argument: a number (error `erreur`, 29 by default), a text (52), a condition (33).
 bool Argument_Nombre(std::string_view texte, double& valeur,

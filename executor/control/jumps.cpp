@@ -116,12 +116,12 @@ void Commande_RETURN() {
     f.Evenement_En_Cours = false;
 }
 
-// GOSUB with its label found once per statement and reset (a declared label
-// keeps its statement for the run), the return pushed where the stack has room.
+// GOSUB with its label found once per text and reset (a declared label keeps
+// its statement for the run), the return pushed where the stack has room.
 bool Rapide_GOSUB(Analyse_Instruction& a) {
     Contexte_Interpreteur& f = Contexte;
     Analyse_Instruction::Memoire& m = a.memoire;
-    if (m.ligne != f.Numero_Ligne || m.reinitialisation != Numero_Reinitialisation) {
+    if (m.reinitialisation != Numero_Reinitialisation) {
         const size_t blanc = a.majuscules.find(' ');
         int32_t index;
         if (blanc == std::string::npos ||

@@ -562,7 +562,26 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
     }
     for (const Pas_Nombres& p : n.pas) {
         double& r = w[p.sortie];
-        const double a = w[p.a], b = w[p.b];
+        if (p.code == Code::Element) {
+            const Tableau_Variables& t = Table_Variables[size_t(p.b)];
+            const int genre = Type_Element(t.Type);
+            size_t place = 0;
+            for (int k = 0; k < p.aux; ++k) {
+                const double x = w[p.indices[k]];
+                const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
+                if (!(x >= 0 && x < taille)) return false;
+                place = place * size_t(taille) + size_t(x);
+            }
+            if (genre == 0) {
+                r = t.Entiers[place];
+                continue;
+            }
+            const double x = t.Reels[place];
+            if (!Entier_Exact(x)) return false;
+            r = x == 0 ? 0.0 : x;
+            continue;
+        }
+        const double a = w[p.a], b = w[p.b]; // numbers or logical values
         switch (p.code) {
         case Code::Division:
             if (b == 0) return false;
@@ -579,25 +598,7 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
         case Code::Et: r = a != 0 && b != 0; continue;
         case Code::Ou: r = a != 0 || b != 0; continue;
         case Code::Non: r = b == 0; continue;
-        case Code::Element: {
-            const Tableau_Variables& t = Table_Variables[size_t(p.b)];
-            const int genre = Type_Element(t.Type);
-            size_t place = 0;
-            for (int k = 0; k < p.aux; ++k) {
-                const double x = w[p.indices[k]];
-                const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
-                if (!(x >= 0 && x < taille)) return false;
-                place = place * size_t(taille) + size_t(x);
-            }
-            if (genre == 0) {
-                r = t.Entiers[place];
-            } else {
-                const double x = t.Reels[place];
-                if (!Entier_Exact(x)) return false;
-                r = x == 0 ? 0.0 : x;
-            }
-            continue;
-        }
+        case Code::Element: continue; // above
         }
         if (!Entier_Exact(r)) return false;
         if (r == 0) r = 0.0; // no negative zero, as Arrondi_15 gives none

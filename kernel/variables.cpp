@@ -207,8 +207,29 @@ bool Est_Parametre(std::string_view nom, const std::vector<Tableau_Procedure>& t
 } // namespace
 
 void Portee_Changee() {
-    // What the scoped lookup reads: the SUB's name, then the FNC's.
+    // What the scoped lookup reads: the SUB's name, then the FNC's. The scopes met
+    // last are remembered by those two names, so that the calls and returns of a
+    // loop find their numbers without a text built or hashed.
     const Contexte_Interpreteur& f = Contexte;
+    struct Portee_Recente {
+        bool sub = false, fnc = false;
+        std::string nom_sub, nom_fnc;
+        uint32_t numero = 0;
+        uint64_t serie = ~uint64_t(0);
+    };
+    static Portee_Recente recentes[4];
+    static size_t prochaine = 0;
+    static uint64_t serie = 0; // raised when the numbers are given anew
+    const auto meme = [&f](const Portee_Recente& r) {
+        return r.serie == serie && r.sub == f.Dans_SUB && r.fnc == f.Dans_FNC &&
+               (!r.sub || r.nom_sub == f.Nom_SUB) && (!r.fnc || r.nom_fnc == f.Nom_FNC);
+    };
+    for (const Portee_Recente& r : recentes)
+        if (meme(r)) {
+            portee = r.numero;
+            Nouvelle_Generation();
+            return;
+        }
     cle.clear();
     if (f.Dans_SUB) cle.append(f.Nom_SUB);
     cle.push_back('!');
@@ -216,9 +237,17 @@ void Portee_Changee() {
     if (portees.Taille() + 1 >= (size_t(1) << Bits_Portee)) {
         // Numbers run out: new ones, under a new table generation.
         portees.Vide();
+        ++serie;
         ++Changements_Table;
     }
     portee = portees.Obtient(cle, [](uint32_t& numero) { numero = uint32_t(portees.Taille()); });
+    Portee_Recente& r = recentes[prochaine++ % std::size(recentes)];
+    r.sub = f.Dans_SUB;
+    r.fnc = f.Dans_FNC;
+    r.nom_sub.assign(r.sub ? f.Nom_SUB : std::string());
+    r.nom_fnc.assign(r.fnc ? f.Nom_FNC : std::string());
+    r.numero = portee;
+    r.serie = serie;
     Nouvelle_Generation();
 }
 

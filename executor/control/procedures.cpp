@@ -4,18 +4,22 @@
 // procedure's call stack and enters its scope; the end removes the procedure's
 // locals and goes back after the call.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "evaluator/numbers.h"
 #include "executor/control/control_commands.h"
 #include "executor/control/control_state.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
+#include "kernel/function_names.h"
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/splitting.h"
+#include "kernel/system_variables.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
@@ -32,7 +36,7 @@ struct Genre {
     bool Contexte_Interpreteur::*dans;
     std::string Contexte_Interpreteur::*nom;
     int32_t Contexte_Interpreteur::*index;
-    Liste_Textes& appels;
+    std::vector<int32_t>& appels;
     const char* portee;
     bool (*est_parametre)(std::string_view, int32_t);
     Erreur erreur_arguments; // too few arguments
@@ -88,17 +92,48 @@ bool Cherche_Cible(const std::string& nom, Cible_Nommee& c, int32_t& index) {
     return c.existe;
 }
 
+// An argument: its text and, when it is no more than the name of a variable, that
+// name (upper case), whose value is read without the evaluator; the variables it
+// names and the parameter it goes into, found again while the store is unchanged.
+struct Argument {
+    std::string texte;
+    std::string nom;
+    Cible_Nommee source, cible;
+};
+
 // What a call statement's text gives in one run: the procedure it calls and its
 // argument texts, taken once.
 struct Appel {
+    std::string ecrite; // the text analysed
     uint64_t reinitialisation = ~uint64_t(0);
+    int32_t fonctions_dll = 0;    // the declared functions when the names were judged
     const Genre* genre = nullptr; // null: the statement is no call
     int32_t entree = 0;
-    std::vector<std::string> arguments; // those evaluated, in order
-    Erreur erreur = Erreur::Aucune;     // reported after them: too few arguments
-    std::string resultat;               // an FNC's result variable
-    std::vector<Cible_Nommee> cibles;   // the parameters' variables, by argument
+    std::vector<Argument> arguments; // those evaluated, in order
+    Erreur erreur = Erreur::Aucune;  // reported after them: too few arguments
+    std::string resultat;            // an FNC's result variable
 };
+
+bool Lettre_Nom(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '%' || c == '_' ||
+           c == '\xA7';
+}
+
+// The upper-cased name when the evaluator reads the text as one variable's name
+// and nothing else: blanks around one name token (letters, "$", "%", "_", "§",
+// then digits and "." as well) that names no function and no system variable,
+// whose values the evaluator computes. Empty otherwise.
+std::string Nom_Seul(std::string_view texte) {
+    while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+    while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+    if (texte.empty() || !Lettre_Nom(texte.front())) return {};
+    for (const char c : texte)
+        if (!Lettre_Nom(c) && !(c >= '0' && c <= '9') && c != '.') return {};
+    if (Est_Fonction_F(texte) || Est_Fonction_W(texte)) return {};
+    std::string nom = Majuscules(texte);
+    if (Numero_Systeme_Chaine(nom) >= 0 || Numero_Systeme_Numerique(nom) >= 0) return {};
+    return nom;
+}
 
 // Cuts the argument texts for a procedure of n parameters. False when the text is
 // no call of it: a SUB given more arguments than it has parameters.
@@ -112,19 +147,22 @@ bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
             a.erreur = fnc ? FNC.erreur_arguments : SUB.erreur_arguments;
             return true;
         }
-        a.arguments.emplace_back(virgule ? liste.substr(0, p - 1) : liste);
-        a.cibles.emplace_back();
+        Argument& argument = a.arguments.emplace_back();
+        argument.texte = virgule ? liste.substr(0, p - 1) : liste;
+        argument.nom = Nom_Seul(argument.texte);
         if (virgule) liste = liste.substr(p);
     }
     // An FNC's result variable: what the arguments leave, or the last argument.
-    if (fnc) a.resultat = Sans_Blancs(n == 0 || virgule ? liste : a.arguments.back());
+    if (fnc) a.resultat = Sans_Blancs(n == 0 || virgule ? liste : a.arguments.back().texte);
     return true;
 }
 
 // NAME(list): the procedure of that name, SUB first, then FNC.
 void Analyse_Appel(Appel& a, std::string_view ecrite) {
     a = Appel{};
+    a.ecrite.assign(ecrite);
     a.reinitialisation = Numero_Reinitialisation;
+    a.fonctions_dll = Nombre_Fonctions_DLL;
     const size_t ouvrante = ecrite.find('(');
     if (ecrite.empty() || ecrite.back() != ')' || ouvrante == std::string_view::npos) return;
     const std::string_view nom = ecrite.substr(0, ouvrante);
@@ -142,34 +180,104 @@ void Analyse_Appel(Appel& a, std::string_view ecrite) {
     }
 }
 
-// The analysis of a statement's text, made once per run.
-Appel& Appel_De(std::string_view ecrite) {
+// The analysis of the statement's text, made once per run (and again when a
+// FUNCTION declaration turns names into functions), found by the statement's
+// number while that number runs the same text.
+Appel& Appel_De(std::string_view ecrite, int32_t numero) {
     static Cache_Texte<Appel> appels{100000}; // texts built at run time
-    Appel& a = appels.Obtient(ecrite);
-    if (a.reinitialisation != Numero_Reinitialisation) Analyse_Appel(a, ecrite);
-    return a;
+    static std::vector<Appel*> par_numero;
+    const bool numerote = numero >= 0 && numero < (1 << 24);
+    Appel* a =
+        numerote && size_t(numero) < par_numero.size() ? par_numero[size_t(numero)] : nullptr;
+    if (!a || a->ecrite != ecrite) {
+        const size_t avant = appels.Taille();
+        a = &appels.Obtient(ecrite);
+        if (appels.Taille() < avant) par_numero.assign(par_numero.size(), nullptr); // emptied
+        if (numerote) {
+            if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1, nullptr);
+            par_numero[size_t(numero)] = a;
+        }
+    }
+    if (a->reinitialisation != Numero_Reinitialisation || a->fonctions_dll != Nombre_Fonctions_DLL)
+        Analyse_Appel(*a, ecrite);
+    return *a;
 }
 
-// Evaluates `texte` as a value of `type` (1 integer, rounded; 2 text; 3 real) and
-// writes it into the variable `nom`, when there is one. False after the
+// The value the evaluator gives for an argument that is a variable's name, read
+// from the variable: the number of an integer or real (rounded to 15 digits, as
+// every variable read is), the text of a string. False when the evaluator must
+// read it: no such variable, another kind, a value that is no number.
+bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+    int32_t index = 0;
+    if (argument.nom.empty() || !Cherche_Cible(argument.nom, argument.source, index)) return false;
+    const Tableau_Variables& v = Table_Variables[size_t(index)];
+    if (type == Chaine_Simple) {
+        if (v.Type != Chaine_Simple) return false;
+        texte = std::string_view(v.Chaine.data(), v.Chaine.size());
+        return true;
+    }
+    if (v.Type == Entier_Simple) {
+        reel = v.Entier;
+        return true;
+    }
+    if (v.Type != Reel_Simple) return false;
+    reel = double(Arrondi_15(Nombre(v.Reel)));
+    return std::isfinite(reel);
+}
+
+// Evaluates the argument as a value of `type` (1 integer, rounded; 2 text; 3 real)
+// and writes it into the variable `nom`, when there is one. False after the
 // evaluation's error.
-bool Evalue_Dans(int32_t type, const std::string& texte, const std::string& nom,
-                 Cible_Nommee& cible) {
+bool Evalue_Dans(int32_t type, Argument& argument, const std::string& nom) {
     static std::string chaine;
     int32_t entier = 0, index = 0;
     double reel = 0.0;
-    const bool evalue = type == Entier_Simple   ? Argument_Entier(texte, entier)
-                        : type == Chaine_Simple ? Argument_Texte(texte, chaine)
-                                                : Argument_Nombre(texte, reel);
-    if (!evalue) return false;
-    if (!Cherche_Cible(nom, cible, index)) return true;
+    std::string_view texte;
+    if (Valeur_Directe(type, argument, reel, texte)) {
+        entier = Arrondi_Commande(reel);
+    } else {
+        const bool evalue = type == Entier_Simple   ? Argument_Entier(argument.texte, entier)
+                            : type == Chaine_Simple ? Argument_Texte(argument.texte, chaine)
+                                                    : Argument_Nombre(argument.texte, reel);
+        if (!evalue) return false;
+        texte = chaine;
+    }
+    if (!Cherche_Cible(nom, argument.cible, index)) return true;
     if (type == Entier_Simple)
         Ecrit_Variable_Entiere(index, entier);
     else if (type == Chaine_Simple)
-        Ecrit_Variable_Chaine(index, chaine);
+        Ecrit_Variable_Chaine(index, texte);
     else
         Ecrit_Variable_Reelle(index, reel);
     return true;
+}
+
+// RESULT's expression, judged once per run (as a call's arguments are) and found
+// by the statement's number while that number runs the same text.
+// The variable it writes into is kept with its name: calls from other places name
+// others.
+struct Valeur_Donnee {
+    uint64_t reinitialisation = ~uint64_t(0);
+    int32_t fonctions_dll = 0;
+    Argument argument;
+    std::string nom_cible;
+};
+
+Valeur_Donnee& Valeur_RESULT(const std::string& texte, int32_t numero) {
+    static std::vector<Valeur_Donnee> par_numero;
+    static Valeur_Donnee autre; // a number beyond the program's
+    Valeur_Donnee* v = &autre;
+    if (numero >= 0 && numero < (1 << 24)) {
+        if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1);
+        v = &par_numero[size_t(numero)];
+    }
+    if (v->argument.texte != texte || v->reinitialisation != Numero_Reinitialisation ||
+        v->fonctions_dll != Nombre_Fonctions_DLL) {
+        v->reinitialisation = Numero_Reinitialisation;
+        v->fonctions_dll = Nombre_Fonctions_DLL;
+        v->argument = Argument{texte, Nom_Seul(texte), {}, {}};
+    }
+    return *v;
 }
 
 // The name in slot i of a procedure's names, empty beyond them.
@@ -192,7 +300,7 @@ void Entre(const Genre& g, int32_t e) {
     f.*g.index = e;
     f.*g.nom = p.Nom;
     g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
-    g.appels.push_back(p.Nom);
+    g.appels.push_back(e);
     f.Numero_Ligne = p.Ligne_Debut;
     Portee_Changee();
 }
@@ -227,14 +335,14 @@ void Termine(const Genre& g) {
     }
     Retire_Locales(g);
     f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
-    Liste_Textes& appels = g.appels;
+    std::vector<int32_t>& appels = g.appels;
     if (!appels.empty()) appels.pop_back();
     if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
-    if (g.profondeur == 0 || appels.empty()) {
+    if (g.profondeur == 0 || appels.empty() || size_t(appels.back()) >= g.table.size()) {
         f.*g.dans = false;
     } else {
-        f.*g.nom = appels.back();
-        f.*g.index = Procedure_Nommee(g, appels.back());
+        f.*g.index = appels.back();
+        f.*g.nom = g.table[size_t(appels.back())].Nom;
     }
     Portee_Changee();
 }
@@ -242,12 +350,12 @@ void Termine(const Genre& g) {
 } // namespace
 
 bool Appel_Procedure() {
-    Appel& a = Appel_De(Ligne_Ecrite);
+    Appel& a = Appel_De(Ligne_Ecrite, Contexte.Numero_Ligne);
     if (!a.genre) return false;
     Tableau_Procedure& p = a.genre->table[size_t(a.entree)];
     for (size_t i = 0; i < a.arguments.size(); ++i) {
         const int32_t type = i < p.Types_Parametres.size() ? p.Types_Parametres[i] : Reel_Simple;
-        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i), a.cibles[i])) return true;
+        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i))) return true;
     }
     if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);
@@ -256,10 +364,7 @@ bool Appel_Procedure() {
     if (a.genre == &FNC) {
         const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
         if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
-        if (p.Noms_Parametres[place] != a.resultat) {
-            p.Noms_Parametres[place] = a.resultat;
-            p.Sans_Locales = ~uint64_t(0); // another name is a parameter now
-        }
+        if (p.Noms_Parametres[place] != a.resultat) p.Noms_Parametres[place] = a.resultat;
     }
     Entre(*a.genre, a.entree);
     return true;
@@ -280,13 +385,11 @@ void Commande_RESULT() {
         return;
     }
     const Tableau_Fnc& p = Table_FNC[size_t(f.Index_FNC)];
-    // The result variable, kept with its name: calls from other places name others.
-    static std::string nom_cible;
-    static Cible_Nommee cible;
+    Valeur_Donnee& valeur = Valeur_RESULT(f.Parametre[1], f.Numero_Ligne);
     const std::string& nom = Nom_Slot(p, size_t(std::max(p.Nombre_Parametres, 0)));
-    if (nom != nom_cible) {
-        nom_cible = nom;
-        cible = Cible_Nommee{};
+    if (nom != valeur.nom_cible) {
+        valeur.nom_cible = nom;
+        valeur.argument.cible = Cible_Nommee{};
     }
-    Evalue_Dans(p.Type_Resultat, f.Parametre[1], nom, cible);
+    Evalue_Dans(p.Type_Resultat, valeur.argument, nom);
 }

@@ -129,9 +129,69 @@ void Nouvelle_Generation() {
     Generation_Variables = (Changements_Table << Bits_Portee) | portee;
 }
 
-void Table_Changee() {
-    ++Changements_Table;
+// The table's states. Each content of names, kinds and indexes has a number of its
+// own: a change makes a new one, except that a removal of the last entry that
+// undoes the latest creations gives back the number the table had before them,
+// and that the creation of the same scalar from the same state gives the number
+// it gave the last time. So a procedure's locals, made at each call and removed
+// at each return, leave the lookups cached inside and outside it valid.
+uint64_t etats = 0; // the numbers given so far
+
+// The states before the creations not undone yet, the last one last: the table's
+// size then and its number. Any other change empties it.
+struct Marque {
+    int32_t prochaine;
+    uint64_t etat;
+};
+std::vector<Marque> marques;
+
+// The last scalar created from a state, by that state's number.
+struct Creation {
+    uint64_t avant = ~uint64_t(0);
+    std::string nom;
+    int32_t type = 0;
+    uint64_t apres = 0;
+};
+Creation creations[64];
+
+void Etat(uint64_t etat) {
+    Changements_Table = etat;
     Nouvelle_Generation();
+}
+
+// A change that is no creation undone: a state never seen.
+void Table_Changee() {
+    marques.clear();
+    Etat(++etats);
+}
+
+// The entry at `index`, the last one, was just created.
+void Creation_Faite(int32_t index) {
+    const Tableau_Variables& v = Table_Variables[size_t(index)];
+    const uint64_t avant = Changements_Table;
+    marques.push_back({index, avant});
+    Creation& c = creations[avant % std::size(creations)];
+    if (c.avant == avant && c.type == v.Type && c.nom == v.Nom) {
+        Etat(c.apres);
+        return;
+    }
+    c.avant = avant;
+    c.nom = v.Nom;
+    c.type = v.Type;
+    c.apres = ++etats;
+    Etat(c.apres);
+}
+
+// The entry at `index` was removed: when it was the last one and its creation is
+// the latest one not undone, the table is as it was before that creation.
+void Suppression_Faite(int32_t index) {
+    if (marques.empty() || marques.back().prochaine != index || Prochaine_Variable != index) {
+        Table_Changee();
+        return;
+    }
+    const uint64_t avant = marques.back().etat;
+    marques.pop_back();
+    Etat(avant);
 }
 
 void Ajoute_Majuscules(std::string_view nom) {
@@ -187,7 +247,7 @@ bool Ajoute_Scalaire(std::string_view nom, int32_t type) {
     v.Nom = Majuscules(nom);
     v.Type = type;
     index_noms.Obtient(v.Nom, [index](int32_t& entree) { entree = index; });
-    Table_Changee();
+    Creation_Faite(index);
     return true;
 }
 
@@ -238,7 +298,8 @@ void Portee_Changee() {
         // Numbers run out: new ones, under a new table generation.
         portees.Vide();
         ++serie;
-        ++Changements_Table;
+        for (Creation& c : creations) c = Creation{}; // their numbers go with the old ones
+        Table_Changee();
     }
     portee = portees.Obtient(cle, [](uint32_t& numero) { numero = uint32_t(portees.Taille()); });
     Portee_Recente& r = recentes[prochaine++ % std::size(recentes)];
@@ -249,6 +310,12 @@ void Portee_Changee() {
     r.numero = portee;
     r.serie = serie;
     Nouvelle_Generation();
+}
+
+void Derniere_Entree_Changee() {
+    const uint64_t avant = marques.empty() ? ~uint64_t(0) : marques.back().etat;
+    creations[avant % std::size(creations)] = Creation{}; // not a scalar's creation
+    Etat(++etats);
 }
 
 void Init_Variables() {
@@ -379,7 +446,7 @@ void Libere_Variable(int32_t index) {
     }
     Table_Variables[size_t(dernier)] = Tableau_Variables{};
     Prochaine_Variable = dernier;
-    Table_Changee();
+    Suppression_Faite(index);
 }
 
 void Enregistre_Variables_Systeme() {

@@ -38,7 +38,6 @@ struct Genre {
     int32_t Contexte_Interpreteur::*index;
     std::vector<int32_t>& appels;
     const char* portee;
-    bool (*est_parametre)(std::string_view, int32_t);
     Erreur erreur_arguments; // too few arguments
     Erreur erreur_fin;       // an end without a call
 };
@@ -52,7 +51,6 @@ const Genre SUB{Table_SUB,
                 &Contexte_Interpreteur::Index_SUB,
                 Controle.Appels_SUB,
                 "SUB",
-                Est_Parametre_SUB,
                 Erreur::Nombre_Parametres_SUB,
                 Erreur::END_SUB_Sans_Appel};
 const Genre FNC{Table_FNC,
@@ -64,7 +62,6 @@ const Genre FNC{Table_FNC,
                 &Contexte_Interpreteur::Index_FNC,
                 Controle.Appels_FNC,
                 "FNC",
-                Est_Parametre_FNC,
                 Erreur::Nombre_Parametres_Fonction,
                 Erreur::END_FNC_Sans_Appel};
 
@@ -305,25 +302,43 @@ void Entre(const Genre& g, int32_t e) {
     Portee_Changee();
 }
 
+// The parameter names of a procedure (upper case, as the table's names are).
+bool Parametre_De(const Tableau_Procedure& p, const std::string& nom) {
+    const size_t n = std::min(size_t(std::max(p.Nombre_Parametres, 0)), p.Noms_Parametres.size());
+    for (size_t i = 0; i < n; ++i)
+        if (p.Noms_Parametres[i] == nom) return true;
+    return false;
+}
+
 // The running procedure's locals: every variable named after it ("NAME!...")
-// that is not one of its parameters.
+// that is not one of its parameters. They are found once per state of the table
+// and removed from the last, so that locals made last leave the table as it was
+// before them.
 void Retire_Locales(const Genre& g) {
     const Contexte_Interpreteur& f = Contexte;
     const std::string& procedure = f.*g.nom;
     const int32_t index = f.*g.index;
     Tableau_Procedure* p =
         index > 0 && size_t(index) < g.table.size() ? &g.table[size_t(index)] : nullptr;
-    if (p && p->Sans_Locales == Changements_Table) return;
-    for (int32_t i = 1; i < Prochaine_Variable;) {
-        const std::string& nom = Table_Variables[size_t(i)].Nom;
-        const bool locale = nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
-                            nom.starts_with(procedure) && !g.est_parametre(nom, index);
-        if (locale)
-            Libere_Variable(i); // the next entry moved into place i
-        else
-            ++i;
+    static std::vector<int32_t> trouvees;
+    std::vector<int32_t>* locales = &trouvees;
+    if (p && p->Etat_Locales == Changements_Table && p->Nom == procedure) {
+        locales = &p->Locales;
+    } else {
+        trouvees.clear();
+        for (int32_t i = 1; i < Prochaine_Variable; ++i) {
+            const std::string& nom = Table_Variables[size_t(i)].Nom;
+            if (nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
+                nom.starts_with(procedure) && !(p && Parametre_De(*p, nom)))
+                trouvees.push_back(i);
+        }
+        if (p && p->Nom == procedure) {
+            p->Etat_Locales = Changements_Table;
+            p->Locales = trouvees;
+            locales = &p->Locales;
+        }
     }
-    if (p && p->Nom == procedure) p->Sans_Locales = Changements_Table;
+    for (size_t k = locales->size(); k-- > 0;) Libere_Variable((*locales)[k]);
 }
 
 // END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.

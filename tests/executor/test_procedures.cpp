@@ -166,9 +166,12 @@ TEST_F(Procedures, ArgumentsQuiNommentUneVariable) {
         Table_Variables[size_t(x)].Reel = c.x;
         Lance({"I% = 7", "S$ = \"ab\"", c.appel, "END", "SUB P(" + parametre + ")", "END_SUB"});
         const std::string nom = "P!" + parametre, contexte = std::string(c.appel) + " " + c.attendu;
-        if (parametre == "A%") EXPECT_EQ(std::to_string(Entier(nom)), c.attendu) << contexte;
-        if (parametre == "B") EXPECT_EQ(Reel(nom), std::strtod(c.attendu, nullptr)) << contexte;
-        if (parametre == "C$") EXPECT_EQ(Chaine(nom), c.attendu) << contexte;
+        if (parametre == "B") {
+            EXPECT_EQ(Reel(nom), std::strtod(c.attendu, nullptr)) << contexte;
+        } else {
+            const std::string lu = parametre == "A%" ? std::to_string(Entier(nom)) : Chaine(nom);
+            EXPECT_EQ(lu, c.attendu) << contexte;
+        }
         if (c.boite)
             Boite_Unique(c.boite, contexte);
         else

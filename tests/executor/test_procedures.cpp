@@ -418,6 +418,15 @@ TEST_F(Procedures, ErreursDeLabels) {
     EXPECT_FALSE(Controle_Label("B"));
 }
 
+// A jump refused because its label was not declared yet goes once the label is.
+TEST_F(Procedures, UnLabelDeclareApresUnSautRefuse) {
+    Lance({"LABEL E, R", "ON_ERROR_GOTO E", "R:", "GOTO B", "END", "E:", "N% = N% + 1",
+           "OFF_ERROR_GOTO", "LABEL B", "GOTO R", "B:", "T% = 1"});
+    EXPECT_EQ(Entier("N%"), 1);
+    EXPECT_EQ(Entier("T%"), 1);
+    EXPECT_TRUE(Boites().empty());
+}
+
 TEST_F(Procedures, GOSUBEtRETURN) {
     Lance({"LABEL S", "GOSUB S", "GOSUB S", "END", "S:", "N% = N% + 1", "RETURN"});
     EXPECT_EQ(Entier("N%"), 2);

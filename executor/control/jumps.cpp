@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <vector>
 
 #include "executor/control/control_commands.h"
+#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
 #include "kernel/data_reading.h"
 #include "kernel/errors.h"
@@ -45,14 +45,8 @@ bool Label_Declare(int32_t& index) {
         bool declare = false;
         int32_t index = 0;
     };
-    static std::vector<Label_Lu> par_numero;
-    static Label_Lu autre; // a number beyond the program's
-    const int32_t numero = Contexte.Numero_Ligne;
-    Label_Lu* l = &autre;
-    if (numero >= 0 && numero < (1 << 24)) {
-        if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1);
-        l = &par_numero[size_t(numero)];
-    }
+    static Par_Instruction<Label_Lu> par_numero;
+    Label_Lu* l = &par_numero[Contexte.Numero_Ligne];
     const std::string& s = Contexte.Ligne_Courante;
     if (l->labels != Changements_Labels || l->prochain != Prochain_Label || l->texte != s) {
         l->texte = s;

@@ -4,22 +4,20 @@
 // procedure's call stack and enters its scope; the end removes the procedure's
 // locals and goes back after the call.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "evaluator/numbers.h"
+#include "evaluator/lone_names.h"
 #include "executor/control/control_commands.h"
 #include "executor/control/control_state.h"
+#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
-#include "kernel/function_names.h"
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
 #include "kernel/splitting.h"
-#include "kernel/system_variables.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
@@ -111,27 +109,6 @@ struct Appel {
     std::string resultat;            // an FNC's result variable
 };
 
-bool Lettre_Nom(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '$' || c == '%' || c == '_' ||
-           c == '\xA7';
-}
-
-// The upper-cased name when the evaluator reads the text as one variable's name
-// and nothing else: blanks around one name token (letters, "$", "%", "_", "§",
-// then digits and "." as well) that names no function and no system variable,
-// whose values the evaluator computes. Empty otherwise.
-std::string Nom_Seul(std::string_view texte) {
-    while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-    while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
-    if (texte.empty() || !Lettre_Nom(texte.front())) return {};
-    for (const char c : texte)
-        if (!Lettre_Nom(c) && !(c >= '0' && c <= '9') && c != '.') return {};
-    if (Est_Fonction_F(texte) || Est_Fonction_W(texte)) return {};
-    std::string nom = Majuscules(texte);
-    if (Numero_Systeme_Chaine(nom) >= 0 || Numero_Systeme_Numerique(nom) >= 0) return {};
-    return nom;
-}
-
 // Cuts the argument texts for a procedure of n parameters. False when the text is
 // no call of it: a SUB given more arguments than it has parameters.
 bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
@@ -146,7 +123,7 @@ bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
         }
         Argument& argument = a.arguments.emplace_back();
         argument.texte = virgule ? liste.substr(0, p - 1) : liste;
-        argument.nom = Nom_Seul(argument.texte);
+        argument.nom = Nom_Variable_Seule(argument.texte);
         if (virgule) liste = liste.substr(p);
     }
     // An FNC's result variable: what the arguments leave, or the last argument.
@@ -200,26 +177,13 @@ Appel& Appel_De(std::string_view ecrite, int32_t numero) {
     return *a;
 }
 
-// The value the evaluator gives for an argument that is a variable's name, read
-// from the variable: the number of an integer or real (rounded to 15 digits, as
-// every variable read is), the text of a string. False when the evaluator must
-// read it: no such variable, another kind, a value that is no number.
+// The value of an argument that is a variable's name, read from the variable as
+// the evaluator reads it; false when the evaluator must read the text.
 bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
     int32_t index = 0;
     if (argument.nom.empty() || !Cherche_Cible(argument.nom, argument.source, index)) return false;
     const Tableau_Variables& v = Table_Variables[size_t(index)];
-    if (type == Chaine_Simple) {
-        if (v.Type != Chaine_Simple) return false;
-        texte = std::string_view(v.Chaine.data(), v.Chaine.size());
-        return true;
-    }
-    if (v.Type == Entier_Simple) {
-        reel = v.Entier;
-        return true;
-    }
-    if (v.Type != Reel_Simple) return false;
-    reel = double(Arrondi_15(Nombre(v.Reel)));
-    return std::isfinite(reel);
+    return type == Chaine_Simple ? Texte_Variable_Seule(v, texte) : Nombre_Variable_Seule(v, reel);
 }
 
 // Evaluates the argument as a value of `type` (1 integer, rounded; 2 text; 3 real)
@@ -261,18 +225,13 @@ struct Valeur_Donnee {
 };
 
 Valeur_Donnee& Valeur_RESULT(const std::string& texte, int32_t numero) {
-    static std::vector<Valeur_Donnee> par_numero;
-    static Valeur_Donnee autre; // a number beyond the program's
-    Valeur_Donnee* v = &autre;
-    if (numero >= 0 && numero < (1 << 24)) {
-        if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1);
-        v = &par_numero[size_t(numero)];
-    }
+    static Par_Instruction<Valeur_Donnee> par_numero;
+    Valeur_Donnee* v = &par_numero[numero];
     if (v->argument.texte != texte || v->reinitialisation != Numero_Reinitialisation ||
         v->fonctions_dll != Nombre_Fonctions_DLL) {
         v->reinitialisation = Numero_Reinitialisation;
         v->fonctions_dll = Nombre_Fonctions_DLL;
-        v->argument = Argument{texte, Nom_Seul(texte), {}, {}};
+        v->argument = Argument{texte, Nom_Variable_Seule(texte), {}, {}};
     }
     return *v;
 }

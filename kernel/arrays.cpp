@@ -116,6 +116,7 @@ bool Cree_Tableau(std::string_view nom, int32_t type, int32_t b1, int32_t b2, in
     v.Nom = std::move(entree.Nom);
     v.Type = type;
     entree = std::move(v);
+    Derniere_Entree_Changee();
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include "kernel/tables.h"
 #include "platform/strings.h"
 
+uint64_t Changements_Labels = 0;
+
 void Init_Table_Labels() {
+    ++Changements_Labels;
     Prochain_Label = 1;
     if (Table_Labels.size() > 1) Table_Labels[1] = Tableau_Labels{};
 }
@@ -26,6 +29,7 @@ bool Controle_Label(std::string_view nom) {
 bool Insere_Label(std::string_view nom, int32_t index) {
     Agrandit_Si_Plein(Table_Labels, Prochain_Label, Contexte.Capacite_Labels);
     Table_Labels[size_t(Prochain_Label)] = {std::string(nom), index};
+    ++Changements_Labels;
     ++Prochain_Label;
     return true;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 
 void Init_Table_Labels();
+// Raised by every change of the table: a declaration, the emptying.
+extern uint64_t Changements_Labels;
 bool Is_Label(std::string_view nom, int32_t& index);
 bool Controle_Label(std::string_view nom);
 bool Insere_Label(std::string_view nom, int32_t index);

@@ -4,6 +4,7 @@
 #include "kernel/event_handlers.h"
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
+#include "kernel/labels.h"
 #include "kernel/objects.h"
 #include "kernel/objects3d.h"
 #include "kernel/print_output.h"
@@ -36,6 +37,7 @@ void Vide_Variables_Et_Labels() {
     Init_Variables();
     Prochain_Label = 1;
     for (auto& label : Table_Labels) label = Tableau_Labels{};
+    ++Changements_Labels;
 }
 
 void Vide_Evenements() {

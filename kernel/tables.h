@@ -46,9 +46,11 @@ struct Tableau_Procedure {
     std::string Nom;
     std::vector<std::string> Noms_Parametres; // [0] is the first parameter
     std::vector<int32_t> Types_Parametres;
-    // The table's state (Changements_Table) in which none of its locals was left:
-    // its return need not look for them again while the table is unchanged.
-    uint64_t Sans_Locales = ~uint64_t(0);
+    // The entries of its locals (ascending) found in the table's state
+    // Etat_Locales (Changements_Table): a return in that state need not look for
+    // them again.
+    uint64_t Etat_Locales = ~uint64_t(0);
+    std::vector<int32_t> Locales;
 };
 using Tableau_Sub = Tableau_Procedure;
 using Tableau_Fnc = Tableau_Procedure;

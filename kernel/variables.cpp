@@ -129,9 +129,69 @@ void Nouvelle_Generation() {
     Generation_Variables = (Changements_Table << Bits_Portee) | portee;
 }
 
-void Table_Changee() {
-    ++Changements_Table;
+// The table's states. Each content of names, kinds and indexes has a number of its
+// own: a change makes a new one, except that a removal of the last entry that
+// undoes the latest creations gives back the number the table had before them,
+// and that the creation of the same scalar from the same state gives the number
+// it gave the last time. So a procedure's locals, made at each call and removed
+// at each return, leave the lookups cached inside and outside it valid.
+uint64_t etats = 0; // the numbers given so far
+
+// The states before the creations not undone yet, the last one last: the table's
+// size then and its number. Any other change empties it.
+struct Marque {
+    int32_t prochaine;
+    uint64_t etat;
+};
+std::vector<Marque> marques;
+
+// The last scalar created from a state, by that state's number.
+struct Creation {
+    uint64_t avant = ~uint64_t(0);
+    std::string nom;
+    int32_t type = 0;
+    uint64_t apres = 0;
+};
+Creation creations[64];
+
+void Etat(uint64_t etat) {
+    Changements_Table = etat;
     Nouvelle_Generation();
+}
+
+// A change that is no creation undone: a state never seen.
+void Table_Changee() {
+    marques.clear();
+    Etat(++etats);
+}
+
+// The entry at `index`, the last one, was just created.
+void Creation_Faite(int32_t index) {
+    const Tableau_Variables& v = Table_Variables[size_t(index)];
+    const uint64_t avant = Changements_Table;
+    marques.push_back({index, avant});
+    Creation& c = creations[avant % std::size(creations)];
+    if (c.avant == avant && c.type == v.Type && c.nom == v.Nom) {
+        Etat(c.apres);
+        return;
+    }
+    c.avant = avant;
+    c.nom = v.Nom;
+    c.type = v.Type;
+    c.apres = ++etats;
+    Etat(c.apres);
+}
+
+// The entry at `index` was removed: when it was the last one and its creation is
+// the latest one not undone, the table is as it was before that creation.
+void Suppression_Faite(int32_t index) {
+    if (marques.empty() || marques.back().prochaine != index || Prochaine_Variable != index) {
+        Table_Changee();
+        return;
+    }
+    const uint64_t avant = marques.back().etat;
+    marques.pop_back();
+    Etat(avant);
 }
 
 void Ajoute_Majuscules(std::string_view nom) {
@@ -187,7 +247,7 @@ bool Ajoute_Scalaire(std::string_view nom, int32_t type) {
     v.Nom = Majuscules(nom);
     v.Type = type;
     index_noms.Obtient(v.Nom, [index](int32_t& entree) { entree = index; });
-    Table_Changee();
+    Creation_Faite(index);
     return true;
 }
 
@@ -207,8 +267,29 @@ bool Est_Parametre(std::string_view nom, const std::vector<Tableau_Procedure>& t
 } // namespace
 
 void Portee_Changee() {
-    // What the scoped lookup reads: the SUB's name, then the FNC's.
+    // What the scoped lookup reads: the SUB's name, then the FNC's. The scopes met
+    // last are remembered by those two names, so that the calls and returns of a
+    // loop find their numbers without a text built or hashed.
     const Contexte_Interpreteur& f = Contexte;
+    struct Portee_Recente {
+        bool sub = false, fnc = false;
+        std::string nom_sub, nom_fnc;
+        uint32_t numero = 0;
+        uint64_t serie = ~uint64_t(0);
+    };
+    static Portee_Recente recentes[4];
+    static size_t prochaine = 0;
+    static uint64_t serie = 0; // raised when the numbers are given anew
+    const auto meme = [&f](const Portee_Recente& r) {
+        return r.serie == serie && r.sub == f.Dans_SUB && r.fnc == f.Dans_FNC &&
+               (!r.sub || r.nom_sub == f.Nom_SUB) && (!r.fnc || r.nom_fnc == f.Nom_FNC);
+    };
+    for (const Portee_Recente& r : recentes)
+        if (meme(r)) {
+            portee = r.numero;
+            Nouvelle_Generation();
+            return;
+        }
     cle.clear();
     if (f.Dans_SUB) cle.append(f.Nom_SUB);
     cle.push_back('!');
@@ -216,10 +297,25 @@ void Portee_Changee() {
     if (portees.Taille() + 1 >= (size_t(1) << Bits_Portee)) {
         // Numbers run out: new ones, under a new table generation.
         portees.Vide();
-        ++Changements_Table;
+        ++serie;
+        for (Creation& c : creations) c = Creation{}; // their numbers go with the old ones
+        Table_Changee();
     }
     portee = portees.Obtient(cle, [](uint32_t& numero) { numero = uint32_t(portees.Taille()); });
+    Portee_Recente& r = recentes[prochaine++ % std::size(recentes)];
+    r.sub = f.Dans_SUB;
+    r.fnc = f.Dans_FNC;
+    r.nom_sub.assign(r.sub ? f.Nom_SUB : std::string());
+    r.nom_fnc.assign(r.fnc ? f.Nom_FNC : std::string());
+    r.numero = portee;
+    r.serie = serie;
     Nouvelle_Generation();
+}
+
+void Derniere_Entree_Changee() {
+    const uint64_t avant = marques.empty() ? ~uint64_t(0) : marques.back().etat;
+    creations[avant % std::size(creations)] = Creation{}; // not a scalar's creation
+    Etat(++etats);
 }
 
 void Init_Variables() {
@@ -350,7 +446,7 @@ void Libere_Variable(int32_t index) {
     }
     Table_Variables[size_t(dernier)] = Tableau_Variables{};
     Prochaine_Variable = dernier;
-    Table_Changee();
+    Suppression_Faite(index);
 }
 
 void Enregistre_Variables_Systeme() {

@@ -70,7 +70,12 @@ constexpr int32_t Nombre_Variables_Systeme = 52;
 // keep it while the generation is the same: a scope entered again with the table
 // unchanged gives back the generation it had.
 extern uint64_t Generation_Variables;
-// Raised by every creation and removal of an entry and by the reset.
+// The number of the table's state, changed by every creation and removal of an
+// entry and by the reset. Each content of names, kinds and indexes has its own: a
+// removal that undoes the latest creations gives back the number from before
+// them, and the same scalar created from the same state gets the same number. A
+// number stands for names, kinds and indexes, not for entries' addresses or
+// array storage.
 extern uint64_t Changements_Table;
 // The statements that enter or leave a SUB or an FNC (Dans_SUB, Nom_SUB, Dans_FNC,
 // Nom_FNC) call it afterwards.
@@ -111,6 +116,8 @@ bool Nom_Reserve_Fonction(std::string_view nom, int32_t type);
 
 // Removes the variable at that index (scalar or array); later entries move down.
 void Libere_Variable(int32_t index);
+// The entry created last was made an array (arrays.cpp): a new state of the table.
+void Derniere_Entree_Changee();
 
 // The 52 system variables, registered as entries 1 to 52 by the reset.
 extern const char* const Noms_Variables_Systeme[Nombre_Variables_Systeme];

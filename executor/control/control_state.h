@@ -1,12 +1,13 @@
-// The control family's state: the names of the procedures that the active SUB
-// and FNC calls run, innermost last.
+// The control family's state: the table entries of the procedures that the
+// active SUB and FNC calls run, innermost last.
 #pragma once
 
-#include "kernel/context.h"
+#include <cstdint>
+#include <vector>
 
 struct Etat_Controle {
-    Liste_Textes Appels_SUB;
-    Liste_Textes Appels_FNC;
+    std::vector<int32_t> Appels_SUB;
+    std::vector<int32_t> Appels_FNC;
 };
 
 inline Etat_Controle Controle;

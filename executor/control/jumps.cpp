@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "executor/control/control_commands.h"
+#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/data_reading.h"
@@ -35,9 +36,30 @@ std::string_view Label_Ecrit() {
     return blanc == std::string::npos ? std::string_view() : std::string_view(s).substr(blanc + 1);
 }
 
-// The declared label's statement index, or error 56.
+// The declared label's statement index, or error 56. What a statement's text
+// names is found again by the statement's number while that number runs the same
+// text and the label table is unchanged.
 bool Label_Declare(int32_t& index) {
-    if (Is_Label(Label_Ecrit(), index)) return true;
+    struct Label_Lu {
+        std::string texte;
+        uint64_t labels = ~uint64_t(0);
+        int32_t prochain = 0;
+        bool declare = false;
+        int32_t index = 0;
+    };
+    static Par_Instruction<Label_Lu> par_numero;
+    Label_Lu* l = &par_numero[Contexte.Numero_Ligne];
+    const std::string& s = Contexte.Ligne_Courante;
+    if (l->labels != Changements_Labels || l->prochain != Prochain_Label || l->texte != s) {
+        l->texte = s;
+        l->labels = Changements_Labels;
+        l->prochain = Prochain_Label;
+        l->declare = Is_Label(Label_Ecrit(), l->index);
+    }
+    if (l->declare) {
+        index = l->index;
+        return true;
+    }
     Erreur_Execution(Erreur::Label_Illegal);
     return false;
 }

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluator/lone_names.h"
 #include "executor/control/control_commands.h"
 #include "executor/control/control_state.h"
+#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
@@ -32,9 +34,8 @@ struct Genre {
     bool Contexte_Interpreteur::*dans;
     std::string Contexte_Interpreteur::*nom;
     int32_t Contexte_Interpreteur::*index;
-    Liste_Textes& appels;
+    std::vector<int32_t>& appels;
     const char* portee;
-    bool (*est_parametre)(std::string_view, int32_t);
     Erreur erreur_arguments; // too few arguments
     Erreur erreur_fin;       // an end without a call
 };
@@ -48,7 +49,6 @@ const Genre SUB{Table_SUB,
                 &Contexte_Interpreteur::Index_SUB,
                 Controle.Appels_SUB,
                 "SUB",
-                Est_Parametre_SUB,
                 Erreur::Nombre_Parametres_SUB,
                 Erreur::END_SUB_Sans_Appel};
 const Genre FNC{Table_FNC,
@@ -60,7 +60,6 @@ const Genre FNC{Table_FNC,
                 &Contexte_Interpreteur::Index_FNC,
                 Controle.Appels_FNC,
                 "FNC",
-                Est_Parametre_FNC,
                 Erreur::Nombre_Parametres_Fonction,
                 Erreur::END_FNC_Sans_Appel};
 
@@ -88,16 +87,26 @@ bool Cherche_Cible(const std::string& nom, Cible_Nommee& c, int32_t& index) {
     return c.existe;
 }
 
+// An argument: its text and, when it is no more than the name of a variable, that
+// name (upper case), whose value is read without the evaluator; the variables it
+// names and the parameter it goes into, found again while the store is unchanged.
+struct Argument {
+    std::string texte;
+    std::string nom;
+    Cible_Nommee source, cible;
+};
+
 // What a call statement's text gives in one run: the procedure it calls and its
 // argument texts, taken once.
 struct Appel {
+    std::string ecrite; // the text analysed
     uint64_t reinitialisation = ~uint64_t(0);
+    int32_t fonctions_dll = 0;    // the declared functions when the names were judged
     const Genre* genre = nullptr; // null: the statement is no call
     int32_t entree = 0;
-    std::vector<std::string> arguments; // those evaluated, in order
-    Erreur erreur = Erreur::Aucune;     // reported after them: too few arguments
-    std::string resultat;               // an FNC's result variable
-    std::vector<Cible_Nommee> cibles;   // the parameters' variables, by argument
+    std::vector<Argument> arguments; // those evaluated, in order
+    Erreur erreur = Erreur::Aucune;  // reported after them: too few arguments
+    std::string resultat;            // an FNC's result variable
 };
 
 // Cuts the argument texts for a procedure of n parameters. False when the text is
@@ -112,19 +121,22 @@ bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
             a.erreur = fnc ? FNC.erreur_arguments : SUB.erreur_arguments;
             return true;
         }
-        a.arguments.emplace_back(virgule ? liste.substr(0, p - 1) : liste);
-        a.cibles.emplace_back();
+        Argument& argument = a.arguments.emplace_back();
+        argument.texte = virgule ? liste.substr(0, p - 1) : liste;
+        argument.nom = Nom_Variable_Seule(argument.texte);
         if (virgule) liste = liste.substr(p);
     }
     // An FNC's result variable: what the arguments leave, or the last argument.
-    if (fnc) a.resultat = Sans_Blancs(n == 0 || virgule ? liste : a.arguments.back());
+    if (fnc) a.resultat = Sans_Blancs(n == 0 || virgule ? liste : a.arguments.back().texte);
     return true;
 }
 
 // NAME(list): the procedure of that name, SUB first, then FNC.
 void Analyse_Appel(Appel& a, std::string_view ecrite) {
     a = Appel{};
+    a.ecrite.assign(ecrite);
     a.reinitialisation = Numero_Reinitialisation;
+    a.fonctions_dll = Nombre_Fonctions_DLL;
     const size_t ouvrante = ecrite.find('(');
     if (ecrite.empty() || ecrite.back() != ')' || ouvrante == std::string_view::npos) return;
     const std::string_view nom = ecrite.substr(0, ouvrante);
@@ -142,34 +154,86 @@ void Analyse_Appel(Appel& a, std::string_view ecrite) {
     }
 }
 
-// The analysis of a statement's text, made once per run.
-Appel& Appel_De(std::string_view ecrite) {
+// The analysis of the statement's text, made once per run (and again when a
+// FUNCTION declaration turns names into functions), found by the statement's
+// number while that number runs the same text.
+Appel& Appel_De(std::string_view ecrite, int32_t numero) {
     static Cache_Texte<Appel> appels{100000}; // texts built at run time
-    Appel& a = appels.Obtient(ecrite);
-    if (a.reinitialisation != Numero_Reinitialisation) Analyse_Appel(a, ecrite);
-    return a;
+    static std::vector<Appel*> par_numero;
+    const bool numerote = numero >= 0 && numero < (1 << 24);
+    Appel* a =
+        numerote && size_t(numero) < par_numero.size() ? par_numero[size_t(numero)] : nullptr;
+    if (!a || a->ecrite != ecrite) {
+        const size_t avant = appels.Taille();
+        a = &appels.Obtient(ecrite);
+        if (appels.Taille() < avant) par_numero.assign(par_numero.size(), nullptr); // emptied
+        if (numerote) {
+            if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1, nullptr);
+            par_numero[size_t(numero)] = a;
+        }
+    }
+    if (a->reinitialisation != Numero_Reinitialisation || a->fonctions_dll != Nombre_Fonctions_DLL)
+        Analyse_Appel(*a, ecrite);
+    return *a;
 }
 
-// Evaluates `texte` as a value of `type` (1 integer, rounded; 2 text; 3 real) and
-// writes it into the variable `nom`, when there is one. False after the
+// The value of an argument that is a variable's name, read from the variable as
+// the evaluator reads it; false when the evaluator must read the text.
+bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+    int32_t index = 0;
+    if (argument.nom.empty() || !Cherche_Cible(argument.nom, argument.source, index)) return false;
+    const Tableau_Variables& v = Table_Variables[size_t(index)];
+    return type == Chaine_Simple ? Texte_Variable_Seule(v, texte) : Nombre_Variable_Seule(v, reel);
+}
+
+// Evaluates the argument as a value of `type` (1 integer, rounded; 2 text; 3 real)
+// and writes it into the variable `nom`, when there is one. False after the
 // evaluation's error.
-bool Evalue_Dans(int32_t type, const std::string& texte, const std::string& nom,
-                 Cible_Nommee& cible) {
+bool Evalue_Dans(int32_t type, Argument& argument, const std::string& nom) {
     static std::string chaine;
     int32_t entier = 0, index = 0;
     double reel = 0.0;
-    const bool evalue = type == Entier_Simple   ? Argument_Entier(texte, entier)
-                        : type == Chaine_Simple ? Argument_Texte(texte, chaine)
-                                                : Argument_Nombre(texte, reel);
-    if (!evalue) return false;
-    if (!Cherche_Cible(nom, cible, index)) return true;
+    std::string_view texte;
+    if (Valeur_Directe(type, argument, reel, texte)) {
+        entier = Arrondi_Commande(reel);
+    } else {
+        const bool evalue = type == Entier_Simple   ? Argument_Entier(argument.texte, entier)
+                            : type == Chaine_Simple ? Argument_Texte(argument.texte, chaine)
+                                                    : Argument_Nombre(argument.texte, reel);
+        if (!evalue) return false;
+        texte = chaine;
+    }
+    if (!Cherche_Cible(nom, argument.cible, index)) return true;
     if (type == Entier_Simple)
         Ecrit_Variable_Entiere(index, entier);
     else if (type == Chaine_Simple)
-        Ecrit_Variable_Chaine(index, chaine);
+        Ecrit_Variable_Chaine(index, texte);
     else
         Ecrit_Variable_Reelle(index, reel);
     return true;
+}
+
+// RESULT's expression, judged once per run (as a call's arguments are) and found
+// by the statement's number while that number runs the same text.
+// The variable it writes into is kept with its name: calls from other places name
+// others.
+struct Valeur_Donnee {
+    uint64_t reinitialisation = ~uint64_t(0);
+    int32_t fonctions_dll = 0;
+    Argument argument;
+    std::string nom_cible;
+};
+
+Valeur_Donnee& Valeur_RESULT(const std::string& texte, int32_t numero) {
+    static Par_Instruction<Valeur_Donnee> par_numero;
+    Valeur_Donnee* v = &par_numero[numero];
+    if (v->argument.texte != texte || v->reinitialisation != Numero_Reinitialisation ||
+        v->fonctions_dll != Nombre_Fonctions_DLL) {
+        v->reinitialisation = Numero_Reinitialisation;
+        v->fonctions_dll = Nombre_Fonctions_DLL;
+        v->argument = Argument{texte, Nom_Variable_Seule(texte), {}, {}};
+    }
+    return *v;
 }
 
 // The name in slot i of a procedure's names, empty beyond them.
@@ -192,30 +256,48 @@ void Entre(const Genre& g, int32_t e) {
     f.*g.index = e;
     f.*g.nom = p.Nom;
     g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
-    g.appels.push_back(p.Nom);
+    g.appels.push_back(e);
     f.Numero_Ligne = p.Ligne_Debut;
     Portee_Changee();
 }
 
+// The parameter names of a procedure (upper case, as the table's names are).
+bool Parametre_De(const Tableau_Procedure& p, const std::string& nom) {
+    const size_t n = std::min(size_t(std::max(p.Nombre_Parametres, 0)), p.Noms_Parametres.size());
+    for (size_t i = 0; i < n; ++i)
+        if (p.Noms_Parametres[i] == nom) return true;
+    return false;
+}
+
 // The running procedure's locals: every variable named after it ("NAME!...")
-// that is not one of its parameters.
+// that is not one of its parameters. They are found once per state of the table
+// and removed from the last, so that locals made last leave the table as it was
+// before them.
 void Retire_Locales(const Genre& g) {
     const Contexte_Interpreteur& f = Contexte;
     const std::string& procedure = f.*g.nom;
     const int32_t index = f.*g.index;
     Tableau_Procedure* p =
         index > 0 && size_t(index) < g.table.size() ? &g.table[size_t(index)] : nullptr;
-    if (p && p->Sans_Locales == Changements_Table) return;
-    for (int32_t i = 1; i < Prochaine_Variable;) {
-        const std::string& nom = Table_Variables[size_t(i)].Nom;
-        const bool locale = nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
-                            nom.starts_with(procedure) && !g.est_parametre(nom, index);
-        if (locale)
-            Libere_Variable(i); // the next entry moved into place i
-        else
-            ++i;
+    static std::vector<int32_t> trouvees;
+    std::vector<int32_t>* locales = &trouvees;
+    if (p && p->Etat_Locales == Changements_Table && p->Nom == procedure) {
+        locales = &p->Locales;
+    } else {
+        trouvees.clear();
+        for (int32_t i = 1; i < Prochaine_Variable; ++i) {
+            const std::string& nom = Table_Variables[size_t(i)].Nom;
+            if (nom.size() > procedure.size() && nom[procedure.size()] == '!' &&
+                nom.starts_with(procedure) && !(p && Parametre_De(*p, nom)))
+                trouvees.push_back(i);
+        }
+        if (p && p->Nom == procedure) {
+            p->Etat_Locales = Changements_Table;
+            p->Locales = trouvees;
+            locales = &p->Locales;
+        }
     }
-    if (p && p->Nom == procedure) p->Sans_Locales = Changements_Table;
+    for (size_t k = locales->size(); k-- > 0;) Libere_Variable((*locales)[k]);
 }
 
 // END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.
@@ -227,14 +309,14 @@ void Termine(const Genre& g) {
     }
     Retire_Locales(g);
     f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
-    Liste_Textes& appels = g.appels;
+    std::vector<int32_t>& appels = g.appels;
     if (!appels.empty()) appels.pop_back();
     if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
-    if (g.profondeur == 0 || appels.empty()) {
+    if (g.profondeur == 0 || appels.empty() || size_t(appels.back()) >= g.table.size()) {
         f.*g.dans = false;
     } else {
-        f.*g.nom = appels.back();
-        f.*g.index = Procedure_Nommee(g, appels.back());
+        f.*g.index = appels.back();
+        f.*g.nom = g.table[size_t(appels.back())].Nom;
     }
     Portee_Changee();
 }
@@ -242,12 +324,12 @@ void Termine(const Genre& g) {
 } // namespace
 
 bool Appel_Procedure() {
-    Appel& a = Appel_De(Ligne_Ecrite);
+    Appel& a = Appel_De(Ligne_Ecrite, Contexte.Numero_Ligne);
     if (!a.genre) return false;
     Tableau_Procedure& p = a.genre->table[size_t(a.entree)];
     for (size_t i = 0; i < a.arguments.size(); ++i) {
         const int32_t type = i < p.Types_Parametres.size() ? p.Types_Parametres[i] : Reel_Simple;
-        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i), a.cibles[i])) return true;
+        if (!Evalue_Dans(type, a.arguments[i], Nom_Slot(p, i))) return true;
     }
     if (a.erreur != Erreur::Aucune) {
         Erreur_Execution(a.erreur);
@@ -256,10 +338,7 @@ bool Appel_Procedure() {
     if (a.genre == &FNC) {
         const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
         if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
-        if (p.Noms_Parametres[place] != a.resultat) {
-            p.Noms_Parametres[place] = a.resultat;
-            p.Sans_Locales = ~uint64_t(0); // another name is a parameter now
-        }
+        if (p.Noms_Parametres[place] != a.resultat) p.Noms_Parametres[place] = a.resultat;
     }
     Entre(*a.genre, a.entree);
     return true;
@@ -280,13 +359,11 @@ void Commande_RESULT() {
         return;
     }
     const Tableau_Fnc& p = Table_FNC[size_t(f.Index_FNC)];
-    // The result variable, kept with its name: calls from other places name others.
-    static std::string nom_cible;
-    static Cible_Nommee cible;
+    Valeur_Donnee& valeur = Valeur_RESULT(f.Parametre[1], f.Numero_Ligne);
     const std::string& nom = Nom_Slot(p, size_t(std::max(p.Nombre_Parametres, 0)));
-    if (nom != nom_cible) {
-        nom_cible = nom;
-        cible = Cible_Nommee{};
+    if (nom != valeur.nom_cible) {
+        valeur.nom_cible = nom;
+        valeur.argument.cible = Cible_Nommee{};
     }
-    Evalue_Dans(p.Type_Resultat, f.Parametre[1], nom, cible);
+    Evalue_Dans(p.Type_Resultat, valeur.argument, nom);
 }

@@ -133,8 +133,8 @@ class Familles : public NoyauTest {};
 TEST_F(Familles, LaRemiseAvantUnRunRemetLEtatDeChaqueFamille) {
     Runtime = {true, true, false, false, false};
     Objets = {3, 2};
-    Controle.Appels_SUB = {"P"};
-    Controle.Appels_FNC = {"F"};
+    Controle.Appels_SUB = {1};
+    Controle.Appels_FNC = {1};
     Peripheriques.MIDI_Actif = true;
     Init_Analyseur_De_Ligne();
     EXPECT_FALSE(Runtime.INPUT_Marque);

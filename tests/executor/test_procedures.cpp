@@ -2,6 +2,7 @@
 // GOTO, GOSUB and RETURN, LABEL, RESTORE_LABEL, ON_ERROR_GOTO, END, STOP,
 // TERMINATE and CHAIN, on prepared programs whose tables the tests fill.
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -128,6 +129,54 @@ TEST_F(Procedures, ArgumentsLusDansLaPorteeDeLAppelant) {
     EXPECT_EQ(Entier("R%"), 6);
     EXPECT_EQ(Entier("T%"), 5);
     EXPECT_TRUE(Boites().empty());
+}
+
+// An argument that is one variable's name gives what the evaluator reads: the
+// integer, the real rounded to 15 digits, the text, a number's text for a string
+// parameter, and the evaluator's errors for what it cannot read.
+TEST_F(Procedures, ArgumentsQuiNommentUneVariable) {
+    const double inexact = 0.1 + 0.2; // 0.30000000000000004 as only a library could leave it
+    const struct {
+        const char* parametre;
+        double x; // X's value
+        const char* appel;
+        const char* attendu;
+        const char* boite = nullptr;
+    } cas[] = {
+        {"A%", 0, "P(I%)", "7"},
+        {"A%", 0, "P( i% )", "7"},
+        {"B", 0, "P(I%)", "7"},
+        {"A%", 2.5, "P(X)", "2"},
+        {"A%", 3.5, "P(X)", "4"},
+        {"B", inexact, "P(X)", "0.3"},
+        {"B", 0, "P(PI)", "3.14159265358979"},
+        {"C$", 0, "P(S$)", "ab"},
+        {"C$", 0, "P(I%)", "7"},
+        {"C$", inexact, "P(X)", "0.3"},
+        {"A%", 0, "P(S$)", "0", "(29) Not correct arithmetic expression"},
+        {"A%", 0, "P(Z%)", "0", "(29) Not correct arithmetic expression"},
+        {"C$", 0, "P(Z$)", "Z$"}, // an unknown name reads as its text
+    };
+    for (const auto& c : cas) {
+        Nouveau_Cas();
+        const std::string parametre = c.parametre;
+        SUB("P", 4, 5, {parametre});
+        int32_t x = 0;
+        ASSERT_TRUE(Cherche_Variable("X", x));
+        Table_Variables[size_t(x)].Reel = c.x;
+        Lance({"I% = 7", "S$ = \"ab\"", c.appel, "END", "SUB P(" + parametre + ")", "END_SUB"});
+        const std::string nom = "P!" + parametre, contexte = std::string(c.appel) + " " + c.attendu;
+        if (parametre == "B") {
+            EXPECT_EQ(Reel(nom), std::strtod(c.attendu, nullptr)) << contexte;
+        } else {
+            const std::string lu = parametre == "A%" ? std::to_string(Entier(nom)) : Chaine(nom);
+            EXPECT_EQ(lu, c.attendu) << contexte;
+        }
+        if (c.boite)
+            Boite_Unique(c.boite, contexte);
+        else
+            EXPECT_TRUE(Boites().empty()) << contexte << " " << Boites()[0];
+    }
 }
 
 TEST_F(Procedures, NombreDArguments) {
@@ -298,7 +347,7 @@ TEST_F(Procedures, PorteesImbriquees) {
     EXPECT_TRUE(Contexte.Dans_SUB);
     EXPECT_EQ(Contexte.Nom_SUB, "P");
     EXPECT_EQ(Contexte.Index_SUB, 1);
-    EXPECT_EQ(Controle.Appels_SUB, Lignes{"P"});
+    EXPECT_EQ(Controle.Appels_SUB, std::vector<int32_t>{1}); // P's entry
 }
 
 TEST_F(Procedures, FinsSansAppel) {
@@ -367,6 +416,15 @@ TEST_F(Procedures, ErreursDeLabels) {
     Lance({"LABEL A, C, B", "A:", "B:"});
     EXPECT_TRUE(Controle_Label("A"));
     EXPECT_FALSE(Controle_Label("B"));
+}
+
+// A jump refused because its label was not declared yet goes once the label is.
+TEST_F(Procedures, UnLabelDeclareApresUnSautRefuse) {
+    Lance({"LABEL E, R", "ON_ERROR_GOTO E", "R:", "GOTO B", "END", "E:", "N% = N% + 1",
+           "OFF_ERROR_GOTO", "LABEL B", "GOTO R", "B:", "T% = 1"});
+    EXPECT_EQ(Entier("N%"), 1);
+    EXPECT_EQ(Entier("T%"), 1);
+    EXPECT_TRUE(Boites().empty());
 }
 
 TEST_F(Procedures, GOSUBEtRETURN) {

@@ -167,7 +167,11 @@ TEST_F(Variables, DeuxHomonymesLePremierGagneEtLeSuivantPrendSaPlace) {
     EXPECT_EQ(Index("D"), 54);
 }
 
-TEST_F(Variables, ChaqueChangementDeNomsAvanceLaGeneration) {
+// Each change of names gives another generation. A removal that undoes the latest
+// creation gives back the generation from before it (the names are as they were),
+// and the same creation from the same state gives the same one again; a removal
+// that moves entries gives one never seen.
+TEST_F(Variables, ChaqueChangementDeNomsChangeLaGeneration) {
     Cree_Variable_Reelle("G");
     const std::pair<const char*, std::function<void()>> cas[] = {
         {"creation", [] { Cree_Variable_Chaine("H$"); }},
@@ -178,8 +182,28 @@ TEST_F(Variables, ChaqueChangementDeNomsAvanceLaGeneration) {
     for (const auto& [quoi, action] : cas) {
         const uint64_t avant = Generation_Variables;
         action();
-        EXPECT_GT(Generation_Variables, avant) << quoi;
+        EXPECT_NE(Generation_Variables, avant) << quoi;
     }
+
+    Cree_Variable_Reelle("G");
+    const uint64_t sans = Generation_Variables;
+    Cree_Variable_Chaine("H$");
+    const uint64_t avec = Generation_Variables;
+    Libere_Variable(Index("H$"));
+    EXPECT_EQ(Generation_Variables, sans);
+    Cree_Variable_Chaine("H$");
+    EXPECT_EQ(Generation_Variables, avec);
+    Libere_Variable(Index("H$"));
+    Cree_Variable_Entiere("H$"); // another kind: another state
+    EXPECT_NE(Generation_Variables, avec);
+    Libere_Variable(Index("H$"));
+    EXPECT_EQ(Generation_Variables, sans);
+
+    Cree_Variable_Chaine("H$");
+    Libere_Variable(Index("G")); // H$ moves down
+    EXPECT_NE(Generation_Variables, sans);
+    EXPECT_NE(Generation_Variables, avec);
+    EXPECT_EQ(Index("H$"), 53);
 }
 
 TEST_F(Variables, LeResetOublieLesNomsDuProgramme) {

@@ -17,7 +17,6 @@
 #include "kernel/event_handlers.h"
 #include "kernel/host_window.h"
 #include "kernel/labels.h"
-#include "kernel/reset.h"
 #include "kernel/tables.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -138,18 +137,18 @@ void Commande_RETURN() {
     f.Evenement_En_Cours = false;
 }
 
-// GOSUB with its label found once per text and reset (a declared label keeps
-// its statement for the run), the return pushed where the stack has room.
+// GOSUB with its label found again only when the label table changed (the
+// memory's generation is the table's), the return pushed where the stack has room.
 bool Rapide_GOSUB(Analyse_Instruction& a) {
     Contexte_Interpreteur& f = Contexte;
     Analyse_Instruction::Memoire& m = a.memoire;
-    if (m.reinitialisation != Numero_Reinitialisation) {
+    if (m.generation != Changements_Labels) {
         const size_t blanc = a.majuscules.find(' ');
         int32_t index;
         if (blanc == std::string::npos ||
             !Is_Label(std::string_view(a.majuscules).substr(blanc + 1), index))
             return false;
-        m = {f.Numero_Ligne, Numero_Reinitialisation, 0, index, 0};
+        m = {f.Numero_Ligne, 0, Changements_Labels, index, 0};
     }
     if (Profondeur_Retours + 1 > Profondeur_Maximale ||
         Profondeur_Retours + 1 >= f.Taille_Pile_Retours || !Empile_Retour(f.Numero_Ligne))

@@ -177,10 +177,6 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
     }
 }
 
-std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bool logique);
-bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur);
-bool Calcule_Nombres(Expression_Compilee& c, bool logique);
-
 // The names still have the kinds they had when the steps were recorded.
 bool Memes_Types(Expression_Compilee& c) {
     // The kinds change only with the store's generation.
@@ -368,12 +364,6 @@ bool Rejoue(Expression_Compilee& c, bool logique) {
     return true;
 }
 
-// A whole number below 1E15 in magnitude: exact in double precision, and its own
-// 15-digit value.
-inline bool Entier_Exact(double x) {
-    return x > -1e15 && x < 1e15 && double(int64_t(x)) == x;
-}
-
 // The numbers' form of recorded steps, when every step allows it (see Pas_Nombres).
 std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bool logique) {
     enum Sorte : uint8_t { Rien, Valeur_Nombre, Valeur_Logique };
@@ -469,7 +459,7 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
     n->entiers.assign(n->valeurs.size(), 0);
     for (size_t i = 0; i < n->valeurs.size(); ++i) {
         const double d = double(n->valeurs[i]);
-        if (Nombre(d) != n->valeurs[i] || !Entier_Exact(d)) n->en_entiers = false;
+        if (Nombre(d) != n->valeurs[i] || !Entier_Sous_1E15(d)) n->en_entiers = false;
         n->entiers[i] = d == 0 ? 0.0 : d;
     }
     return n;
@@ -484,19 +474,25 @@ inline bool Pose(Nombre& place, Nombre x) {
 // A variable's real value as a token would hold it: a whole number below 1E15
 // is its own value, tested in double precision.
 inline bool Pose_Reel(Nombre& place, double x) {
-    if (x > -1e15 && x < 1e15 && double(int64_t(x)) == x) {
+    if (Entier_Sous_1E15(x)) {
         place = x == 0 ? 0.0L : Nombre(x);
         return true;
     }
     return Pose(place, x);
 }
 
-// A number read as an index, as Lit_Entier_Jeton reads a computed one.
-inline bool Indice(Nombre x, int32_t& indice) {
-    if (!(x >= -2147483648.0L && x <= 2147483647.0L)) return false;
-    const double d = double(x);
-    if (Nombre(d) != x || double(int32_t(d)) != d) return false;
-    indice = int32_t(d);
+// The place of an element in its array's block for the kind the steps were
+// recorded with, as Indices_Dans_Bornes and Position_Element find it; false out
+// of bounds.
+inline bool Place_Element(const Tableau_Variables& t, int n, const int32_t* indices,
+                          size_t& place) {
+    const int genre = Type_Element(t.Type);
+    place = 0;
+    for (int k = 0; k < n; ++k) {
+        const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
+        if (indices[k] < 0 || indices[k] >= taille) return false;
+        place = place * size_t(taille) + size_t(indices[k]);
+    }
     return true;
 }
 
@@ -510,30 +506,18 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
     case Code::Multiplication: return Pose(r, v[p.a] * v[p.b]);
     case Code::Addition: return Pose(r, v[p.a] + v[p.b]);
     case Code::Soustraction: return Pose(r, v[p.a] - v[p.b]);
-    case Code::Comparaison: {
-        const double a = double(v[p.a]), b = double(v[p.b]);
-        const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
-        r = resultats[p.aux];
-        return true;
-    }
+    case Code::Comparaison: r = Compare_Doubles(p.aux, double(v[p.a]), double(v[p.b])); return true;
     case Code::Et: r = v[p.a] != 0 && v[p.b] != 0; return true;
     case Code::Ou: r = v[p.a] != 0 || v[p.b] != 0; return true;
     case Code::Non: r = v[p.b] == 0; return true;
     case Code::Element: {
         int32_t indices[3] = {0, 0, 0};
         for (int k = 0; k < p.aux; ++k)
-            if (!Indice(v[p.indices[k]], indices[k])) return false;
-        // The bounds and the place as Indices_Dans_Bornes and Position_Element
-        // find them, for the kind the steps were recorded with.
+            if (!Entier_32(v[p.indices[k]], indices[k])) return false;
         const Tableau_Variables& t = Table_Variables[size_t(p.b)];
-        const int genre = Type_Element(t.Type);
-        size_t place = 0;
-        for (int k = 0; k < p.aux; ++k) {
-            const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
-            if (indices[k] < 0 || indices[k] >= taille) return false;
-            place = place * size_t(taille) + size_t(indices[k]);
-        }
-        if (genre == 0) {
+        size_t place;
+        if (!Place_Element(t, p.aux, indices, place)) return false;
+        if (Type_Element(t.Type) == 0) {
             r = t.Entiers[place];
             return true;
         }
@@ -556,28 +540,30 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
         if (k.entier) {
             w[k.jeton] = t.Entier;
         } else {
-            if (!Entier_Exact(t.Reel)) return false;
+            if (!Entier_Sous_1E15(t.Reel)) return false;
             w[k.jeton] = t.Reel == 0 ? 0.0 : t.Reel;
         }
     }
     for (const Pas_Nombres& p : n.pas) {
         double& r = w[p.sortie];
         if (p.code == Code::Element) {
-            const Tableau_Variables& t = Table_Variables[size_t(p.b)];
-            const int genre = Type_Element(t.Type);
-            size_t place = 0;
+            // Every value of this row is a whole number below 1E15: an index
+            // outside the 32-bit range is out of bounds.
+            int32_t indices[3] = {0, 0, 0};
             for (int k = 0; k < p.aux; ++k) {
                 const double x = w[p.indices[k]];
-                const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
-                if (!(x >= 0 && x < taille)) return false;
-                place = place * size_t(taille) + size_t(x);
+                if (!(x >= 0 && x <= 2147483647.0)) return false;
+                indices[k] = int32_t(x);
             }
-            if (genre == 0) {
+            const Tableau_Variables& t = Table_Variables[size_t(p.b)];
+            size_t place;
+            if (!Place_Element(t, p.aux, indices, place)) return false;
+            if (Type_Element(t.Type) == 0) {
                 r = t.Entiers[place];
                 continue;
             }
             const double x = t.Reels[place];
-            if (!Entier_Exact(x)) return false;
+            if (!Entier_Sous_1E15(x)) return false;
             r = x == 0 ? 0.0 : x;
             continue;
         }
@@ -590,17 +576,13 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
         case Code::Multiplication: r = a * b; break;
         case Code::Addition: r = a + b; break;
         case Code::Soustraction: r = a - b; break;
-        case Code::Comparaison: {
-            const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
-            r = resultats[p.aux];
-            continue;
-        }
+        case Code::Comparaison: r = Compare_Doubles(p.aux, a, b); continue;
         case Code::Et: r = a != 0 && b != 0; continue;
         case Code::Ou: r = a != 0 || b != 0; continue;
         case Code::Non: r = b == 0; continue;
         case Code::Element: continue; // above
         }
-        if (!Entier_Exact(r)) return false;
+        if (!Entier_Sous_1E15(r)) return false;
         if (r == 0) r = 0.0; // no negative zero, as Arrondi_15 gives none
     }
     valeur = w[n.resultat];

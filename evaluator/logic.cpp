@@ -38,9 +38,7 @@ bool Compare_Nombres(int c, const Jeton& gauche, const Jeton& droite, bool& vrai
         Echec_Sans_Detail();
         return false;
     }
-    const double a = double(ga), b = double(dr);
-    const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
-    vrai = resultats[c];
+    vrai = Compare_Doubles(c, double(ga), double(dr));
     return true;
 }
 

@@ -14,9 +14,20 @@ using Nombre = long double;
 // number below 1E15 is its own value (tested through a double, which needs no
 // change of the x87 rounding mode); the others take the long way.
 Nombre Arrondi_15_Calcule(Nombre x);
+inline bool Entier_Sous_1E15(double d) {
+    return d > -1e15 && d < 1e15 && double(int64_t(d)) == d;
+}
 inline bool Entier_Sous_1E15(Nombre x) {
     const double d = double(x);
-    return Nombre(d) == x && d > -1e15 && d < 1e15 && double(int64_t(d)) == d;
+    return Nombre(d) == x && Entier_Sous_1E15(d);
+}
+// A number as a 32-bit whole number, when it is exactly one.
+inline bool Entier_32(Nombre x, int32_t& valeur) {
+    if (!(x >= -2147483648.0L && x <= 2147483647.0L)) return false;
+    const double d = double(x);
+    if (Nombre(d) != x || double(int32_t(d)) != d) return false;
+    valeur = int32_t(d);
+    return true;
 }
 inline Nombre Arrondi_15(Nombre x) {
     if (Entier_Sous_1E15(x)) return x == 0 ? 0.0L : x;

@@ -152,7 +152,6 @@ bool Choisit_Expression(std::string_view texte) {
 }
 
 Expression_Preparee& Tient_Expression(Expression_Tenue& tenue, std::string_view texte, bool rogne) {
-    Verifie_Memoire();
     tenue.e = &Expression_Pour(rogne ? Sans_Blancs_Vue(texte) : texte);
     tenue.generation = Generation_Preparations;
     tenue.reinitialisation = Numero_Reinitialisation;

@@ -55,11 +55,12 @@ bool Choisit_Expression(std::string_view texte);
 extern Expression_Preparee* Preparation_Courante;
 extern uint64_t Generation_Preparations;
 
-// The held preparation of `texte` (trimmed first when `rogne`) made the current
-// one, found again and held when the kept preparations may have changed since.
 inline Expression_Preparee& Expression_Courante() {
     return *Preparation_Courante;
 }
+
+// The held preparation of `texte` (trimmed first when `rogne`) made the current
+// one, found again and held when the kept preparations may have changed since.
 Expression_Preparee& Tient_Expression(Expression_Tenue& tenue, std::string_view texte, bool rogne);
 inline Expression_Preparee& Choisit_Tenue(Expression_Tenue& tenue, std::string_view texte,
                                           bool rogne) {

@@ -63,6 +63,11 @@ bool Calcule_Arithmetique(Genre genre, const Jeton& gauche, const Jeton& droite,
 bool Concatenation_Permise(const Jeton& gauche, const Jeton& droite);
 int Comparateur(const std::string& c);
 bool Compare_Nombres(int c, const Jeton& gauche, const Jeton& droite, bool& vrai);
+// The comparison `c` of two numbers as doubles (0 =, 1 <, 2 >, 3 <=, 4 >=, 5 <>).
+inline bool Compare_Doubles(int c, double a, double b) {
+    const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
+    return resultats[c];
+}
 bool Vrai(const Jeton& jeton);
 // `lus`: the name, "(", the indexes with their commas, ")".
 bool Lit_Element_Jetons(const Jeton* const* lus, int n, Jeton& resultat);

@@ -73,11 +73,5 @@ bool Lit_Nombre_Texte_Jeton(const Jeton& jeton, Nombre& valeur) {
 
 bool Lit_Entier_Jeton(const Jeton& jeton, int32_t& valeur) {
     if (jeton.Litteral) return Lit_Nombre_Entier(jeton.Texte, valeur);
-    // Through a double: the tests need no change of the x87 rounding mode.
-    const Nombre x = jeton.Valeur;
-    if (!jeton.Lisible || !(x >= -2147483648.0L && x <= 2147483647.0L)) return false;
-    const double d = double(x);
-    if (Nombre(d) != x || double(int32_t(d)) != d) return false;
-    valeur = int32_t(d);
-    return true;
+    return jeton.Lisible && Entier_32(jeton.Valeur, valeur);
 }

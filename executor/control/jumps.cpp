@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include "executor/control/control_commands.h"
-#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/data_reading.h"
@@ -35,30 +34,24 @@ std::string_view Label_Ecrit() {
     return blanc == std::string::npos ? std::string_view() : std::string_view(s).substr(blanc + 1);
 }
 
-// The declared label's statement index, or error 56. What a statement's text
-// names is found again by the statement's number while that number runs the same
-// text and the label table is unchanged.
+// The statement index of the label statement `a` names, looked up again only
+// when the label table changed; false when no such label is declared.
+bool Label_De(Analyse_Instruction& a, int32_t& index) {
+    Analyse_Instruction::Label_Nomme& l = a.label;
+    if (l.labels != Changements_Labels || l.prochain != Prochain_Label) {
+        const size_t blanc = a.majuscules.find(' ');
+        l.labels = Changements_Labels;
+        l.prochain = Prochain_Label;
+        l.declare = blanc != std::string::npos &&
+                    Is_Label(std::string_view(a.majuscules).substr(blanc + 1), l.index);
+    }
+    index = l.index;
+    return l.declare;
+}
+
+// The same for the statement being run, or error 56.
 bool Label_Declare(int32_t& index) {
-    struct Label_Lu {
-        std::string texte;
-        uint64_t labels = ~uint64_t(0);
-        int32_t prochain = 0;
-        bool declare = false;
-        int32_t index = 0;
-    };
-    static Par_Instruction<Label_Lu> par_numero;
-    Label_Lu* l = &par_numero[Contexte.Numero_Ligne];
-    const std::string& s = Contexte.Ligne_Courante;
-    if (l->labels != Changements_Labels || l->prochain != Prochain_Label || l->texte != s) {
-        l->texte = s;
-        l->labels = Changements_Labels;
-        l->prochain = Prochain_Label;
-        l->declare = Is_Label(Label_Ecrit(), l->index);
-    }
-    if (l->declare) {
-        index = l->index;
-        return true;
-    }
+    if (Label_De(*Instruction_Courante, index)) return true;
     Erreur_Execution(Erreur::Label_Illegal);
     return false;
 }
@@ -137,24 +130,15 @@ void Commande_RETURN() {
     f.Evenement_En_Cours = false;
 }
 
-// GOSUB with its label found again only when the label table changed (the
-// memory's generation is the table's), the return pushed where the stack has room.
+// GOSUB where the return stack has room without growing.
 bool Rapide_GOSUB(Analyse_Instruction& a) {
     Contexte_Interpreteur& f = Contexte;
-    Analyse_Instruction::Memoire& m = a.memoire;
-    if (m.generation != Changements_Labels) {
-        const size_t blanc = a.majuscules.find(' ');
-        int32_t index;
-        if (blanc == std::string::npos ||
-            !Is_Label(std::string_view(a.majuscules).substr(blanc + 1), index))
-            return false;
-        m = {f.Numero_Ligne, 0, Changements_Labels, index, 0};
-    }
-    if (Profondeur_Retours + 1 > Profondeur_Maximale ||
+    int32_t index;
+    if (!Label_De(a, index) || Profondeur_Retours + 1 > Profondeur_Maximale ||
         Profondeur_Retours + 1 >= f.Taille_Pile_Retours || !Empile_Retour(f.Numero_Ligne))
         return false;
     f.Instruction_Coupee = false;
-    f.Numero_Ligne = m.entree;
+    f.Numero_Ligne = index;
     return true;
 }
 

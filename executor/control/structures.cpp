@@ -223,10 +223,6 @@ void Sort_De_Boucle(Index_Par_Ligne& englobant, const std::vector<T>& table, int
     Saute_Ou_Erreur(e ? table[size_t(e)].*fin : 0, erreur);
 }
 
-} // namespace
-
-namespace {
-
 // Where a false IF goes on: its ELSE, else its END_IF; 0 when it has neither.
 int32_t Suite_IF_Faux() {
     const int32_t e = IF_Par_IF(Contexte.Numero_Ligne);
@@ -303,8 +299,6 @@ void Commande_FOR() {
 
 namespace {
 
-// NEXT of loop variable `nom`: the variable stepped, and back after the FOR
-// unless the loop is over; an error, with nothing done, otherwise.
 // Steps the variable (entry `index`) of loop `e` and goes back after its FOR
 // unless the loop is over.
 void Pas_NEXT(int32_t e, int32_t index) {

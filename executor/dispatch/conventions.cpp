@@ -124,25 +124,15 @@ std::optional<Reference_Variable> Argument_Variable(std::string_view texte) {
 }
 
 bool Ecrit_Expression(int32_t index, const int32_t* indices, std::string_view texte) {
-    switch (Type_Element(Table_Variables[size_t(index)].Type)) {
-    case 0: {
-        int32_t n;
-        if (!Argument_Entier(texte, n)) return false;
-        indices ? Ecrit_Tableau_Entier(index, indices, n) : Ecrit_Variable_Entiere(index, n);
-        return true;
-    }
-    case 1: {
+    if (Type_Element(Table_Variables[size_t(index)].Type) == 1) {
         static std::string chaine;
         if (!Argument_Texte(texte, chaine)) return false;
         indices ? Ecrit_Tableau_Chaine(index, indices, chaine)
                 : Ecrit_Variable_Chaine(index, chaine);
         return true;
     }
-    default: {
-        double x;
-        if (!Argument_Nombre(texte, x)) return false;
-        indices ? Ecrit_Tableau_Reel(index, indices, x) : Ecrit_Variable_Reelle(index, x);
-        return true;
-    }
-    }
+    double x;
+    if (!Argument_Nombre(texte, x)) return false;
+    Ecrit_Nombre(index, indices, x);
+    return true;
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/arrays.h"
 #include "kernel/error_numbers.h"
+#include "kernel/variables.h"
 
 struct Reference_Variable;
 
@@ -68,3 +70,12 @@ std::optional<Reference_Variable> Argument_Variable(std::string_view texte);
 // integer rounded as Arrondi_Commande (error 29), a text (52), a real (29). False
 // after the error, nothing being stored.
 bool Ecrit_Expression(int32_t index, const int32_t* indices, std::string_view texte);
+// The number stored so into a numeric scalar or element.
+inline void Ecrit_Nombre(int32_t index, const int32_t* indices, double x) {
+    if (Type_Element(Table_Variables[size_t(index)].Type) == 0) {
+        const int32_t n = Arrondi_Commande(x);
+        indices ? Ecrit_Tableau_Entier(index, indices, n) : Ecrit_Variable_Entiere(index, n);
+    } else {
+        indices ? Ecrit_Tableau_Reel(index, indices, x) : Ecrit_Variable_Reelle(index, x);
+    }
+}

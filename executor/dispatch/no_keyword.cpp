@@ -97,11 +97,6 @@ Resultat Affectation(Analyse_Instruction& a) {
     return Affecte_Variable(a);
 }
 
-// A number of the statement's expression `k` on its numbers' form.
-bool Nombre_De(Analyse_Instruction& a, int k, std::string_view texte, double& valeur) {
-    return Nombre_Rapide(a.tenues[k], texte, valeur);
-}
-
 } // namespace
 
 // V = E and A(i...) = E on numbers, the target found by an earlier run.
@@ -111,12 +106,10 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
         if (!a.gauche_correct || a.generation != Generation_Variables || !a.cible_trouvee)
             return false;
         const int32_t type = Table_Variables[size_t(a.index_cible)].Type;
-        if ((type != Entier_Simple && type != Reel_Simple) || !Nombre_De(a, 0, a.valeur, x))
+        if ((type != Entier_Simple && type != Reel_Simple) ||
+            !Nombre_Rapide(a.tenues[0], a.valeur, x))
             return false;
-        if (type == Entier_Simple)
-            Ecrit_Variable_Entiere(a.index_cible, Arrondi_Commande(x));
-        else
-            Ecrit_Variable_Reelle(a.index_cible, x);
+        Ecrit_Nombre(a.index_cible, nullptr, x);
         return true;
     }
     const Analyse_Instruction::Element& e = a.element;
@@ -124,19 +117,15 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
         e.textes < e.dimensions)
         return false;
     const Tableau_Variables& v = Table_Variables[size_t(e.index)];
-    const int32_t type = Type_Element(v.Type);
     int32_t indices[3] = {0, 0, 0};
     for (int i = 0; i < e.textes; ++i) {
-        if (!Nombre_De(a, 1 + i, e.indices[i], x)) return false;
+        if (!Nombre_Rapide(a.tenues[1 + i], e.indices[i], x)) return false;
         indices[i] = Arrondi_Commande(x);
     }
-    if (type == 1 || !Indices_Dans_Bornes(v, e.dimensions, indices) ||
-        !Nombre_De(a, 0, a.valeur, x))
+    if (Type_Element(v.Type) == 1 || !Indices_Dans_Bornes(v, e.dimensions, indices) ||
+        !Nombre_Rapide(a.tenues[0], a.valeur, x))
         return false;
-    if (type == 0)
-        Ecrit_Tableau_Entier(e.index, indices, Arrondi_Commande(x));
-    else
-        Ecrit_Tableau_Reel(e.index, indices, x);
+    Ecrit_Nombre(e.index, indices, x);
     return true;
 }
 

@@ -50,14 +50,23 @@ struct Analyse_Instruction {
     // The holds on its expressions' preparations: the value or condition first,
     // then an element's indexes.
     Expression_Tenue tenues[4];
-    // What a command running on the analysis alone found for statement `ligne`
-    // (NEXT: its loop's entry and its variable's), while the reset and the store
-    // are those noted.
+    // What NEXT running on the analysis alone found for statement `ligne` (one
+    // text may be the NEXT of several loops): its loop's entry and its variable's,
+    // while the reset and the store are those noted.
     struct Memoire {
         int32_t ligne = -1;
         uint64_t reinitialisation = ~uint64_t(0), generation = ~uint64_t(0);
         int32_t entree = 0, index = 0;
     } memoire;
+    // The declared label it names (GOTO, GOSUB, ON_ERROR_GOTO, RESTORE_LABEL: the
+    // upper-cased text after the keyword and its blank), while the label table is
+    // the one noted.
+    struct Label_Nomme {
+        uint64_t labels = ~uint64_t(0);
+        int32_t prochain = -1;
+        bool declare = false;
+        int32_t index = 0;
+    } label;
 };
 
 // The analysis of the statement being run.

@@ -5,12 +5,14 @@
 // an application that stops answering.
 #include "platform/spreadsheet/spreadsheet.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -177,6 +179,8 @@ constexpr int Delai_Appel_ms = 60000;
 
 struct Tableur::Etat {
     pid_t processus = 0, groupe = 0; // the launcher, and its process group
+    pid_t gardien = 0;               // ends the group when this process is gone
+    int fil_gardien = -1;            // the guardian's pipe, written by nobody
     std::string profil, tube;
     bool visible = false;
     Reference<uno::XComponentContext> contexte;
@@ -267,7 +271,43 @@ struct Tableur::Etat {
     }
     // The whole process group: the launcher and the office it starts, which may
     // outlive the launcher for a moment.
+    // A guardian process that ends the application's group as soon as this
+    // process is gone (killed, crashed), when its pipe's only writer closes: an
+    // application never outlives the program that started it. It keeps no other
+    // file open, and calls only what a child of a threaded process may.
+    void Garde(pid_t groupe_office) {
+        int fils[2];
+        if (pipe2(fils, O_CLOEXEC) != 0) return;
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            const int lu = fils[0];
+            if (lu > 0) close_range(0, unsigned(lu) - 1, 0);
+            close_range(unsigned(lu) + 1, ~0U, 0);
+            char c;
+            while (read(lu, &c, 1) < 0 && errno == EINTR) {
+            }
+            kill(-groupe_office, SIGKILL);
+            _exit(0);
+        }
+        close(fils[0]);
+        if (enfant < 0) {
+            close(fils[1]);
+            return;
+        }
+        gardien = enfant;
+        fil_gardien = fils[1];
+    }
+    // The guardian ends the group (still there: it is reaped after) and goes.
+    void Renvoie_Gardien() {
+        if (fil_gardien < 0) return;
+        close(fil_gardien);
+        fil_gardien = -1;
+        waitpid(gardien, nullptr, 0);
+        gardien = 0;
+    }
+
     void Tue() {
+        Renvoie_Gardien();
         if (groupe > 0) {
             if (processus > 0) {
                 kill(-groupe, SIGTERM);
@@ -340,9 +380,17 @@ bool Tableur::Etat::Lance(const std::string& soffice, const std::string& dossier
     std::vector<char*> envp;
     for (std::string& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
+    // Its standard streams are not the program's: an application left running
+    // would otherwise hold the pipes of whoever reads the program's output.
+    posix_spawn_file_actions_t flux;
+    posix_spawn_file_actions_init(&flux);
+    for (int fd = 0; fd <= 2; ++fd)
+        posix_spawn_file_actions_addopen(&flux, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
     const int refus =
-        posix_spawn(&processus, soffice.c_str(), nullptr, &attributs, argv.data(), envp.data());
+        posix_spawn(&processus, soffice.c_str(), &flux, &attributs, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&flux);
     posix_spawnattr_destroy(&attributs);
+    if (refus == 0) Garde(processus);
     groupe = processus;
     if (refus != 0) processus = groupe = 0;
     return refus == 0;

@@ -169,6 +169,26 @@ TEST_F(Tableur, FinDuProgrammeArreteLApplication) {
     Sortie({"EXCEL_START", "EXCEL_FILE_NEW 2", "TERMINATE"});
 }
 
+// An interpreter killed while the application runs takes it along, and leaves
+// no process holding the pipes of whoever reads the program's output.
+TEST_F(Tableur, UnInterpreteTueNeLaissePasLApplication) {
+    const std::string exe = Autonome(Joint({"EXCEL_START", "FILE_OPEN_WRITE 1,\"started.txt\"",
+                                            "FILE_CLOSE 1", "WHILE 1 = 1", "END_WHILE"}));
+    const std::string pid = dossier_ + "/pid";
+    ASSERT_EQ(std::system(("cd '" + dossier_ + "' && { '" + exe +
+                           "' >/dev/null 2>&1 & echo $! > '" + pid + "'; }")
+                              .c_str()),
+              0);
+    bool lance = false;
+    for (int essai = 0; essai < 1200 && !lance; ++essai) {
+        lance = std::system(("test -f '" + dossier_ + "/started.txt'").c_str()) == 0;
+        if (!lance) std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(lance);
+    std::system(("kill -9 $(cat '" + pid + "')").c_str());
+    EXPECT_FALSE(Processus_Restants(dossier_));
+}
+
 } // namespace
 
 // Without a started application: every command's first check and the reads'

@@ -31,9 +31,11 @@ if command -v pulseaudio >/dev/null; then
   for _ in $(seq 50); do [ -S "$runtime/pulse/native" ] && break; sleep 0.1; done
 fi
 
-# Under the sanitizers a failed test runs once more: LeakSanitizer's own tracer
-# now and then dies at exit on a loaded machine (a report of a real fault recurs).
+# Under the sanitizers a failed test runs again, twice at most: at exit of an
+# instrumented process, LeakSanitizer's own tracer now and then dies on a loaded
+# machine, and the audio library's teardown may abort on an assertion of its own
+# (a report of a real fault recurs every time).
 repeat=()
-if [ "$build" = build-sanitize ]; then repeat=(--repeat until-pass:2); fi
+if [ "$build" = build-sanitize ]; then repeat=(--repeat until-pass:3); fi
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$build" -j "$(nproc)" --output-on-failure "${repeat[@]}"

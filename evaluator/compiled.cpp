@@ -462,6 +462,14 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
         if (Nombre(d) != n->valeurs[i] || !Entier_Sous_1E15(d)) n->en_entiers = false;
         n->entiers[i] = d == 0 ? 0.0 : d;
     }
+    for (const Calcul_Nombres::Chargement& k : n->chargements) {
+        Pas_Nombres charge{};
+        charge.code = k.entier ? Code::Charge_Entier : Code::Charge_Reel;
+        charge.b = k.slot;
+        charge.sortie = k.jeton;
+        n->programme_entiers.push_back(charge);
+    }
+    n->programme_entiers.insert(n->programme_entiers.end(), n->pas.begin(), n->pas.end());
     return n;
 }
 
@@ -510,6 +518,8 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
     case Code::Et: r = v[p.a] != 0 && v[p.b] != 0; return true;
     case Code::Ou: r = v[p.a] != 0 || v[p.b] != 0; return true;
     case Code::Non: r = v[p.b] == 0; return true;
+    case Code::Charge_Entier:
+    case Code::Charge_Reel: return false; // the whole-number row's only
     case Code::Element: {
         int32_t indices[3] = {0, 0, 0};
         for (int k = 0; k < p.aux; ++k)
@@ -535,18 +545,43 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
 bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
     using Code = Pas_Nombres::Code;
     double* w = n.entiers.data();
-    for (const Calcul_Nombres::Chargement& k : n.chargements) {
-        const Tableau_Variables& t = Table_Variables[size_t(k.index)];
-        if (k.entier) {
-            w[k.jeton] = t.Entier;
-        } else {
-            if (!Entier_Sous_1E15(t.Reel)) return false;
-            w[k.jeton] = t.Reel == 0 ? 0.0 : t.Reel;
-        }
-    }
-    for (const Pas_Nombres& p : n.pas) {
+    const Tableau_Variables* variables = Table_Variables.data();
+    // A sum, difference or product of two such numbers is exact while it stays
+    // below 1E15, so only its size is tested; x + 0.0 turns -0 into 0, as
+    // Arrondi_15 gives no negative zero.
+    const auto petit = [](double x) { return x > -1e15 && x < 1e15; };
+    for (const Pas_Nombres& p : n.programme_entiers) {
         double& r = w[p.sortie];
-        if (p.code == Code::Element) {
+        switch (p.code) {
+        case Code::Charge_Entier: r = variables[p.a].Entier; break;
+        case Code::Charge_Reel: {
+            const double x = variables[p.a].Reel;
+            if (!Entier_Sous_1E15(x)) return false;
+            r = x + 0.0;
+            break;
+        }
+        case Code::Addition:
+            r = w[p.a] + w[p.b];
+            if (!petit(r)) return false;
+            break;
+        case Code::Soustraction:
+            r = w[p.a] - w[p.b];
+            if (!petit(r)) return false;
+            break;
+        case Code::Multiplication:
+            r = w[p.a] * w[p.b] + 0.0;
+            if (!petit(r)) return false;
+            break;
+        case Code::Division:
+            if (w[p.b] == 0) return false;
+            r = w[p.a] / w[p.b] + 0.0;
+            if (!Entier_Sous_1E15(r)) return false;
+            break;
+        case Code::Comparaison: r = Compare_Doubles(p.aux, w[p.a], w[p.b]); break;
+        case Code::Et: r = w[p.a] != 0 && w[p.b] != 0; break;
+        case Code::Ou: r = w[p.a] != 0 || w[p.b] != 0; break;
+        case Code::Non: r = w[p.b] == 0; break;
+        case Code::Element: {
             // Every value of this row is a whole number below 1E15: an index
             // outside the 32-bit range is out of bounds.
             int32_t indices[3] = {0, 0, 0};
@@ -555,35 +590,19 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
                 if (!(x >= 0 && x <= 2147483647.0)) return false;
                 indices[k] = int32_t(x);
             }
-            const Tableau_Variables& t = Table_Variables[size_t(p.b)];
+            const Tableau_Variables& t = variables[p.b];
             size_t place;
             if (!Place_Element(t, p.aux, indices, place)) return false;
             if (Type_Element(t.Type) == 0) {
                 r = t.Entiers[place];
-                continue;
+                break;
             }
             const double x = t.Reels[place];
             if (!Entier_Sous_1E15(x)) return false;
-            r = x == 0 ? 0.0 : x;
-            continue;
-        }
-        const double a = w[p.a], b = w[p.b]; // numbers or logical values
-        switch (p.code) {
-        case Code::Division:
-            if (b == 0) return false;
-            r = a / b;
+            r = x + 0.0;
             break;
-        case Code::Multiplication: r = a * b; break;
-        case Code::Addition: r = a + b; break;
-        case Code::Soustraction: r = a - b; break;
-        case Code::Comparaison: r = Compare_Doubles(p.aux, a, b); continue;
-        case Code::Et: r = a != 0 && b != 0; continue;
-        case Code::Ou: r = a != 0 || b != 0; continue;
-        case Code::Non: r = b == 0; continue;
-        case Code::Element: continue; // above
         }
-        if (!Entier_Sous_1E15(r)) return false;
-        if (r == 0) r = 0.0; // no negative zero, as Arrondi_15 gives none
+        }
     }
     valeur = w[n.resultat];
     return true;
@@ -591,23 +610,37 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
 
 // The value on numbers; false (nothing changed but the row) when a step has
 // another outcome than recorded.
-bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
+// The names' entries found again once per generation of the store; false when a
+// kind is not the recorded one.
+[[gnu::noinline]] bool Rafraichit(Expression_Compilee& c) {
     Calcul_Nombres& n = *c.nombres;
-    if (n.generation != Generation_Variables) {
-        // The names' entries, found again once per generation of the store.
-        if (!Memes_Types(c)) return false;
-        for (Calcul_Nombres::Chargement& k : n.chargements) k.index = Resout_Nom(k.slot).Index;
-        for (Pas_Nombres& p : n.pas)
-            if (p.code == Pas_Nombres::Code::Element) p.b = Resout_Nom(p.a).Index;
-        n.generation = Generation_Variables;
-    }
-    if (n.en_entiers) {
-        if (double entier; Calcule_Entiers(n, entier)) {
-            valeur = entier;
-            return true;
-        }
-        if (++n.hors_entiers > 16) n.en_entiers = false;
-    }
+    if (!Memes_Types(c)) return false;
+    for (Calcul_Nombres::Chargement& k : n.chargements) k.index = Resout_Nom(k.slot).Index;
+    for (auto* liste : {&n.pas, &n.programme_entiers})
+        for (Pas_Nombres& p : *liste)
+            if (p.code == Pas_Nombres::Code::Element)
+                p.b = Resout_Nom(p.a).Index;
+            else if (p.code >= Pas_Nombres::Code::Charge_Entier)
+                p.a = Resout_Nom(p.b).Index;
+    n.generation = Generation_Variables;
+    return true;
+}
+inline bool A_Jour(Expression_Compilee& c) {
+    return c.nombres->generation == Generation_Variables || Rafraichit(c);
+}
+
+// The whole-number row; false when a value is not such a number (an expression
+// whose values keep not being so stops trying).
+bool Calcule_En_Entiers(Calcul_Nombres& n, double& valeur) {
+    if (!n.en_entiers) return false;
+    if (Calcule_Entiers(n, valeur)) return true;
+    if (++n.hors_entiers > 16) n.en_entiers = false;
+    return false;
+}
+
+// The extended-precision row.
+bool Calcule_Etendu(Expression_Compilee& c, Nombre& valeur) {
+    Calcul_Nombres& n = *c.nombres;
     Nombre* v = n.valeurs.data();
     bool lus = true;
     for (const Calcul_Nombres::Chargement& k : n.chargements) {
@@ -625,6 +658,15 @@ bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
     }
     valeur = v[n.resultat];
     return true;
+}
+
+bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
+    if (!A_Jour(c)) return false;
+    if (double entier; Calcule_En_Entiers(*c.nombres, entier)) {
+        valeur = entier;
+        return true;
+    }
+    return Calcule_Etendu(c, valeur);
 }
 
 // The evaluation on numbers, its result as the one token left.
@@ -788,9 +830,15 @@ void Reduit_Compilee(bool logique) {
     if (c.etat == Etat::Prete && !Erreur_Expression) c.nombres = Compile_Nombres(c, logique);
 }
 
-bool Calcule_Rapide(bool logique, Nombre& valeur) {
+bool Calcule_Rapide(bool logique, double& valeur) {
     const Expression_Preparee& e = Expression_Courante();
     Expression_Compilee* c = e.Compilees[logique].get();
-    return !Chemin_Litteral && !e.Erreur && c && c->etat == Expression_Compilee::Etat::Prete &&
-           c->nombres && Calcule_Valeur(*c, valeur);
+    if (Chemin_Litteral || e.Erreur || !c || c->etat != Expression_Compilee::Etat::Prete ||
+        !c->nombres || !A_Jour(*c))
+        return false;
+    if (Calcule_En_Entiers(*c->nombres, valeur)) return true;
+    Nombre x;
+    if (!Calcule_Etendu(*c, x)) return false;
+    valeur = double(x);
+    return true;
 }

@@ -60,7 +60,9 @@ struct Pas_Nombres {
         Et,
         Ou,
         Non,
-        Element
+        Element,
+        Charge_Entier, // the whole-number row's loads: a is the variable's entry,
+        Charge_Reel,   // b its name
     };
     Code code;
     uint8_t aux = 0;      // Comparaison: the sign; Element: the number of indexes
@@ -82,8 +84,10 @@ struct Calcul_Nombres {
     int32_t resultat = 0;
     uint32_t replis = 0; // evaluations left to the replay
     // The same row in double precision, for values that are all whole numbers
-    // below 1E15 (see Calcule_Entiers); off once they keep not being so.
+    // below 1E15 (see Calcule_Entiers), its loads and steps in one list; off once
+    // they keep not being so.
     std::vector<double> entiers;
+    std::vector<Pas_Nombres> programme_entiers;
     bool en_entiers = true;
     uint32_t hors_entiers = 0;
 };
@@ -132,4 +136,4 @@ void Reduit_Compilee(bool logique);
 // The value of the current prepared expression on its numbers' form (a logical
 // value as 1 or 0), leaving the tokens as they are; false when there is no such
 // form or a step turns out otherwise.
-bool Calcule_Rapide(bool logique, Nombre& valeur);
+bool Calcule_Rapide(bool logique, double& valeur);

@@ -73,16 +73,14 @@ bool Evalue_Expression_Logique(std::string_view texte) {
 
 bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur) {
     Choisit_Tenue(tenue, texte, true); // trimmed, as Evalue_Expression_Numerique finds it
-    Nombre x;
-    if (!Calcule_Rapide(false, x) || !std::isfinite(double(x))) return false;
+    if (!Calcule_Rapide(false, valeur) || !std::isfinite(valeur)) return false;
     Debut_Evaluation();
-    valeur = double(x);
     return true;
 }
 
 bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur) {
     Choisit_Tenue(tenue, texte, false);
-    Nombre x;
+    double x;
     if (!Calcule_Rapide(true, x)) return false;
     Debut_Evaluation();
     valeur = x != 0;

@@ -298,6 +298,7 @@ void Controle_Structure_IF() {
 void Controle_Structure_FOR() {
     Contexte_Interpreteur& f = Contexte;
     Vide(Table_FOR, f.Capacite_FOR);
+    ++Ecritures_FOR;
     Nombre_FOR = 0;
     const auto roles = Roles([](std::string_view cle) { return Role_Par(cle, Mot_FOR, Mot_NEXT); });
     if (!Equilibre(roles, Structure::NEXT_Sans_FOR, Structure::FOR_Sans_NEXT)) return;

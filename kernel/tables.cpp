@@ -14,6 +14,7 @@ int32_t Prochain_Label = 1;
 
 std::vector<Tableau_IF> Table_IF;
 std::vector<Tableau_Boucles_For> Table_FOR;
+uint64_t Ecritures_FOR = 0;
 std::vector<Tableau_WHILE> Table_WHILE;
 std::vector<Tableau_REPEAT> Table_REPEAT;
 std::vector<Tableau_SELECT> Table_SELECT;
@@ -72,6 +73,7 @@ void Dimensionne_Tableaux_Dynamiques() {
     Taille(Table_Labels, f.Capacite_Labels);
     Taille(Table_IF, f.Capacite_IF);
     Taille(Table_FOR, f.Capacite_FOR);
+    ++Ecritures_FOR;
     Taille(Table_WHILE, f.Capacite_WHILE);
     Taille(Table_REPEAT, f.Capacite_REPEAT);
     Taille(Table_SELECT, f.Capacite_SELECT);

@@ -82,6 +82,9 @@ extern int32_t Prochain_Label;
 
 extern std::vector<Tableau_IF> Table_IF;
 extern std::vector<Tableau_Boucles_For> Table_FOR;
+// Counts the writes of a loop's variable name (a FOR run, the table built again),
+// so that a NEXT that checked its loop's name knows when to check it again.
+extern uint64_t Ecritures_FOR;
 extern std::vector<Tableau_WHILE> Table_WHILE;
 extern std::vector<Tableau_REPEAT> Table_REPEAT;
 extern std::vector<Tableau_SELECT> Table_SELECT;

@@ -290,6 +290,7 @@ void Commande_FOR() {
     }
     Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
     boucle.Nom_Variable = Variable_FOR;
+    ++Ecritures_FOR;
     boucle.Type_Variable = type;
     if (!Argument_Nombre(f.Parametre[3], fin, Erreur::FOR_Fin)) return;
     boucle.Valeur_Fin = fin;
@@ -304,16 +305,16 @@ namespace {
 void Pas_NEXT(int32_t e, int32_t index) {
     Contexte_Interpreteur& f = Contexte;
     const Tableau_Boucles_For& boucle = Table_FOR[size_t(e)];
-    const Tableau_Variables& v = Table_Variables[size_t(index)];
+    Tableau_Variables& v = Table_Variables[size_t(index)]; // an entry found just now
     double valeur;
     if (boucle.Type_Variable == Entier_Simple) {
         // Integer stores wrap at 32 bits; the step is rounded, its sign is not.
         const int32_t n = int32_t(uint32_t(v.Entier) + uint32_t(Arrondi_Commande(boucle.Pas)));
-        Ecrit_Variable_Entiere(index, n);
+        v.Entier = n;
         valeur = n;
     } else {
         valeur = v.Reel + boucle.Pas;
-        Ecrit_Variable_Reelle(index, valeur);
+        v.Reel = valeur;
     }
     const bool finie = boucle.Pas > 0 ? valeur > boucle.Valeur_Fin : valeur < boucle.Valeur_Fin;
     if (!finie) f.Numero_Ligne = boucle.Ligne_FOR;
@@ -350,9 +351,11 @@ bool Rapide_NEXT(Analyse_Instruction& a) {
         m.generation != Generation_Variables) {
         int32_t e = 0, index = 0;
         if (Boucle_De_NEXT(a.parametres[1], e, index) != Erreur::Aucune) return false;
-        m = {f.Numero_Ligne, Numero_Reinitialisation, Generation_Variables, e, index};
-    } else if (Table_FOR[size_t(m.entree)].Nom_Variable != a.parametres[1]) {
-        return false;
+        m = {f.Numero_Ligne, Numero_Reinitialisation, Generation_Variables, e, index,
+             Ecritures_FOR};
+    } else if (m.ecritures_for != Ecritures_FOR) {
+        if (Table_FOR[size_t(m.entree)].Nom_Variable != a.parametres[1]) return false;
+        m.ecritures_for = Ecritures_FOR;
     }
     Pas_NEXT(m.entree, m.index);
     return true;

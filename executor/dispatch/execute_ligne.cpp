@@ -166,7 +166,20 @@ void Analyse(std::string_view ecrite, Analyse_Instruction& a) {
 struct Vue_Programme {
     Analyse_Instruction* a = nullptr;
     uint64_t programme = 0;
+    Commande_Rapide rapide = nullptr; // how the run loop runs it; nullptr: by its text
 };
+
+bool Sans_Commande(Analyse_Instruction&) {
+    return true;
+}
+
+// How a statement runs on its analysis alone, if it can.
+Commande_Rapide Rapide_De(const Analyse_Instruction& a) {
+    if (a.erreur != Erreur::Aucune) return nullptr;
+    if (!a.mot) return a.affectation ? Affectation_Rapide : nullptr;
+    if (a.mot->rapide) return a.mot->rapide;
+    return a.mot->commande ? nullptr : Sans_Commande;
+}
 struct Analyses {
     Cache_Texte<Analyse_Instruction> par_texte{100000};
     std::vector<Analyse_Instruction*> par_numero;
@@ -208,7 +221,7 @@ Analyse_Instruction& Analyse_Pour(std::string_view ecrite, int32_t numero, bool 
         par_numero[size_t(numero)] = a;
         if (du_programme) {
             if (size_t(numero) >= par_ligne.size()) par_ligne.resize(size_t(numero) + 1);
-            par_ligne[size_t(numero)] = {a, Numero_Programme};
+            par_ligne[size_t(numero)] = {a, Numero_Programme, Rapide_De(*a)};
         }
     }
     return *a;
@@ -254,21 +267,15 @@ bool Execute_Rapide(int32_t numero) {
     const std::vector<Vue_Programme>& par_ligne = analyses.par_ligne;
     if (numero < 0 || size_t(numero) >= par_ligne.size()) return false;
     const Vue_Programme& v = par_ligne[size_t(numero)];
-    if (!v.a || v.programme != Numero_Programme || v.a->erreur != Erreur::Aucune) return false;
+    if (!v.rapide || v.programme != Numero_Programme) return false;
     Analyse_Instruction& a = *v.a;
-    Commande_Rapide rapide = nullptr;
-    if (a.mot)
-        rapide = a.mot->rapide;
-    else if (a.affectation)
-        rapide = Affectation_Rapide;
-    if (!rapide && (!a.mot || a.mot->commande)) return false;
     // What Execute_Analysee sets besides the texts; no such command is FOR.
     Erreur_Signalee = false;
     Instruction_Courante = &a;
     Contexte.Code_Commande = a.code;
     if (!Variable_FOR.empty()) Variable_FOR.clear();
     try {
-        return !rapide || rapide(a);
+        return v.rapide(a);
     } catch (const std::bad_alloc&) {
         return false; // the usual way reports it
     }

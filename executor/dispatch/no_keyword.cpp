@@ -109,7 +109,12 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
         if ((type != Entier_Simple && type != Reel_Simple) ||
             !Nombre_Rapide(a.tenues[0], a.valeur, x))
             return false;
-        Ecrit_Nombre(a.index_cible, nullptr, x);
+        // The entry found in this generation of the store, as Ecrit_Nombre writes it.
+        Tableau_Variables& v = Table_Variables[size_t(a.index_cible)];
+        if (type == Entier_Simple)
+            v.Entier = Arrondi_Commande(x);
+        else
+            v.Reel = x;
         return true;
     }
     const Analyse_Instruction::Element& e = a.element;

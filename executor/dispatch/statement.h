@@ -57,6 +57,7 @@ struct Analyse_Instruction {
         int32_t ligne = -1;
         uint64_t reinitialisation = ~uint64_t(0), generation = ~uint64_t(0);
         int32_t entree = 0, index = 0;
+        uint64_t ecritures_for = 0; // Ecritures_FOR when the loop's name was checked
     } memoire;
     // The declared label it names (GOTO, GOSUB, ON_ERROR_GOTO, RESTORE_LABEL: the
     // upper-cased text after the keyword and its blank), while the label table is

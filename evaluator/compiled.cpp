@@ -542,7 +542,7 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
 // of two of them that is again one, which is then also the value the steps give
 // in extended precision, with nothing to round. False as soon as a value is not
 // such a number (the extended row then computes it all again).
-bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
+[[gnu::always_inline]] inline bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
     using Code = Pas_Nombres::Code;
     double* w = n.entiers.data();
     const Tableau_Variables* variables = Table_Variables.data();
@@ -631,7 +631,7 @@ inline bool A_Jour(Expression_Compilee& c) {
 
 // The whole-number row; false when a value is not such a number (an expression
 // whose values keep not being so stops trying).
-bool Calcule_En_Entiers(Calcul_Nombres& n, double& valeur) {
+[[gnu::always_inline]] inline bool Calcule_En_Entiers(Calcul_Nombres& n, double& valeur) {
     if (!n.en_entiers) return false;
     if (Calcule_Entiers(n, valeur)) return true;
     if (++n.hors_entiers > 16) n.en_entiers = false;
@@ -830,15 +830,18 @@ void Reduit_Compilee(bool logique) {
     if (c.etat == Etat::Prete && !Erreur_Expression) c.nombres = Compile_Nombres(c, logique);
 }
 
-bool Calcule_Rapide(bool logique, double& valeur) {
-    const Expression_Preparee& e = Expression_Courante();
+bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique, double& valeur) {
+    // A numeric value's text is trimmed, as Evalue_Expression_Numerique finds it.
+    const Expression_Preparee& e = Choisit_Tenue(tenue, texte, !logique);
     Expression_Compilee* c = e.Compilees[logique].get();
     if (Chemin_Litteral || e.Erreur || !c || c->etat != Expression_Compilee::Etat::Prete ||
         !c->nombres || !A_Jour(*c))
         return false;
-    if (Calcule_En_Entiers(*c->nombres, valeur)) return true;
-    Nombre x;
-    if (!Calcule_Etendu(*c, x)) return false;
-    valeur = double(x);
+    if (!Calcule_En_Entiers(*c->nombres, valeur)) {
+        Nombre x;
+        if (!Calcule_Etendu(*c, x) || !std::isfinite(double(x))) return false;
+        valeur = double(x);
+    }
+    Debut_Evaluation();
     return true;
 }

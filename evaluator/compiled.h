@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "evaluator/tokens.h"
+#include "kernel/errors.h"
 
 // What a step computes.
 enum class Genre : uint8_t {
@@ -133,7 +134,12 @@ inline void Note_Parentheses(size_t position) {
 // `logique`, the logical phase after it): replayed, or reduced and recorded.
 void Reduit_Compilee(bool logique);
 
-// The value of the current prepared expression on its numbers' form (a logical
-// value as 1 or 0), leaving the tokens as they are; false when there is no such
-// form or a step turns out otherwise.
-bool Calcule_Rapide(bool logique, double& valeur);
+// Whether the result's text (Texte_Resultat) is this evaluation's.
+extern bool Resultat_Ecrit;
+// Clears the pending error and the result's text before an evaluation.
+inline void Debut_Evaluation() {
+    Resultat_Ecrit = false;
+    Erreur_Expression = false;
+    Texte_Erreur_Expression.clear();
+    // The tokens stay: the next ones are copied over them, without allocating.
+}

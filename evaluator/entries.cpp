@@ -12,14 +12,12 @@
 namespace {
 
 std::string texte_resultat;
-bool resultat_ecrit = false; // texte_resultat holds this evaluation's result
 
-void Debut_Evaluation() {
-    resultat_ecrit = false;
-    Erreur_Expression = false;
-    Texte_Erreur_Expression.clear();
-    // The tokens stay: the next ones are copied over them, without allocating.
-}
+} // namespace
+
+bool Resultat_Ecrit = false;
+
+namespace {
 
 bool Un_Seul_Jeton() {
     if (Jetons.size() == 1) return true;
@@ -71,27 +69,11 @@ bool Evalue_Expression_Logique(std::string_view texte) {
     return t == "T";
 }
 
-bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur) {
-    Choisit_Tenue(tenue, texte, true); // trimmed, as Evalue_Expression_Numerique finds it
-    if (!Calcule_Rapide(false, valeur) || !std::isfinite(valeur)) return false;
-    Debut_Evaluation();
-    return true;
-}
-
-bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur) {
-    Choisit_Tenue(tenue, texte, false);
-    double x;
-    if (!Calcule_Rapide(true, x)) return false;
-    Debut_Evaluation();
-    valeur = x != 0;
-    return true;
-}
-
 const std::string& Texte_Resultat() {
-    if (!resultat_ecrit) {
+    if (!Resultat_Ecrit) {
         texte_resultat.clear();
         if (!Jetons.empty()) Texte_Jeton(Jetons[0], texte_resultat);
-        resultat_ecrit = true;
+        Resultat_Ecrit = true;
     }
     return texte_resultat;
 }

@@ -29,8 +29,17 @@ struct Expression_Tenue {
 // with nothing changed, when there is no such form yet or a step turns out
 // otherwise: the entries above then evaluate it. `texte` must stay where it is
 // while the hold is used.
-bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur);
-bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur);
+// (A logical value as 1 or 0 when `logique`.)
+bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique, double& valeur);
+inline bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur) {
+    return Calcule_Tenue(tenue, texte, false, valeur);
+}
+inline bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur) {
+    double x;
+    if (!Calcule_Tenue(tenue, texte, true, x)) return false;
+    valeur = x != 0;
+    return true;
+}
 
 // After a successful evaluation: the result as the language writes it (an untouched
 // number as written, a computed one in 15 significant digits, a text as is).

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 inline void Sans_Action() {}
-inline bool Sans_Rapide(int32_t) {
+inline bool Sans_Rapide() {
     return false;
 }
 
@@ -17,10 +17,11 @@ struct Executeur {
     void (*execute)() = Sans_Action;
     // The executor's own resets, after the kernel's, before every run.
     void (*reinitialise)() = Sans_Action;
-    // Runs the program's statement at `numero` on what its earlier runs worked
-    // out, with no text put in Ligne_Courante; false, with nothing done, when it
-    // cannot: the run loop then puts the text there and calls `execute`.
-    bool (*rapide)(int32_t numero) = Sans_Rapide;
+    // Runs the program's statements from the program counter on what their
+    // earlier runs worked out, with no text put in Ligne_Courante, as long as it
+    // can: false at the first it cannot, with nothing done (the run loop then puts
+    // its text there and calls `execute`), true past the last.
+    bool (*rapide)() = Sans_Rapide;
 };
 
 // The entries the run loop and the reset call; until they are set, they do nothing.

@@ -91,10 +91,8 @@ void Execute_Programme() {
         }
         // The next statements: those the executor can run on their analysis run so,
         // with no text copied; the first it cannot gets its text.
-        bool rapide = true;
-        while (rapide && ++f.Numero_Ligne <= f.Derniere_Ligne)
-            rapide = !Trace_Active && Executeur_Courant.rapide(f.Numero_Ligne);
-        if (rapide) break;
+        if (++f.Numero_Ligne > f.Derniere_Ligne || (!Trace_Active && Executeur_Courant.rapide()))
+            break;
         f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];
         Ligne_Du_Programme = true;
     }

@@ -13,6 +13,7 @@
 #include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/splitting.h"
+#include "kernel/trace.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
 #include "platform/text_cache.h"
@@ -263,22 +264,27 @@ void Execute_Analysee() {
 
 } // namespace
 
-bool Execute_Rapide(int32_t numero) {
-    const std::vector<Vue_Programme>& par_ligne = analyses.par_ligne;
-    if (numero < 0 || size_t(numero) >= par_ligne.size()) return false;
-    const Vue_Programme& v = par_ligne[size_t(numero)];
-    if (!v.rapide || v.programme != Numero_Programme) return false;
-    Analyse_Instruction& a = *v.a;
-    // What Execute_Analysee sets besides the texts; no such command is FOR.
-    Erreur_Signalee = false;
-    Instruction_Courante = &a;
-    Contexte.Code_Commande = a.code;
-    if (!Variable_FOR.empty()) Variable_FOR.clear();
-    try {
-        return v.rapide(a);
-    } catch (const std::bad_alloc&) {
-        return false; // the usual way reports it
+bool Execute_Rapides() {
+    Contexte_Interpreteur& f = Contexte;
+    for (; f.Numero_Ligne <= f.Derniere_Ligne; ++f.Numero_Ligne) {
+        // The list is read again each time: a statement may have added to it.
+        const std::vector<Vue_Programme>& par_ligne = analyses.par_ligne;
+        if (size_t(f.Numero_Ligne) >= par_ligne.size() || Trace_Active) return false;
+        const Vue_Programme& v = par_ligne[size_t(f.Numero_Ligne)];
+        if (!v.rapide || v.programme != Numero_Programme) return false;
+        Analyse_Instruction& a = *v.a;
+        // What Execute_Analysee sets besides the texts; no such command is FOR.
+        Erreur_Signalee = false;
+        Instruction_Courante = &a;
+        f.Code_Commande = a.code;
+        if (!Variable_FOR.empty()) Variable_FOR.clear();
+        try {
+            if (!v.rapide(a)) return false;
+        } catch (const std::bad_alloc&) {
+            return false; // the usual way reports it
+        }
     }
+    return true;
 }
 
 // Memory refused to a statement (a text or a table too large for it) is its

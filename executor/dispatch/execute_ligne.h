@@ -6,8 +6,9 @@
 
 // Runs the statement Ligne_Courante at the program counter Numero_Ligne.
 void Execute_Ligne();
-// Runs statement `numero` of the program on its analysis alone, when it can.
-bool Execute_Rapide(int32_t numero);
+// Runs the program's next statements on their analysis alone while it can
+// (Executeur::rapide).
+bool Execute_Rapides();
 
-// Execute_Ligne, the families' resets (families.cpp) and Execute_Rapide.
+// Execute_Ligne, the families' resets (families.cpp) and Execute_Rapides.
 extern const Executeur Executeur_Instructions;

@@ -43,4 +43,4 @@ void Reinitialise_Familles() {
         if (famille.reinitialise) famille.reinitialise();
 }
 
-const Executeur Executeur_Instructions{Execute_Ligne, Reinitialise_Familles, Execute_Rapide};
+const Executeur Executeur_Instructions{Execute_Ligne, Reinitialise_Familles, Execute_Rapides};

@@ -489,21 +489,6 @@ inline bool Pose_Reel(Nombre& place, double x) {
     return Pose(place, x);
 }
 
-// The place of an element in its array's block for the kind the steps were
-// recorded with, as Indices_Dans_Bornes and Position_Element find it; false out
-// of bounds.
-inline bool Place_Element(const Tableau_Variables& t, int n, const int32_t* indices,
-                          size_t& place) {
-    const int genre = Type_Element(t.Type);
-    place = 0;
-    for (int k = 0; k < n; ++k) {
-        const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
-        if (indices[k] < 0 || indices[k] >= taille) return false;
-        place = place * size_t(taille) + size_t(indices[k]);
-    }
-    return true;
-}
-
 bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
     using Code = Pas_Nombres::Code;
     Nombre& r = v[p.sortie];

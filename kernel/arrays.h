@@ -34,6 +34,19 @@ bool Indices_Corrects3(std::string_view nom, int32_t i, int32_t j, int32_t k);
 bool Indices_Dans_Bornes(const Tableau_Variables& v, int n, const int32_t* indices);
 // The element's place in the entry's block (indexes already tested).
 size_t Position_Element(const Tableau_Variables& v, const int32_t* indices);
+// The place of an element in its array's block, `n` being the array's number of
+// indexes, as Indices_Dans_Bornes and Position_Element find it; false out of bounds.
+inline bool Place_Element(const Tableau_Variables& t, int n, const int32_t* indices,
+                          size_t& place) {
+    const int genre = Type_Element(t.Type);
+    place = 0;
+    for (int k = 0; k < n; ++k) {
+        const int32_t taille = t.Taille[size_t(k)][size_t(genre)];
+        if (indices[k] < 0 || indices[k] >= taille) return false;
+        place = place * size_t(taille) + size_t(indices[k]);
+    }
+    return true;
+}
 
 // Element reads by name; a bad index sets the detail "Index overflow" with the
 // pending evaluation error and answers 0, the empty text or 0.0.

@@ -121,16 +121,30 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
     if (e.generation != Generation_Variables || e.erreur != Erreur::Aucune || e.scalaire ||
         e.textes < e.dimensions)
         return false;
-    const Tableau_Variables& v = Table_Variables[size_t(e.index)];
     int32_t indices[3] = {0, 0, 0};
     for (int i = 0; i < e.textes; ++i) {
         if (!Nombre_Rapide(a.tenues[1 + i], e.indices[i], x)) return false;
         indices[i] = Arrondi_Commande(x);
     }
-    if (Type_Element(v.Type) == 1 || !Indices_Dans_Bornes(v, e.dimensions, indices) ||
+    const Tableau_Variables& t = Table_Variables[size_t(e.index)];
+    const int genre = Type_Element(t.Type);
+    // The element's place found at once when the statement gives the array's own
+    // number of indexes.
+    const bool direct = Dimensions(t.Type) == e.dimensions;
+    size_t place = 0;
+    if (genre == 1 ||
+        !(direct ? Place_Element(t, e.dimensions, indices, place)
+                 : Indices_Dans_Bornes(t, e.dimensions, indices)) ||
         !Nombre_Rapide(a.tenues[0], a.valeur, x))
         return false;
-    Ecrit_Nombre(e.index, indices, x);
+    // The element as Ecrit_Nombre writes it.
+    Tableau_Variables& v = Table_Variables[size_t(e.index)];
+    if (!direct || e.generation != Generation_Variables)
+        Ecrit_Nombre(e.index, indices, x);
+    else if (genre == 0)
+        v.Entiers[place] = Arrondi_Commande(x);
+    else
+        v.Reels[place] = x;
     return true;
 }
 

@@ -815,13 +815,24 @@ void Reduit_Compilee(bool logique) {
     if (c.etat == Etat::Prete && !Erreur_Expression) c.nombres = Compile_Nombres(c, logique);
 }
 
-bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique, double& valeur) {
+namespace {
+
+[[gnu::noinline]] bool Calcule_Forme(Expression_Tenue& tenue, std::string_view texte, bool logique,
+                                     double& valeur) {
     // A numeric value's text is trimmed, as Evalue_Expression_Numerique finds it.
     const Expression_Preparee& e = Choisit_Tenue(tenue, texte, !logique);
     Expression_Compilee* c = e.Compilees[logique].get();
     if (Chemin_Litteral || e.Erreur || !c || c->etat != Expression_Compilee::Etat::Prete ||
         !c->nombres || !A_Jour(*c))
         return false;
+    if (const Calcul_Nombres& n = *c->nombres;
+        !logique && n.programme_entiers.size() == 1 &&
+        n.programme_entiers[0].code >= Pas_Nombres::Code::Charge_Entier &&
+        n.programme_entiers[0].sortie == n.resultat) {
+        tenue.seule_generation = Generation_Variables;
+        tenue.seule = n.programme_entiers[0].a;
+        tenue.seule_entiere = n.programme_entiers[0].code == Pas_Nombres::Code::Charge_Entier;
+    }
     if (!Calcule_En_Entiers(*c->nombres, valeur)) {
         Nombre x;
         if (!Calcule_Etendu(*c, x) || !std::isfinite(double(x))) return false;
@@ -829,4 +840,22 @@ bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique
     }
     Debut_Evaluation();
     return true;
+}
+
+} // namespace
+
+bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique, double& valeur) {
+    if (tenue.seule_generation == Generation_Variables && !logique &&
+        tenue.generation == Generation_Preparations &&
+        tenue.reinitialisation == Numero_Reinitialisation &&
+        tenue.fonctions_dll == Nombre_Fonctions_DLL && !Chemin_Litteral) {
+        const Tableau_Variables& v = Table_Variables[size_t(tenue.seule)];
+        if (tenue.seule_entiere || Entier_Sous_1E15(v.Reel)) {
+            valeur = tenue.seule_entiere ? v.Entier : v.Reel + 0.0;
+            Preparation_Courante = tenue.e;
+            Debut_Evaluation();
+            return true;
+        }
+    }
+    return Calcule_Forme(tenue, texte, logique, valeur);
 }

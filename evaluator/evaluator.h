@@ -23,6 +23,11 @@ struct Expression_Tenue {
     Expression_Preparee* e = nullptr;
     uint64_t generation = ~uint64_t(0), reinitialisation = ~uint64_t(0);
     int32_t fonctions_dll = -1;
+    // A numeric value that is one plain variable: its entry, read at once while
+    // the store is the one noted (and the hold good).
+    uint64_t seule_generation = ~uint64_t(0);
+    int32_t seule = 0;
+    bool seule_entiere = false;
 };
 // The value of a numeric expression, of a condition, computed at once on the
 // numbers' form of its recorded steps, as the entries above would give it; false,

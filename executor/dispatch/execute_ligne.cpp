@@ -261,6 +261,8 @@ bool Execute_Rapide(int32_t numero) {
         rapide = a.mot->rapide;
     else if (a.affectation)
         rapide = Affectation_Rapide;
+    else
+        rapide = Appel_Rapide;
     if (!rapide && (!a.mot || a.mot->commande)) return false;
     // What Execute_Analysee sets besides the texts; no such command is FOR.
     Erreur_Signalee = false;

@@ -4,6 +4,7 @@
 // procedure's call stack and enters its scope; the end removes the procedure's
 // locals and goes back after the call.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -480,6 +481,31 @@ bool Appel_Procedure() {
     return true;
 }
 
+namespace {
+
+bool Est_Commande(const Analyse_Instruction* a, Commande_Rapide rapide) {
+    return a && a->mot && a->mot->rapide == rapide;
+}
+
+// An FNC whose body begins with RESULT and its end: the run loop would run both
+// next on their analysis alone, so the call runs them at once, up to the first
+// that cannot, from which the run loop goes on. A memory failure there leaves
+// that statement to the run loop too: the call itself is made.
+void Corps_Rapide(int32_t debut) {
+    Contexte_Interpreteur& f = Contexte;
+    try {
+        if (debut + 2 > f.Derniere_Ligne) return;
+        Analyse_Instruction* resultat = Analyse_Du_Programme(debut + 1);
+        if (!Est_Commande(resultat, Rapide_RESULT) || !Rapide_RESULT(*resultat)) return;
+        f.Numero_Ligne = debut + 1;
+        Analyse_Instruction* fin = Analyse_Du_Programme(debut + 2);
+        if (Est_Commande(fin, Rapide_END_FNC)) Termine_Rapide(FNC);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+} // namespace
+
 bool Appel_Rapide(Analyse_Instruction& instruction) {
     Analyse_Procedure* a = instruction.procedure.get();
     if (!a || !a->rapide || !A_Jour(*a) || !Portee_Connue(a->portee, Portee_Courante)) return false;
@@ -487,7 +513,9 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
     Tableau_Procedure& p = g.table[size_t(a->entree)];
     if (!Entree_Sure(g, p)) return false;
     // The result's slot takes the name without growing.
-    if (&g == &FNC && Auteur_Resultat(a->entree) != a->numero) {
+    const bool fnc = &g == &FNC;
+    const bool nomme = fnc && Auteur_Resultat(a->entree) == a->numero;
+    if (fnc && !nomme) {
         const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
         if (place >= p.Noms_Parametres.size() ||
             p.Noms_Parametres[place].capacity() < a->resultat.size())
@@ -509,12 +537,16 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
             return false;
         }
         if (!Cherche_Cible(Nom_Slot(p, i), argument.cible, index)) continue;
-        const Tableau_Variables& v = Table_Variables[size_t(index)];
+        Tableau_Variables& v = Table_Variables[size_t(index)];
         tenues[ecrits++] = {index, v.Entier, v.Reel};
-        Ecrit_Valeur(argument.type, index, x, texte);
+        if (argument.type == Entier_Simple)
+            v.Entier = Arrondi_Commande(x);
+        else
+            v.Reel = x;
     }
-    if (&g == &FNC) Note_Resultat(*a);
+    if (fnc && !nomme) Note_Resultat(*a);
     Entre(g, a->entree, a->portee);
+    if (fnc) Corps_Rapide(p.Ligne_Debut);
     return true;
 }
 

@@ -250,12 +250,18 @@ void Execute_Analysee() {
 
 } // namespace
 
-bool Execute_Rapide(int32_t numero) {
+Analyse_Instruction* Analyse_Du_Programme(int32_t numero) {
     const std::vector<Vue_Programme>& par_ligne = analyses.par_ligne;
-    if (numero < 0 || size_t(numero) >= par_ligne.size()) return false;
+    if (numero < 0 || size_t(numero) >= par_ligne.size()) return nullptr;
     const Vue_Programme& v = par_ligne[size_t(numero)];
-    if (!v.a || v.programme != Numero_Programme || v.a->erreur != Erreur::Aucune) return false;
-    Analyse_Instruction& a = *v.a;
+    if (!v.a || v.programme != Numero_Programme || v.a->erreur != Erreur::Aucune) return nullptr;
+    return v.a;
+}
+
+bool Execute_Rapide(int32_t numero) {
+    Analyse_Instruction* analyse = Analyse_Du_Programme(numero);
+    if (!analyse) return false;
+    Analyse_Instruction& a = *analyse;
     Commande_Rapide rapide = nullptr;
     if (a.mot)
         rapide = a.mot->rapide;

@@ -75,6 +75,9 @@ struct Analyse_Instruction {
 
 // The analysis of the statement being run.
 extern Analyse_Instruction* Instruction_Courante;
+// The analysis of the program's statement `numero` that Execute_Rapide would run
+// it on; null when it would not (none made in this run yet, an argument error).
+Analyse_Instruction* Analyse_Du_Programme(int32_t numero);
 
 // Statements with no keyword: an assignment, a label line, a SUB or FNC call, a
 // call of a COMMAND-declared procedure, or error 32.

@@ -13,6 +13,8 @@
 std::vector<Tableau_Variables, memoire_basse::Allocateur<Tableau_Variables>> Table_Variables;
 uint64_t Generation_Variables = 0;
 uint64_t Changements_Table = 0;
+uint32_t Portee_Courante = 0;
+uint64_t Serie_Portees = 0;
 
 namespace {
 
@@ -122,11 +124,8 @@ std::string cle;
 // number it had, so that lookups cached in it hold again while the table is
 // unchanged.
 Cache_Texte<uint32_t> portees;
-uint32_t portee = 0; // the current scope's number; 0 before the first change
-constexpr int Bits_Portee = 24;
-
 void Nouvelle_Generation() {
-    Generation_Variables = (Changements_Table << Bits_Portee) | portee;
+    Generation_Variables = (Changements_Table << Bits_Portee) | Portee_Courante;
 }
 
 // The table's states. Each content of names, kinds and indexes has a number of its
@@ -279,14 +278,13 @@ void Portee_Changee() {
     };
     static Portee_Recente recentes[4];
     static size_t prochaine = 0;
-    static uint64_t serie = 0; // raised when the numbers are given anew
     const auto meme = [&f](const Portee_Recente& r) {
-        return r.serie == serie && r.sub == f.Dans_SUB && r.fnc == f.Dans_FNC &&
+        return r.serie == Serie_Portees && r.sub == f.Dans_SUB && r.fnc == f.Dans_FNC &&
                (!r.sub || r.nom_sub == f.Nom_SUB) && (!r.fnc || r.nom_fnc == f.Nom_FNC);
     };
     for (const Portee_Recente& r : recentes)
         if (meme(r)) {
-            portee = r.numero;
+            Portee_Courante = r.numero;
             Nouvelle_Generation();
             return;
         }
@@ -297,19 +295,28 @@ void Portee_Changee() {
     if (portees.Taille() + 1 >= (size_t(1) << Bits_Portee)) {
         // Numbers run out: new ones, under a new table generation.
         portees.Vide();
-        ++serie;
+        ++Serie_Portees;
         for (Creation& c : creations) c = Creation{}; // their numbers go with the old ones
         Table_Changee();
     }
-    portee = portees.Obtient(cle, [](uint32_t& numero) { numero = uint32_t(portees.Taille()); });
+    Portee_Courante =
+        portees.Obtient(cle, [](uint32_t& numero) { numero = uint32_t(portees.Taille()); });
     Portee_Recente& r = recentes[prochaine++ % std::size(recentes)];
     r.sub = f.Dans_SUB;
     r.fnc = f.Dans_FNC;
     r.nom_sub.assign(r.sub ? f.Nom_SUB : std::string());
     r.nom_fnc.assign(r.fnc ? f.Nom_FNC : std::string());
-    r.numero = portee;
-    r.serie = serie;
+    r.numero = Portee_Courante;
+    r.serie = Serie_Portees;
     Nouvelle_Generation();
+}
+
+void Portee_Changee_Notee(Changement_Portee& changement, uint32_t avant) {
+    const uint64_t serie = Serie_Portees;
+    Portee_Changee();
+    // Numbers given anew meanwhile: `avant` was one of the old ones.
+    changement = serie == Serie_Portees ? Changement_Portee{serie, avant, Portee_Courante}
+                                        : Changement_Portee{};
 }
 
 void Derniere_Entree_Changee() {

@@ -80,6 +80,36 @@ extern uint64_t Changements_Table;
 // The statements that enter or leave a SUB or an FNC (Dans_SUB, Nom_SUB, Dans_FNC,
 // Nom_FNC) call it afterwards.
 void Portee_Changee();
+// The current scope's number (0 before the first change), the low bits of
+// Generation_Variables, and the series of those numbers, raised when they run
+// out and are given anew.
+extern uint32_t Portee_Courante;
+extern uint64_t Serie_Portees;
+constexpr int Bits_Portee = 24;
+// A change of scope that a statement makes again and again (a call entering its
+// procedure, a return to the procedure's caller): the scope's number before and
+// after it the last time. The caller vouches that the same scope before gives the
+// same scope after; the number after is then taken again with no name compared.
+struct Changement_Portee {
+    uint64_t serie = ~uint64_t(0);
+    uint32_t avant = 0, apres = 0;
+};
+// The change from the scope `avant` is the one noted: no scope is sought.
+inline bool Portee_Connue(const Changement_Portee& changement, uint32_t avant) {
+    return changement.serie == Serie_Portees && changement.avant == avant;
+}
+// Portee_Changee, noting the change made.
+void Portee_Changee_Notee(Changement_Portee& changement, uint32_t avant);
+// What Portee_Changee does once the fields have changed, `avant` being the
+// scope's number before they did.
+inline void Portee_Changee(Changement_Portee& changement, uint32_t avant) {
+    if (!Portee_Connue(changement, avant)) {
+        Portee_Changee_Notee(changement, avant);
+        return;
+    }
+    Portee_Courante = changement.apres;
+    Generation_Variables = (Changements_Table << Bits_Portee) | Portee_Courante;
+}
 
 void Init_Variables();
 bool Nom_Variable_Correct(std::string_view nom);

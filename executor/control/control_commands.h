@@ -42,6 +42,9 @@ void Commande_CHAIN();
 void Commande_END_SUB();
 void Commande_END_FNC();
 void Commande_RESULT();
+bool Rapide_END_SUB(Analyse_Instruction& a);
+bool Rapide_END_FNC(Analyse_Instruction& a);
+bool Rapide_RESULT(Analyse_Instruction& a);
 
 // The keyword rows (control_keywords.cpp).
 extern const Table_Mots_Cles Mots_Cles_Controle;

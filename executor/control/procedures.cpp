@@ -4,6 +4,7 @@
 // procedure's call stack and enters its scope; the end removes the procedure's
 // locals and goes back after the call.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "evaluator/lone_names.h"
 #include "executor/control/control_commands.h"
 #include "executor/control/control_state.h"
-#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
 #include "executor/dispatch/statement.h"
 #include "kernel/errors.h"
@@ -21,9 +21,19 @@
 #include "kernel/tables.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
-#include "platform/text_cache.h"
 
 namespace {
+
+// What the calls of one kind keep for one run, by procedure entry: the scope
+// change of a return into it (entry 0: out of every procedure of the kind), and
+// the call that named the FNC's result variable last (see Analyse_Procedure).
+struct Suivi {
+    uint64_t reinitialisation = ~uint64_t(0);
+    std::vector<Changement_Portee> retours;
+    std::vector<uint64_t> auteurs;
+};
+Suivi Suivi_SUB, Suivi_FNC;
+const std::string Portee_SUB = "SUB", Portee_FNC = "FNC";
 
 // The two kinds of procedure: their table, call stack and scope fields.
 struct Genre {
@@ -35,9 +45,10 @@ struct Genre {
     std::string Contexte_Interpreteur::*nom;
     int32_t Contexte_Interpreteur::*index;
     std::vector<int32_t>& appels;
-    const char* portee;
+    const std::string& portee;
     Erreur erreur_arguments; // too few arguments
     Erreur erreur_fin;       // an end without a call
+    Suivi& suivi;
 };
 
 const Genre SUB{Table_SUB,
@@ -48,9 +59,10 @@ const Genre SUB{Table_SUB,
                 &Contexte_Interpreteur::Nom_SUB,
                 &Contexte_Interpreteur::Index_SUB,
                 Controle.Appels_SUB,
-                "SUB",
+                Portee_SUB,
                 Erreur::Nombre_Parametres_SUB,
-                Erreur::END_SUB_Sans_Appel};
+                Erreur::END_SUB_Sans_Appel,
+                Suivi_SUB};
 const Genre FNC{Table_FNC,
                 Nombre_FNC,
                 Pile_Appels_FNC,
@@ -59,9 +71,20 @@ const Genre FNC{Table_FNC,
                 &Contexte_Interpreteur::Nom_FNC,
                 &Contexte_Interpreteur::Index_FNC,
                 Controle.Appels_FNC,
-                "FNC",
+                Portee_FNC,
                 Erreur::Nombre_Parametres_Fonction,
-                Erreur::END_FNC_Sans_Appel};
+                Erreur::END_FNC_Sans_Appel,
+                Suivi_FNC};
+
+Suivi& Suivi_De(const Genre& g) {
+    Suivi& s = g.suivi;
+    if (s.reinitialisation != Numero_Reinitialisation || s.retours.size() <= g.table.size()) {
+        s.reinitialisation = Numero_Reinitialisation;
+        s.retours.assign(g.table.size() + 1, Changement_Portee{});
+        s.auteurs.assign(g.table.size() + 1, 0);
+    }
+    return s;
+}
 
 // The entry of the procedure of that name (upper case), 0 when none.
 int32_t Procedure_Nommee(const Genre& g, std::string_view nom) {
@@ -70,6 +93,15 @@ int32_t Procedure_Nommee(const Genre& g, std::string_view nom) {
         if (g.table[size_t(e)].Nom == nom) return e;
     return 0;
 }
+
+// The numeric parameters a call on its analysis alone writes, at most, and what
+// they held, so that a call that must take the usual way part way leaves them as
+// they were.
+constexpr size_t Parametres_Rapides = 16;
+struct Valeur_Tenue {
+    int32_t index, entier;
+    double reel;
+};
 
 // A variable found by its name, found again only when the store has changed.
 struct Cible_Nommee {
@@ -89,29 +121,52 @@ bool Cherche_Cible(const std::string& nom, Cible_Nommee& c, int32_t& index) {
 
 // An argument: its text and, when it is no more than the name of a variable, that
 // name (upper case), whose value is read without the evaluator; the variables it
-// names and the parameter it goes into, found again while the store is unchanged.
+// names and the parameter it goes into, found again while the store is unchanged;
+// the hold on its expression's preparation.
 struct Argument {
     std::string texte;
     std::string nom;
     Cible_Nommee source, cible;
+    Expression_Tenue tenue;
+    int32_t type = Reel_Simple; // a call's: its parameter's kind
 };
 
-// What a call statement's text gives in one run: the procedure it calls and its
-// argument texts, taken once.
-struct Appel {
-    std::string ecrite; // the text analysed
+} // namespace
+
+// What a call statement or RESULT keeps in its statement's analysis, judged once
+// per run (and again when a FUNCTION declaration turns names into functions).
+struct Analyse_Procedure {
+    uint64_t numero = 0; // a call: its analysis's number, never given twice
     uint64_t reinitialisation = ~uint64_t(0);
-    int32_t fonctions_dll = 0;    // the declared functions when the names were judged
-    const Genre* genre = nullptr; // null: the statement is no call
-    int32_t entree = 0;
-    std::vector<Argument> arguments; // those evaluated, in order
-    Erreur erreur = Erreur::Aucune;  // reported after them: too few arguments
-    std::string resultat;            // an FNC's result variable
+    int32_t fonctions_dll = 0;       // the declared functions when the names were judged
+    const Genre* genre = nullptr;    // a call: null when the statement is no call
+    int32_t entree = 0;              // a call: the procedure's entry
+    std::vector<Argument> arguments; // a call: those evaluated, in order; RESULT: its value
+    Erreur erreur = Erreur::Aucune;  // a call: reported after them, too few arguments
+    // A call: an FNC's result variable. RESULT: the name its target was sought for,
+    // and the call that had named it (0: none).
+    std::string resultat;
+    uint64_t auteur = 0;
+    Changement_Portee portee; // a call: the scope change it made the last time
+    // A call that may run on its analysis alone: a procedure of at most
+    // Parametres_Rapides parameters, all numeric, given as many arguments.
+    bool rapide = false;
 };
+
+namespace {
+
+Analyse_Procedure& Procedure_De(Analyse_Instruction& a) {
+    if (!a.procedure) a.procedure = std::make_shared<Analyse_Procedure>();
+    return *a.procedure;
+}
+
+bool A_Jour(const Analyse_Procedure& a) {
+    return a.reinitialisation == Numero_Reinitialisation && a.fonctions_dll == Nombre_Fonctions_DLL;
+}
 
 // Cuts the argument texts for a procedure of n parameters. False when the text is
 // no call of it: a SUB given more arguments than it has parameters.
-bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
+bool Decoupe_Arguments(Analyse_Procedure& a, std::string_view liste, int32_t n, bool fnc) {
     bool virgule = false;
     for (int32_t i = 1; i <= n; ++i) {
         const size_t p = Position_Virgule_Entre_Parametres(liste);
@@ -132,9 +187,10 @@ bool Decoupe_Arguments(Appel& a, std::string_view liste, int32_t n, bool fnc) {
 }
 
 // NAME(list): the procedure of that name, SUB first, then FNC.
-void Analyse_Appel(Appel& a, std::string_view ecrite) {
-    a = Appel{};
-    a.ecrite.assign(ecrite);
+void Analyse_Appel(Analyse_Procedure& a, std::string_view ecrite) {
+    static uint64_t analyses = 0;
+    a = Analyse_Procedure{};
+    a.numero = ++analyses;
     a.reinitialisation = Numero_Reinitialisation;
     a.fonctions_dll = Nombre_Fonctions_DLL;
     const size_t ouvrante = ecrite.find('(');
@@ -150,31 +206,16 @@ void Analyse_Appel(Appel& a, std::string_view ecrite) {
         if (!Decoupe_Arguments(a, liste, std::max(p.Nombre_Parametres, 0), g == &FNC)) return;
         a.genre = g;
         a.entree = e;
+        bool numeriques = true;
+        for (size_t i = 0; i < a.arguments.size(); ++i) {
+            a.arguments[i].type =
+                i < p.Types_Parametres.size() ? p.Types_Parametres[i] : Reel_Simple;
+            numeriques = numeriques && a.arguments[i].type != Chaine_Simple;
+        }
+        a.rapide =
+            numeriques && a.erreur == Erreur::Aucune && a.arguments.size() <= Parametres_Rapides;
         return;
     }
-}
-
-// The analysis of the statement's text, made once per run (and again when a
-// FUNCTION declaration turns names into functions), found by the statement's
-// number while that number runs the same text.
-Appel& Appel_De(std::string_view ecrite, int32_t numero) {
-    static Cache_Texte<Appel> appels{100000}; // texts built at run time
-    static std::vector<Appel*> par_numero;
-    const bool numerote = numero >= 0 && numero < (1 << 24);
-    Appel* a =
-        numerote && size_t(numero) < par_numero.size() ? par_numero[size_t(numero)] : nullptr;
-    if (!a || a->ecrite != ecrite) {
-        const size_t avant = appels.Taille();
-        a = &appels.Obtient(ecrite);
-        if (appels.Taille() < avant) par_numero.assign(par_numero.size(), nullptr); // emptied
-        if (numerote) {
-            if (size_t(numero) >= par_numero.size()) par_numero.resize(size_t(numero) + 1, nullptr);
-            par_numero[size_t(numero)] = a;
-        }
-    }
-    if (a->reinitialisation != Numero_Reinitialisation || a->fonctions_dll != Nombre_Fonctions_DLL)
-        Analyse_Appel(*a, ecrite);
-    return *a;
 }
 
 // The value of an argument that is a variable's name, read from the variable as
@@ -183,7 +224,22 @@ bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_
     int32_t index = 0;
     if (argument.nom.empty() || !Cherche_Cible(argument.nom, argument.source, index)) return false;
     const Tableau_Variables& v = Table_Variables[size_t(index)];
-    return type == Chaine_Simple ? Texte_Variable_Seule(v, texte) : Nombre_Variable_Seule(v, reel);
+    if (type == Chaine_Simple) return Texte_Variable_Seule(v, texte);
+    if (v.Type != Entier_Simple) return Nombre_Variable_Seule(v, reel);
+    reel = v.Entier;
+    return true;
+}
+
+// Writes a value of `type` (1 integer, 2 text, 3 real) into the variable at
+// index, which a lookup of this store's generation found.
+void Ecrit_Valeur(int32_t type, int32_t index, double reel, std::string_view texte) {
+    Tableau_Variables& v = Table_Variables[size_t(index)];
+    if (type == Entier_Simple)
+        v.Entier = Arrondi_Commande(reel);
+    else if (type == Chaine_Simple)
+        v.Chaine.assign(texte.data(), texte.size());
+    else
+        v.Reel = reel;
 }
 
 // Evaluates the argument as a value of `type` (1 integer, rounded; 2 text; 3 real)
@@ -191,74 +247,108 @@ bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_
 // evaluation's error.
 bool Evalue_Dans(int32_t type, Argument& argument, const std::string& nom) {
     static std::string chaine;
-    int32_t entier = 0, index = 0;
+    int32_t index = 0;
     double reel = 0.0;
     std::string_view texte;
-    if (Valeur_Directe(type, argument, reel, texte)) {
-        entier = Arrondi_Commande(reel);
-    } else {
-        const bool evalue = type == Entier_Simple   ? Argument_Entier(argument.texte, entier)
-                            : type == Chaine_Simple ? Argument_Texte(argument.texte, chaine)
-                                                    : Argument_Nombre(argument.texte, reel);
+    if (!Valeur_Directe(type, argument, reel, texte)) {
+        const bool evalue = type == Chaine_Simple ? Argument_Texte(argument.texte, chaine)
+                                                  : Argument_Nombre(argument.texte, reel);
         if (!evalue) return false;
         texte = chaine;
     }
-    if (!Cherche_Cible(nom, argument.cible, index)) return true;
-    if (type == Entier_Simple)
-        Ecrit_Variable_Entiere(index, entier);
-    else if (type == Chaine_Simple)
-        Ecrit_Variable_Chaine(index, texte);
-    else
-        Ecrit_Variable_Reelle(index, reel);
+    if (Cherche_Cible(nom, argument.cible, index)) Ecrit_Valeur(type, index, reel, texte);
     return true;
 }
 
-// RESULT's expression, judged once per run (as a call's arguments are) and found
-// by the statement's number while that number runs the same text.
-// The variable it writes into is kept with its name: calls from other places name
-// others.
-struct Valeur_Donnee {
-    uint64_t reinitialisation = ~uint64_t(0);
-    int32_t fonctions_dll = 0;
-    Argument argument;
-    std::string nom_cible;
-};
+// The same on the analysis alone: a variable's value, or a number computed at
+// once; false, with nothing evaluated by the evaluator's entries and nothing
+// written, when the usual way must evaluate it.
+bool Valeur_Rapide(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+    if (!argument.nom.empty()) return Valeur_Directe(type, argument, reel, texte);
+    return type != Chaine_Simple && Nombre_Rapide(argument.tenue, argument.texte, reel);
+}
 
-Valeur_Donnee& Valeur_RESULT(const std::string& texte, int32_t numero) {
-    static Par_Instruction<Valeur_Donnee> par_numero;
-    Valeur_Donnee* v = &par_numero[numero];
-    if (v->argument.texte != texte || v->reinitialisation != Numero_Reinitialisation ||
-        v->fonctions_dll != Nombre_Fonctions_DLL) {
-        v->reinitialisation = Numero_Reinitialisation;
-        v->fonctions_dll = Nombre_Fonctions_DLL;
-        v->argument = Argument{texte, Nom_Variable_Seule(texte), {}, {}};
+// RESULT's expression, judged once per run as a call's arguments are.
+Analyse_Procedure& Valeur_RESULT(Analyse_Instruction& instruction) {
+    Analyse_Procedure& v = Procedure_De(instruction);
+    if (!A_Jour(v) || v.arguments.size() != 1) {
+        v = Analyse_Procedure{};
+        v.reinitialisation = Numero_Reinitialisation;
+        v.fonctions_dll = Nombre_Fonctions_DLL;
+        const std::string& texte = instruction.parametres[1];
+        v.arguments.push_back(Argument{texte, Nom_Variable_Seule(texte), {}, {}, {}});
     }
-    return *v;
+    return v;
+}
+
+// The variable RESULT writes into is kept with its name: calls from other places
+// name others. The name is compared only when another call named it.
+const std::string& Cible_RESULT(Analyse_Procedure& v, const std::string& nom, uint64_t auteur) {
+    if (auteur && auteur == v.auteur) return nom;
+    v.auteur = auteur;
+    if (nom != v.resultat) {
+        v.resultat = nom;
+        v.arguments[0].cible = Cible_Nommee{};
+    }
+    return nom;
 }
 
 // The name in slot i of a procedure's names, empty beyond them.
+const std::string Aucun_Nom;
 const std::string& Nom_Slot(const Tableau_Procedure& p, size_t i) {
-    static const std::string aucun;
-    return i < p.Noms_Parametres.size() ? p.Noms_Parametres[i] : aucun;
+    return i < p.Noms_Parametres.size() ? p.Noms_Parametres[i] : Aucun_Nom;
+}
+
+// Whether the call can be entered with nothing that might fail on the way: room
+// on the stack, and the lists and the name it changes already large enough.
+bool Entree_Sure(const Genre& g, const Tableau_Procedure& p) {
+    const Contexte_Interpreteur& f = Contexte;
+    return g.profondeur < std::min(Taille_Piles_Appels, int(g.pile.size())) &&
+           f.Portees_Appels.size() < f.Portees_Appels.capacity() &&
+           g.appels.size() < g.appels.capacity() && (f.*g.nom).capacity() >= p.Nom.size();
 }
 
 // Enters the procedure: the caller on its stack, its scope innermost. A call
 // beyond the stack's 1000 entries is refused with structure error 27.
-void Entre(const Genre& g, int32_t e) {
+void Entre(const Genre& g, int32_t e, Changement_Portee& changement) {
     Contexte_Interpreteur& f = Contexte;
     if (g.profondeur >= std::min(Taille_Piles_Appels, int(g.pile.size()))) {
         Erreur_Structure(Structure::Trop_Imbrications);
         return;
     }
     const Tableau_Procedure& p = g.table[size_t(e)];
+    const uint32_t avant = Portee_Courante;
     f.*g.dans = true;
-    f.Portees_Appels.emplace_back(g.portee);
+    f.Portees_Appels.push_back(g.portee);
     f.*g.index = e;
     f.*g.nom = p.Nom;
     g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
     g.appels.push_back(e);
     f.Numero_Ligne = p.Ligne_Debut;
-    Portee_Changee();
+    // The other kind's scope is as it was: the one before gives the one after.
+    Portee_Changee(changement, avant);
+}
+
+// An FNC call names the variable that takes its result in the slot after the
+// parameters'. The call that did so last is noted: while it is the one, the name
+// is there.
+// 0 when none is noted.
+uint64_t Auteur_Resultat(int32_t entree) {
+    const Suivi& s = Suivi_FNC;
+    return s.reinitialisation == Numero_Reinitialisation && entree >= 0 &&
+                   size_t(entree) < s.auteurs.size()
+               ? s.auteurs[size_t(entree)]
+               : 0;
+}
+void Note_Resultat(const Analyse_Procedure& a) {
+    if (Auteur_Resultat(a.entree) == a.numero) return;
+    uint64_t& auteur = Suivi_De(FNC).auteurs[size_t(a.entree)];
+    Tableau_Procedure& p = FNC.table[size_t(a.entree)];
+    const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
+    auteur = 0;
+    if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
+    if (p.Noms_Parametres[place] != a.resultat) p.Noms_Parametres[place] = a.resultat;
+    auteur = a.numero;
 }
 
 // The parameter names of a procedure (upper case, as the table's names are).
@@ -269,16 +359,20 @@ bool Parametre_De(const Tableau_Procedure& p, const std::string& nom) {
     return false;
 }
 
+// The entry of the running procedure of that kind, by its index; null when there
+// is none.
+Tableau_Procedure* Entree_Courante(const Genre& g) {
+    const int32_t index = Contexte.*g.index;
+    return index > 0 && size_t(index) < g.table.size() ? &g.table[size_t(index)] : nullptr;
+}
+
 // The running procedure's locals: every variable named after it ("NAME!...")
 // that is not one of its parameters. They are found once per state of the table
 // and removed from the last, so that locals made last leave the table as it was
 // before them.
 void Retire_Locales(const Genre& g) {
-    const Contexte_Interpreteur& f = Contexte;
-    const std::string& procedure = f.*g.nom;
-    const int32_t index = f.*g.index;
-    Tableau_Procedure* p =
-        index > 0 && size_t(index) < g.table.size() ? &g.table[size_t(index)] : nullptr;
+    const std::string& procedure = Contexte.*g.nom;
+    Tableau_Procedure* p = Entree_Courante(g);
     static std::vector<int32_t> trouvees;
     std::vector<int32_t>* locales = &trouvees;
     if (p && p->Etat_Locales == Changements_Table && p->Nom == procedure) {
@@ -300,31 +394,78 @@ void Retire_Locales(const Genre& g) {
     for (size_t k = locales->size(); k-- > 0;) Libere_Variable((*locales)[k]);
 }
 
-// END_SUB, EXIT_SUB, END_FNC, EXIT_FNC: back after the call, in the caller's scope.
-void Termine(const Genre& g) {
+// The procedure a return goes back into: the one of the call before, when there
+// is one; 0 otherwise (out of every procedure of the kind).
+int32_t Procedure_Apres_Retour(const Genre& g) {
+    const std::vector<int32_t>& appels = g.appels;
+    if (g.profondeur <= 1 || appels.size() <= 1) return 0;
+    const int32_t vers = appels[appels.size() - 2];
+    return vers > 0 && size_t(vers) < g.table.size() ? vers : 0;
+}
+
+// The scope change of a return into `vers` noted for this run, null when none
+// is.
+Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
+    Suivi& s = g.suivi;
+    return s.reinitialisation == Numero_Reinitialisation && size_t(vers) < s.retours.size()
+               ? &s.retours[size_t(vers)]
+               : nullptr;
+}
+
+// Back after the call into `vers` (see Procedure_Apres_Retour), in the caller's
+// scope, once the locals are removed.
+void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
     Contexte_Interpreteur& f = Contexte;
+    const uint32_t avant = Portee_Courante;
+    f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
+    if (!g.appels.empty()) g.appels.pop_back();
+    if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
+    if (vers == 0) {
+        f.*g.dans = false;
+    } else {
+        f.*g.index = vers;
+        f.*g.nom = g.table[size_t(vers)].Nom;
+    }
+    // The other kind's scope is as it was: the one before and the procedure
+    // returned into give the one after.
+    Portee_Changee(changement, avant);
+}
+
+// END_SUB, EXIT_SUB, END_FNC, EXIT_FNC.
+void Termine(const Genre& g) {
     if (g.profondeur <= 0) {
         Erreur_Execution(g.erreur_fin);
         return;
     }
     Retire_Locales(g);
-    f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
-    std::vector<int32_t>& appels = g.appels;
-    if (!appels.empty()) appels.pop_back();
-    if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
-    if (g.profondeur == 0 || appels.empty() || size_t(appels.back()) >= g.table.size()) {
-        f.*g.dans = false;
-    } else {
-        f.*g.index = appels.back();
-        f.*g.nom = g.table[size_t(appels.back())].Nom;
-    }
-    Portee_Changee();
+    const int32_t vers = Procedure_Apres_Retour(g);
+    Retourne(g, vers, Suivi_De(g).retours[size_t(vers)]);
+}
+
+// The same when the procedure has no locals to remove, the scope change is the
+// one the same return made the last time and the name of the procedure returned
+// into needs no more room: nothing on the way can fail.
+bool Termine_Rapide(const Genre& g) {
+    const Contexte_Interpreteur& f = Contexte;
+    const Tableau_Procedure* p = Entree_Courante(g);
+    if (g.profondeur <= 0 || !p || p->Etat_Locales != Changements_Table || !p->Locales.empty() ||
+        p->Nom != f.*g.nom)
+        return false;
+    const int32_t vers = Procedure_Apres_Retour(g);
+    Changement_Portee* changement = Retour_Note(g, vers);
+    if ((vers && (f.*g.nom).capacity() < g.table[size_t(vers)].Nom.size()) || !changement ||
+        !Portee_Connue(*changement, Portee_Courante))
+        return false;
+    Retourne(g, vers, *changement);
+    return true;
 }
 
 } // namespace
 
 bool Appel_Procedure() {
-    Appel& a = Appel_De(Ligne_Ecrite, Contexte.Numero_Ligne);
+    Analyse_Instruction& instruction = *Instruction_Courante;
+    Analyse_Procedure& a = Procedure_De(instruction);
+    if (!A_Jour(a)) Analyse_Appel(a, instruction.ecrite);
     if (!a.genre) return false;
     Tableau_Procedure& p = a.genre->table[size_t(a.entree)];
     for (size_t i = 0; i < a.arguments.size(); ++i) {
@@ -335,12 +476,77 @@ bool Appel_Procedure() {
         Erreur_Execution(a.erreur);
         return true;
     }
-    if (a.genre == &FNC) {
-        const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
-        if (p.Noms_Parametres.size() <= place) p.Noms_Parametres.resize(place + 1);
-        if (p.Noms_Parametres[place] != a.resultat) p.Noms_Parametres[place] = a.resultat;
+    if (a.genre == &FNC) Note_Resultat(a);
+    Entre(*a.genre, a.entree, a.portee);
+    return true;
+}
+
+namespace {
+
+bool Est_Commande(const Analyse_Instruction* a, Commande_Rapide rapide) {
+    return a && a->mot && a->mot->rapide == rapide;
+}
+
+// An FNC whose body begins with RESULT and its end: the run loop would run both
+// next on their analysis alone, so the call runs them at once, up to the first
+// that cannot, from which the run loop goes on. A memory failure there leaves
+// that statement to the run loop too: the call itself is made.
+void Corps_Rapide(int32_t debut) {
+    Contexte_Interpreteur& f = Contexte;
+    try {
+        if (debut + 2 > f.Derniere_Ligne) return;
+        Analyse_Instruction* resultat = Analyse_Du_Programme(debut + 1);
+        if (!Est_Commande(resultat, Rapide_RESULT) || !Rapide_RESULT(*resultat)) return;
+        f.Numero_Ligne = debut + 1;
+        Analyse_Instruction* fin = Analyse_Du_Programme(debut + 2);
+        if (Est_Commande(fin, Rapide_END_FNC)) Termine_Rapide(FNC);
+    } catch (const std::bad_alloc&) {
     }
-    Entre(*a.genre, a.entree);
+}
+
+} // namespace
+
+bool Appel_Rapide(Analyse_Instruction& instruction) {
+    Analyse_Procedure* a = instruction.procedure.get();
+    if (!a || !a->rapide || !A_Jour(*a) || !Portee_Connue(a->portee, Portee_Courante)) return false;
+    const Genre& g = *a->genre;
+    Tableau_Procedure& p = g.table[size_t(a->entree)];
+    if (!Entree_Sure(g, p)) return false;
+    // The result's slot takes the name without growing.
+    const bool fnc = &g == &FNC;
+    const bool nomme = fnc && Auteur_Resultat(a->entree) == a->numero;
+    if (fnc && !nomme) {
+        const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
+        if (place >= p.Noms_Parametres.size() ||
+            p.Noms_Parametres[place].capacity() < a->resultat.size())
+            return false;
+    }
+    Valeur_Tenue tenues[Parametres_Rapides];
+    size_t ecrits = 0;
+    for (size_t i = 0; i < a->arguments.size(); ++i) {
+        Argument& argument = a->arguments[i];
+        double x = 0;
+        std::string_view texte;
+        int32_t index = 0;
+        if (!Valeur_Rapide(argument.type, argument, x, texte)) {
+            for (size_t k = ecrits; k-- > 0;) {
+                Tableau_Variables& v = Table_Variables[size_t(tenues[k].index)];
+                v.Entier = tenues[k].entier;
+                v.Reel = tenues[k].reel;
+            }
+            return false;
+        }
+        if (!Cherche_Cible(Nom_Slot(p, i), argument.cible, index)) continue;
+        Tableau_Variables& v = Table_Variables[size_t(index)];
+        tenues[ecrits++] = {index, v.Entier, v.Reel};
+        if (argument.type == Entier_Simple)
+            v.Entier = Arrondi_Commande(x);
+        else
+            v.Reel = x;
+    }
+    if (fnc && !nomme) Note_Resultat(*a);
+    Entre(g, a->entree, a->portee);
+    if (fnc) Corps_Rapide(p.Ligne_Debut);
     return true;
 }
 
@@ -352,18 +558,51 @@ void Commande_END_FNC() {
     Termine(FNC);
 }
 
+bool Rapide_END_SUB(Analyse_Instruction&) {
+    return Termine_Rapide(SUB);
+}
+
+bool Rapide_END_FNC(Analyse_Instruction&) {
+    return Termine_Rapide(FNC);
+}
+
+namespace {
+
+// The running FNC's entry; null outside any FNC.
+const Tableau_Fnc* FNC_Courante() {
+    const Contexte_Interpreteur& f = Contexte;
+    if (!f.Dans_FNC || f.Index_FNC < 1 || size_t(f.Index_FNC) >= Table_FNC.size()) return nullptr;
+    return &Table_FNC[size_t(f.Index_FNC)];
+}
+
+// The variable RESULT writes into, as the latest call named it.
+const std::string& Cible_RESULT(Analyse_Procedure& v, const Tableau_Fnc& p) {
+    const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
+    return Cible_RESULT(v, Nom_Slot(p, place), Auteur_Resultat(Contexte.Index_FNC));
+}
+
+} // namespace
+
 void Commande_RESULT() {
-    Contexte_Interpreteur& f = Contexte;
-    if (!f.Dans_FNC || f.Index_FNC < 1 || size_t(f.Index_FNC) >= Table_FNC.size()) {
+    const Tableau_Fnc* p = FNC_Courante();
+    if (!p) {
         Erreur_Execution(Erreur::RESULT_Hors_Fonction);
         return;
     }
-    const Tableau_Fnc& p = Table_FNC[size_t(f.Index_FNC)];
-    Valeur_Donnee& valeur = Valeur_RESULT(f.Parametre[1], f.Numero_Ligne);
-    const std::string& nom = Nom_Slot(p, size_t(std::max(p.Nombre_Parametres, 0)));
-    if (nom != valeur.nom_cible) {
-        valeur.nom_cible = nom;
-        valeur.argument.cible = Cible_Nommee{};
-    }
-    Evalue_Dans(p.Type_Resultat, valeur.argument, nom);
+    Analyse_Procedure& valeur = Valeur_RESULT(*Instruction_Courante);
+    Evalue_Dans(p->Type_Resultat, valeur.arguments[0], Cible_RESULT(valeur, *p));
+}
+
+bool Rapide_RESULT(Analyse_Instruction& instruction) {
+    const Tableau_Fnc* p = FNC_Courante();
+    Analyse_Procedure* valeur = instruction.procedure.get();
+    if (!p || !valeur || !A_Jour(*valeur) || valeur->arguments.size() != 1) return false;
+    Argument& argument = valeur->arguments[0];
+    double x = 0;
+    std::string_view texte;
+    int32_t index = 0;
+    if (!Valeur_Rapide(p->Type_Resultat, argument, x, texte)) return false;
+    if (Cherche_Cible(Cible_RESULT(*valeur, *p), argument.cible, index))
+        Ecrit_Valeur(p->Type_Resultat, index, x, texte);
+    return true;
 }

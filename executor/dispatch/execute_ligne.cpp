@@ -177,7 +177,7 @@ bool Sans_Commande(Analyse_Instruction&) {
 // How a statement runs on its analysis alone, if it can.
 Commande_Rapide Rapide_De(const Analyse_Instruction& a) {
     if (a.erreur != Erreur::Aucune) return nullptr;
-    if (!a.mot) return a.affectation ? Affectation_Rapide : nullptr;
+    if (!a.mot) return a.affectation ? Affectation_Rapide : Appel_Rapide;
     if (a.mot->rapide) return a.mot->rapide;
     return a.mot->commande ? nullptr : Sans_Commande;
 }
@@ -263,6 +263,14 @@ void Execute_Analysee() {
 }
 
 } // namespace
+
+Analyse_Instruction* Analyse_Du_Programme(int32_t numero) {
+    const std::vector<Vue_Programme>& par_ligne = analyses.par_ligne;
+    if (numero < 0 || size_t(numero) >= par_ligne.size()) return nullptr;
+    const Vue_Programme& v = par_ligne[size_t(numero)];
+    if (!v.a || v.programme != Numero_Programme || v.a->erreur != Erreur::Aucune) return nullptr;
+    return v.a;
+}
 
 bool Execute_Rapides() {
     Contexte_Interpreteur& f = Contexte;

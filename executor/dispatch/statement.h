@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "evaluator/evaluator.h"
 #include "kernel/error_numbers.h"
 
 struct Mot_Cle;
+struct Analyse_Procedure; // executor/control/procedures.cpp
 
 // Code_Commande of a one-line IF (a statement holding " THEN " outside quotes);
 // the codes of the keyword rows count from 1.
@@ -68,10 +70,15 @@ struct Analyse_Instruction {
         bool declare = false;
         int32_t index = 0;
     } label;
+    // A SUB or FNC call, RESULT: what the procedures' commands judged of it.
+    std::shared_ptr<Analyse_Procedure> procedure;
 };
 
 // The analysis of the statement being run.
 extern Analyse_Instruction* Instruction_Courante;
+// The analysis of the program's statement `numero` that Execute_Rapides would run
+// it on; null when it would not (none made in this run yet, an argument error).
+Analyse_Instruction* Analyse_Du_Programme(int32_t numero);
 
 // Statements with no keyword: an assignment, a label line, a SUB or FNC call, a
 // call of a COMMAND-declared procedure, or error 32.
@@ -80,6 +87,8 @@ void Instruction_Sans_Mot_Cle();
 // A SUB or FNC call written as NAME(arguments): true when the statement was one
 // (run or refused with its error), false when it is no call of a procedure.
 bool Appel_Procedure();
+// The same call run on its analysis alone (see Commande_Rapide).
+bool Appel_Rapide(Analyse_Instruction& a);
 
 // An assignment run on its analysis alone (see Commande_Rapide).
 bool Affectation_Rapide(Analyse_Instruction& a);

@@ -215,6 +215,63 @@ TEST_F(Structures, ProceduresEtFonctions) {
     });
 }
 
+// Calls made again and again run on their analysis from their third turn on:
+// every turn must give what the first one gives, and a turn that cannot run so
+// (an error, a text argument) what the usual way gives.
+TEST_F(Structures, AppelsRepetesCommeAuPremierTour) {
+    Verifie({
+        {"arguments de chaque genre",
+         {"DIM I%, X", "FOR I% = 1 TO 5", "X = I% + 0.5", "FILE_WRITELN 1, N(I% * 2.5, I% / 4)",
+          "FILE_WRITELN 1, N(X, X)", "FILE_WRITELN 1, T$(I%, \"ab\") + U$(T$(1, \"c\"))",
+          "NEXT I%"},
+         {"20.25", "21.5", "ab!c!", "50.5", "22.5", "ab!c!", "80.75", "43.5", "ab!c!", "101",
+          "44.5", "ab!c!", "121.25", "65.5", "ab!c!"},
+         {"FNC N(A%, B)", "RESULT A% * 10 + B", "END_FNC", "FNC T$(K%, S$)", "RESULT S$ + \"!\"",
+          "END_FNC", "FNC U$(S$)", "RESULT S$", "END_FNC"}},
+        {"appels imbriques",
+         {"DIM I%", "FOR I% = 1 TO 5", "FILE_WRITELN 1, SQ%(SQ%(I%) + 1)", "NEXT I%"},
+         {"4", "25", "100", "289", "676"},
+         {"FNC SQ%(A%)", "RESULT A% * A%", "END_FNC"}},
+        // The inner calls rename the result variable: the outer one's stays 0.
+        {"recursion",
+         {"DIM I%, T%, X%", "FOR I% = 1 TO 5", "T% = 0", "FILE_WRITELN 1, SUM%(I%)",
+          "FILE_WRITELN 1, T%", "NEXT I%"},
+         {"0", "1", "0", "3", "0", "6", "0", "10", "0", "15"},
+         {"FNC SUM%(N%)", "IF N% > 0", "T% = T% + N%", "X% = SUM%(N% - 1)", "END_IF", "RESULT T%",
+          "END_FNC"}},
+        {"appels dans des conditions",
+         {"DIM I%, N%", "FOR I% = 1 TO 6", "IF HALF(I%) > 2", "N% = N% + I%", "END_IF",
+          "IF HALF(I%) < 1 THEN N% = N% + 100", "NEXT I%", "FILE_WRITELN 1, N%"},
+         {"111"},
+         {"FNC HALF(X)", "RESULT X / 2", "END_FNC"}},
+        {"SUB appelee d'une FNC",
+         {"DIM I%, W", "FOR I% = 1 TO 4", "FILE_WRITELN 1, F(I%)", "NEXT I%", "FILE_WRITELN 1, W"},
+         {"4", "7", "10", "13", "9"},
+         {"FNC F(A)", "P(A * 2)", "RESULT A + W", "END_FNC", "SUB P(B)", "W = B + 1", "END_SUB"}},
+        // EXIT_FNC before RESULT leaves the call's result variable as it was.
+        {"locales et EXIT_FNC",
+         {"DIM I%", "FOR I% = 1 TO 4", "FILE_WRITELN 1, L%(I%)", "NEXT I%"},
+         {"3", "6", "6", "6"},
+         {"FNC L%(A%)", "DIM_LOCAL K%", "K% = A% * 3", "IF K% > 6 THEN EXIT_FNC", "RESULT K%",
+          "END_FNC"}},
+        {"erreur dans la fonction au quatrieme tour",
+         {"DIM I%, S", "LABEL E", "ON_ERROR_GOTO E", "FOR I% = 1 TO 8", "S = S + INV(4 - I%)",
+          "NEXT I%"},
+         {"29", "4", "22"},
+         {"E:", "FILE_WRITELN 1, ERROR_NUMBER", "FILE_WRITELN 1, I%", "FILE_WRITELN 1, S",
+          "FILE_CLOSE 1", "TERMINATE", "FNC INV(X)", "RESULT 12 / X", "END_FNC"}},
+        // Each argument is written before the next is evaluated: the second one
+        // reads the new N% and fails at the sixth call, the first one written
+        // once, from the parameter's value before the call.
+        {"erreur au second argument",
+         {"DIM T%", "LABEL E", "ON_ERROR_GOTO E", "R(1, 0)", "FILE_WRITELN 1, \"no\""},
+         {"29", "6", "15"},
+         {"E:", "FILE_WRITELN 1, ERROR_NUMBER", "FILE_WRITELN 1, N%", "FILE_WRITELN 1, T%",
+          "FILE_CLOSE 1", "TERMINATE", "SUB R(N%, D)", "T% = T% + N%", "IF N% < 9",
+          "R(N% + 1, 12 / (6 - N%))", "END_IF", "END_SUB"}},
+    });
+}
+
 TEST_F(Structures, ON_ERROR_GOTO) {
     Verifie({
         {"erreur detournee",

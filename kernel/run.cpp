@@ -90,9 +90,10 @@ void Execute_Programme() {
             }
         }
         // The next statements: those the executor can run on their analysis run so,
-        // with no text copied; the first it cannot gets its text.
+        // with no text copied; the first it cannot gets its text. One of them may
+        // report an error that stops the run.
         bool rapide = true;
-        while (rapide && ++f.Numero_Ligne <= f.Derniere_Ligne)
+        while (rapide && !Programme_Arrete && ++f.Numero_Ligne <= f.Derniere_Ligne)
             rapide = !Trace_Active && Executeur_Courant.rapide(f.Numero_Ligne);
         if (rapide) break;
         f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];

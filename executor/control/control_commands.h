@@ -15,6 +15,7 @@ void Commande_NEXT();
 bool Rapide_NEXT(Analyse_Instruction& a);
 void Commande_EXIT_FOR();
 void Commande_WHILE();
+bool Rapide_WHILE(Analyse_Instruction& a);
 void Commande_END_WHILE();
 bool Rapide_END_WHILE(Analyse_Instruction& a);
 void Commande_EXIT_WHILE();

@@ -26,7 +26,7 @@ const Mot_Cle Mots[] = {
     {"REM", Forme::Seul, nullptr},
     {"'", Forme::Seul, nullptr},
     {"IF", Forme::Lue, Commande_IF, Rapide_IF},
-    {"WHILE", Forme::Lue, Commande_WHILE},
+    {"WHILE", Forme::Lue, Commande_WHILE, Rapide_WHILE},
     {"UNTIL", Forme::Lue, Commande_UNTIL},
     {"REM", Forme::Lue, nullptr},
     {"'", Forme::Lue, nullptr},

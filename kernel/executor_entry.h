@@ -19,7 +19,8 @@ struct Executeur {
     void (*reinitialise)() = Sans_Action;
     // Runs the program's statement at `numero` on what its earlier runs worked
     // out, with no text put in Ligne_Courante; false, with nothing done, when it
-    // cannot: the run loop then puts the text there and calls `execute`.
+    // cannot: the run loop then puts the text there and calls `execute`. An error
+    // it reports sets Programme_Arrete as `execute` would.
     bool (*rapide)(int32_t numero) = Sans_Rapide;
 };
 

@@ -20,6 +20,7 @@ void Commande_END_WHILE();
 bool Rapide_END_WHILE(Analyse_Instruction& a);
 void Commande_EXIT_WHILE();
 void Commande_UNTIL();
+bool Rapide_UNTIL(Analyse_Instruction& a);
 void Commande_EXIT_REPEAT();
 void Commande_SELECT();
 void Commande_CASE();

@@ -27,7 +27,7 @@ const Mot_Cle Mots[] = {
     {"'", Forme::Seul, nullptr},
     {"IF", Forme::Lue, Commande_IF, Rapide_IF},
     {"WHILE", Forme::Lue, Commande_WHILE, Rapide_WHILE},
-    {"UNTIL", Forme::Lue, Commande_UNTIL},
+    {"UNTIL", Forme::Lue, Commande_UNTIL, Rapide_UNTIL},
     {"REM", Forme::Lue, nullptr},
     {"'", Forme::Lue, nullptr},
     {"CASE", Forme::Reste, Commande_CASE},

@@ -376,17 +376,29 @@ void Boucle_WHILE(std::string_view ecrite, Expression_Tenue* tenue) {
                           Erreur::END_WHILE_Absent, ecrite.substr(6), tenue);
 }
 
+// UNTIL's condition is the written statement after "UNTIL ".
+void Boucle_UNTIL(std::string_view ecrite, Expression_Tenue* tenue) {
+    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true,
+                          Erreur::REPEAT_Absent, ecrite.substr(6), tenue);
+}
+
+// A conditional loop on the statement's analysis. Its errors, memory refused
+// included, are reported here as Execute_Ligne would: messages are never pumped
+// twice a turn.
+template <void (*Boucle)(std::string_view, Expression_Tenue*)>
+bool Boucle_Rapide(Analyse_Instruction& a) {
+    Sous_Memoire([&a] { Boucle(a.ecrite, &a.tenues[0]); }, Erreur_Memoire);
+    return true;
+}
+
 } // namespace
 
 void Commande_WHILE() {
     Boucle_WHILE(Ligne_Ecrite, nullptr);
 }
 
-// The same on the statement's analysis. Its errors, memory refused included, are
-// reported here as Execute_Ligne would: messages are never pumped twice a turn.
 bool Rapide_WHILE(Analyse_Instruction& a) {
-    Sous_Memoire([&a] { Boucle_WHILE(a.ecrite, &a.tenues[0]); }, Erreur_Memoire);
-    return true;
+    return Boucle_Rapide<Boucle_WHILE>(a);
 }
 
 namespace {
@@ -415,8 +427,11 @@ void Commande_EXIT_WHILE() {
 }
 
 void Commande_UNTIL() {
-    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true,
-                          Erreur::REPEAT_Absent, std::string_view(Ligne_Ecrite).substr(6));
+    Boucle_UNTIL(Ligne_Ecrite, nullptr);
+}
+
+bool Rapide_UNTIL(Analyse_Instruction& a) {
+    return Boucle_Rapide<Boucle_UNTIL>(a);
 }
 
 void Commande_EXIT_REPEAT() {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <stdio_ext.h>
 #include <string>
@@ -93,6 +94,7 @@ void Ouvre_Slot(const Ouverture& o) {
 struct Arguments {
     std::string_view textes[3];
     Expression_Tenue* tenues = nullptr;
+    const Analyse_Instruction* analyse = nullptr;
 };
 
 Arguments Arguments_Courants() {
@@ -101,7 +103,7 @@ Arguments Arguments_Courants() {
 }
 
 Arguments Arguments_Analyses(Analyse_Instruction& a) {
-    return {{a.parametres[1], a.parametres[2], a.parametres[3]}, a.tenues};
+    return {{a.parametres[1], a.parametres[2], a.parametres[3]}, a.tenues, &a};
 }
 
 // Argument k (from 0) as a number, on its compiled form when there is one (29, or
@@ -157,18 +159,32 @@ std::FILE* Fichier_En_Ecriture(const Arguments& a) {
     return Fichier_Du_Mode(a, 'W', Erreur::Fichier_Non_Ecriture);
 }
 
+// Writes `n` bytes: straight into the stream's buffer (glibc's write window) when
+// they fit there, as putc would one by one, else through fwrite.
+bool Ecrit_Octets(std::FILE* flux, const char* octets, size_t n) {
+    if (n == 0) return true;
+    if (size_t(flux->_IO_write_end - flux->_IO_write_ptr) >= n) {
+        std::memcpy(flux->_IO_write_ptr, octets, n);
+        flux->_IO_write_ptr += n;
+        return true;
+    }
+    return fwrite_unlocked(octets, 1, n, flux) == n;
+}
+
 // Writes the bytes of `texte`, `blancs` blanks and `fin`, then flushes when asked;
 // error 105 when the file refuses them.
 void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_view fin,
            bool vide_tampon) {
-    static const std::string bloc_blancs(4096, ' ');
-    bool reussi = fwrite_unlocked(texte.data(), 1, texte.size(), flux) == texte.size();
-    while (reussi && blancs > 0) {
-        const size_t bloc = std::min(blancs, bloc_blancs.size());
-        reussi = fwrite_unlocked(bloc_blancs.data(), 1, bloc, flux) == bloc;
-        blancs -= bloc;
+    bool reussi = Ecrit_Octets(flux, texte.data(), texte.size());
+    if (blancs > 0) {
+        static const std::string bloc_blancs(4096, ' ');
+        while (reussi && blancs > 0) {
+            const size_t bloc = std::min(blancs, bloc_blancs.size());
+            reussi = Ecrit_Octets(flux, bloc_blancs.data(), bloc);
+            blancs -= bloc;
+        }
     }
-    for (size_t i = 0; reussi && i < fin.size(); ++i) reussi = putc_unlocked(fin[i], flux) != EOF;
+    reussi = reussi && Ecrit_Octets(flux, fin.data(), fin.size());
     if (reussi && vide_tampon) reussi = fflush_unlocked(flux) == 0;
     if (!reussi) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
@@ -258,9 +274,11 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
 }
 
 // The variable V of a read, the second argument (28). On the statement's analysis a
-// variable without indexes is found once per program and store generation; an
-// element's indexes are evaluated each time, and a refused V takes the usual way.
+// variable without indexes is found once per analysis, program and store
+// generation; an element's indexes are evaluated each time, and a refused V takes
+// the usual way.
 struct Variable_Trouvee {
+    const Analyse_Instruction* analyse = nullptr;
     uint64_t programme = ~uint64_t(0), generation = ~uint64_t(0);
     bool correcte = false;
     Reference_Variable reference;
@@ -270,9 +288,11 @@ Par_Instruction<Variable_Trouvee> Variables_Trouvees;
 const Reference_Variable* Variable_Argument(const Arguments& a,
                                             std::optional<Reference_Variable>& autre) {
     const std::string_view texte = a.textes[1];
-    if (a.tenues && !texte.empty() && texte.back() != ')') {
+    if (a.analyse && !texte.empty() && texte.back() != ')') {
         Variable_Trouvee& v = Variables_Trouvees[Contexte.Numero_Ligne];
-        if (v.programme != Numero_Programme || v.generation != Generation_Variables) {
+        if (v.analyse != a.analyse || v.programme != Numero_Programme ||
+            v.generation != Generation_Variables) {
+            v.analyse = a.analyse;
             v.programme = Numero_Programme;
             v.generation = Generation_Variables;
             v.correcte = Analyse_Variable(texte, v.reference) && !Est_Tableau(v.reference.Type);

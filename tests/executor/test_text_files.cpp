@@ -2,6 +2,7 @@
 // parts and character counts into variables of every kind.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -551,5 +552,16 @@ TEST_P(Boucles, ParLaVoieUsuelle) {
 }
 
 TABLE_DE_CAS(Programmes, Boucles, cas_boucles);
+
+// The application ended while a WHILE on its analysis pumps messages: the run
+// stops after that statement, as after the usual way, and nothing more runs.
+TEST_F(FichiersTexte, UneFinPendantUneBoucleLArreteAussitot) {
+    Programme({"DIM N%", "WHILE N% < 2000000", "N% = N% + 1", "END_WHILE", "N% = -1"});
+    QTimer::singleShot(20, [] { Termine_Application(); });
+    Lance_Programme();
+    Application_Terminee = false;
+    EXPECT_GT(Entier("N%"), 1);
+    EXPECT_LT(Entier("N%"), 2000000);
+}
 
 } // namespace

@@ -20,7 +20,8 @@ struct Executeur {
     // Runs the program's statements from the program counter on what their
     // earlier runs worked out, with no text put in Ligne_Courante, as long as it
     // can: false at the first it cannot, with nothing done (the run loop then puts
-    // its text there and calls `execute`), true past the last.
+    // its text there and calls `execute`), true past the last or once one of them
+    // reported an error that stops the run (Programme_Arrete, as `execute` sets it).
     bool (*rapide)() = Sans_Rapide;
 };
 

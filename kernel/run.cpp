@@ -90,7 +90,8 @@ void Execute_Programme() {
             }
         }
         // The next statements: those the executor can run on their analysis run so,
-        // with no text copied; the first it cannot gets its text.
+        // with no text copied; the first it cannot gets its text. One of them may
+        // report an error that stops the run.
         if (++f.Numero_Ligne > f.Derniere_Ligne || (!Trace_Active && Executeur_Courant.rapide()))
             break;
         f.Ligne_Courante = f.Programme_Prepare[size_t(f.Numero_Ligne)];

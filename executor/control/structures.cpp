@@ -191,20 +191,25 @@ bool Variable_De_NEXT(int32_t e, const std::string& nom, int32_t& index) {
 }
 
 // WHILE and UNTIL: pending messages are served once, then the condition after the
-// keyword is read; when it is false, execution goes on after the statement that
-// `cible` names in the entry of this statement (none: error `erreur`). An opener
-// (the REPEAT of an UNTIL) may be statement 0; a closer of 0 was not found.
+// keyword (`condition`, on its compiled form when `tenue` holds one) is read; when
+// it is false, execution goes on after the statement that `cible` names in the
+// entry of this statement (none: error `erreur`). An opener (the REPEAT of an
+// UNTIL) may be statement 0; a closer of 0 was not found.
 //
 // An event taken during the pump has pushed this statement's index and jumped to
 // its label: the loop's own jump then goes into that return entry, so that the
 // handler runs first and returns where the loop goes on.
 template <typename T>
 void Boucle_Conditionnelle(Index_Par_Ligne& index, const std::vector<T>& table, int32_t T::*cible,
-                           bool ouvrant, Erreur erreur) {
+                           bool ouvrant, Erreur erreur, std::string_view condition,
+                           Expression_Tenue* tenue = nullptr) {
     const int32_t ici = Contexte.Numero_Ligne, profondeur = Profondeur_Retours;
     Pompe_Messages();
     bool vrai;
-    if (!Condition(6, std::string::npos, vrai) || vrai) return;
+    if (!(tenue && Condition_Rapide(*tenue, condition, vrai)) &&
+        !Argument_Condition(condition, vrai))
+        return;
+    if (vrai) return;
     const int32_t e = index(ici);
     const int32_t ligne = e ? table[size_t(e)].*cible : 0;
     if (!e || (ligne <= 0 && !ouvrant)) {
@@ -366,9 +371,37 @@ void Commande_EXIT_FOR() {
                    Erreur::Sans_Boucle_FOR);
 }
 
-void Commande_WHILE() {
+namespace {
+
+// WHILE's condition is the written statement after "WHILE ".
+void Boucle_WHILE(std::string_view ecrite, Expression_Tenue* tenue) {
     Boucle_Conditionnelle(WHILE_Par_WHILE, Table_WHILE, &Tableau_WHILE::Ligne_END_WHILE, false,
-                          Erreur::END_WHILE_Absent);
+                          Erreur::END_WHILE_Absent, ecrite.substr(6), tenue);
+}
+
+// UNTIL's condition is the written statement after "UNTIL ".
+void Boucle_UNTIL(std::string_view ecrite, Expression_Tenue* tenue) {
+    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true,
+                          Erreur::REPEAT_Absent, ecrite.substr(6), tenue);
+}
+
+// A conditional loop on the statement's analysis. Its errors, memory refused
+// included, are reported here as Execute_Ligne would: messages are never pumped
+// twice a turn.
+template <void (*Boucle)(std::string_view, Expression_Tenue*)>
+bool Boucle_Rapide(Analyse_Instruction& a) {
+    Sous_Memoire([&a] { Boucle(a.ecrite, &a.tenues[0]); }, Erreur_Memoire);
+    return true;
+}
+
+} // namespace
+
+void Commande_WHILE() {
+    Boucle_WHILE(Ligne_Ecrite, nullptr);
+}
+
+bool Rapide_WHILE(Analyse_Instruction& a) {
+    return Boucle_Rapide<Boucle_WHILE>(a);
 }
 
 namespace {
@@ -397,8 +430,11 @@ void Commande_EXIT_WHILE() {
 }
 
 void Commande_UNTIL() {
-    Boucle_Conditionnelle(REPEAT_Par_UNTIL, Table_REPEAT, &Tableau_REPEAT::Ligne_REPEAT, true,
-                          Erreur::REPEAT_Absent);
+    Boucle_UNTIL(Ligne_Ecrite, nullptr);
+}
+
+bool Rapide_UNTIL(Analyse_Instruction& a) {
+    return Boucle_Rapide<Boucle_UNTIL>(a);
 }
 
 void Commande_EXIT_REPEAT() {

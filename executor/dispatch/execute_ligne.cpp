@@ -291,6 +291,7 @@ bool Execute_Rapides() {
         } catch (const std::bad_alloc&) {
             return false; // the usual way reports it
         }
+        if (Programme_Arrete) return true;
     }
     return true;
 }

@@ -23,7 +23,9 @@ enum class Forme : uint8_t {
 using Commande = void (*)();
 // The command run on the statement's analysis alone (no text in Ligne_Courante,
 // no Parametre): false, with nothing done, when the statement must take the
-// usual way this time (an error to report, a case it does not take).
+// usual way this time (an error to report, a case it does not take). A command
+// that must not run part of itself twice (a message pump, a read) reports its
+// errors itself and answers true.
 struct Analyse_Instruction;
 using Commande_Rapide = bool (*)(Analyse_Instruction&);
 

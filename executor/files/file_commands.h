@@ -14,6 +14,13 @@ void Commande_FILE_WRITEBUF();
 void Commande_FILE_READ();
 void Commande_FILE_READLN();
 void Commande_FILE_READBUF();
+// The same on the statement's analysis (see Commande_Rapide).
+bool Rapide_FILE_WRITE(Analyse_Instruction& a);
+bool Rapide_FILE_WRITELN(Analyse_Instruction& a);
+bool Rapide_FILE_WRITEBUF(Analyse_Instruction& a);
+bool Rapide_FILE_READ(Analyse_Instruction& a);
+bool Rapide_FILE_READLN(Analyse_Instruction& a);
+bool Rapide_FILE_READBUF(Analyse_Instruction& a);
 
 // Binary files (files/binary_files.cpp).
 void Commande_FILEBIN_OPEN_READ();

@@ -31,17 +31,17 @@ const Mot_Cle Mots[] = {
     {"FILE_OPEN_APPEND", Forme::Deux, Commande_FILE_OPEN_APPEND},
     {"FILE_OPEN_READ", Forme::Deux, Commande_FILE_OPEN_READ},
     {"FILE_OPEN_WRITE", Forme::Deux, Commande_FILE_OPEN_WRITE},
-    {"FILE_READ", Forme::Deux, Commande_FILE_READ},
-    {"FILE_READLN", Forme::Deux, Commande_FILE_READLN},
+    {"FILE_READ", Forme::Deux, Commande_FILE_READ, Rapide_FILE_READ},
+    {"FILE_READLN", Forme::Deux, Commande_FILE_READLN, Rapide_FILE_READLN},
     {"FILE_RENAME", Forme::Deux, Commande_FILE_RENAME},
-    {"FILE_WRITE", Forme::Deux, Commande_FILE_WRITE},
-    {"FILE_WRITELN", Forme::Deux, Commande_FILE_WRITELN},
+    {"FILE_WRITE", Forme::Deux, Commande_FILE_WRITE, Rapide_FILE_WRITE},
+    {"FILE_WRITELN", Forme::Deux, Commande_FILE_WRITELN, Rapide_FILE_WRITELN},
     {"FILEBIN_BLOCK_READ", Forme::Trois, Commande_FILEBIN_BLOCK_READ},
     {"FILEBIN_BLOCK_WRITE", Forme::Trois, Commande_FILEBIN_BLOCK_WRITE},
     {"FILEBIN_HEXA_READ", Forme::Trois, Commande_FILEBIN_HEXA_READ},
     {"FILEBIN_HEXA_WRITE", Forme::Trois, Commande_FILEBIN_HEXA_WRITE},
-    {"FILE_READBUF", Forme::Trois, Commande_FILE_READBUF},
-    {"FILE_WRITEBUF", Forme::Trois, Commande_FILE_WRITEBUF},
+    {"FILE_READBUF", Forme::Trois, Commande_FILE_READBUF, Rapide_FILE_READBUF},
+    {"FILE_WRITEBUF", Forme::Trois, Commande_FILE_WRITEBUF, Rapide_FILE_WRITEBUF},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <stdio_ext.h>
 #include <string>
@@ -18,12 +19,15 @@
 #include "evaluator/evaluator.h"
 #include "evaluator/file_functions.h"
 #include "evaluator/numbers.h"
+#include "executor/control/statement_slots.h"
 #include "executor/dispatch/conventions.h"
+#include "executor/dispatch/statement.h"
 #include "executor/files/file_commands.h"
 #include "executor/files/file_slots.h"
 #include "kernel/arrays.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
+#include "kernel/executor_entry.h"
 #include "kernel/host_window.h"
 #include "kernel/tables.h"
 #include "kernel/variables.h"
@@ -84,24 +88,63 @@ void Ouvre_Slot(const Ouverture& o) {
                [&o](const std::string& nom, Erreur& erreur) { return Ouvre(nom, o, erreur); });
 }
 
+// The arguments of a command that is not an open, N first: their texts and, when
+// the command runs on the statement's analysis, the holds on their compiled forms,
+// one per argument (null otherwise: every one is evaluated the usual way).
+struct Arguments {
+    std::string_view textes[3];
+    Expression_Tenue* tenues = nullptr;
+    const Analyse_Instruction* analyse = nullptr;
+};
+
+Arguments Arguments_Courants() {
+    const Contexte_Interpreteur& f = Contexte;
+    return {{f.Parametre[1], f.Parametre[2], f.Parametre[3]}};
+}
+
+Arguments Arguments_Analyses(Analyse_Instruction& a) {
+    return {{a.parametres[1], a.parametres[2], a.parametres[3]}, a.tenues, &a};
+}
+
+// Argument k (from 0) as a number, on its compiled form when there is one (29, or
+// `erreur`).
+bool Nombre_Argument(const Arguments& a, int k, double& valeur,
+                     Erreur erreur = Erreur::Expression_Arithmetique) {
+    if (a.tenues && Nombre_Rapide(a.tenues[k], a.textes[k], valeur)) return true;
+    return Argument_Nombre(a.textes[k], valeur, erreur);
+}
+
+// Argument k as a text (52). Text expressions have no compiled form yet: each is
+// evaluated the usual way.
+bool Texte_Argument(const Arguments& a, int k, std::string& valeur) {
+    return Argument_Texte(a.textes[k], valeur);
+}
+
 // The number N of a command that is not an open (55, 78). N written as digits
 // alone, as programs write it, is its own value: no evaluation is needed.
-bool Numero_Fichier(int32_t& n) {
-    const std::string_view texte = Contexte.Parametre[1];
+bool Numero_Fichier(const Arguments& a, int32_t& n) {
+    const std::string_view texte = a.textes[0];
+    const int32_t capacite = Contexte.Capacite_Fichiers_Texte;
     if (!texte.empty() && texte.size() <= 9 &&
         std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         n = 0;
         for (const char c : texte) n = n * 10 + (c - '0');
-        if (n >= 1 && n <= Contexte.Capacite_Fichiers_Texte) return true;
+        if (n >= 1 && n <= capacite) return true;
     }
-    return Argument_Fichier(texte, Contexte.Capacite_Fichiers_Texte, n);
+    double x;
+    if (!a.tenues || !Nombre_Rapide(a.tenues[0], texte, x))
+        return Argument_Fichier(texte, capacite, n);
+    n = Arrondi_Commande(x);
+    if (n >= 1 && n <= capacite) return true;
+    Erreur_Execution(Erreur::Fichier_Hors_Limites);
+    return false;
 }
 
 // The file of a command that is not an open: number N (55, 78), then the slot's
 // mode: "R" (else error 103) or "W" (else 109). Null when refused.
-std::FILE* Fichier_Du_Mode(char mode, Erreur erreur) {
+std::FILE* Fichier_Du_Mode(const Arguments& a, char mode, Erreur erreur) {
     int32_t n;
-    if (!Numero_Fichier(n)) return nullptr;
+    if (!Numero_Fichier(a, n)) return nullptr;
     const std::string& mode_slot = Table_Fichiers_Texte[size_t(n)].Mode;
     if (mode_slot.size() != 1 || mode_slot[0] != mode) {
         Erreur_Execution(erreur);
@@ -109,25 +152,39 @@ std::FILE* Fichier_Du_Mode(char mode, Erreur erreur) {
     }
     return Fichiers_Texte[size_t(n)];
 }
-std::FILE* Fichier_En_Lecture() {
-    return Fichier_Du_Mode('R', Erreur::Fichier_Non_Lecture);
+std::FILE* Fichier_En_Lecture(const Arguments& a) {
+    return Fichier_Du_Mode(a, 'R', Erreur::Fichier_Non_Lecture);
 }
-std::FILE* Fichier_En_Ecriture() {
-    return Fichier_Du_Mode('W', Erreur::Fichier_Non_Ecriture);
+std::FILE* Fichier_En_Ecriture(const Arguments& a) {
+    return Fichier_Du_Mode(a, 'W', Erreur::Fichier_Non_Ecriture);
+}
+
+// Writes `n` bytes: straight into the stream's buffer (glibc's write window) when
+// they fit there, as putc would one by one, else through fwrite.
+bool Ecrit_Octets(std::FILE* flux, const char* octets, size_t n) {
+    if (n == 0) return true;
+    if (size_t(flux->_IO_write_end - flux->_IO_write_ptr) >= n) {
+        std::memcpy(flux->_IO_write_ptr, octets, n);
+        flux->_IO_write_ptr += n;
+        return true;
+    }
+    return fwrite_unlocked(octets, 1, n, flux) == n;
 }
 
 // Writes the bytes of `texte`, `blancs` blanks and `fin`, then flushes when asked;
 // error 105 when the file refuses them.
 void Ecrit(std::FILE* flux, std::string_view texte, size_t blancs, std::string_view fin,
            bool vide_tampon) {
-    static const std::string bloc_blancs(4096, ' ');
-    bool reussi = fwrite_unlocked(texte.data(), 1, texte.size(), flux) == texte.size();
-    while (reussi && blancs > 0) {
-        const size_t bloc = std::min(blancs, bloc_blancs.size());
-        reussi = fwrite_unlocked(bloc_blancs.data(), 1, bloc, flux) == bloc;
-        blancs -= bloc;
+    bool reussi = Ecrit_Octets(flux, texte.data(), texte.size());
+    if (blancs > 0) {
+        static const std::string bloc_blancs(4096, ' ');
+        while (reussi && blancs > 0) {
+            const size_t bloc = std::min(blancs, bloc_blancs.size());
+            reussi = Ecrit_Octets(flux, bloc_blancs.data(), bloc);
+            blancs -= bloc;
+        }
     }
-    for (size_t i = 0; reussi && i < fin.size(); ++i) reussi = putc_unlocked(fin[i], flux) != EOF;
+    reussi = reussi && Ecrit_Octets(flux, fin.data(), fin.size());
     if (reussi && vide_tampon) reussi = fflush_unlocked(flux) == 0;
     if (!reussi) Erreur_Execution(Erreur::Enregistrement_Impossible);
 }
@@ -142,23 +199,24 @@ std::string& Tampon_Texte() {
 }
 
 // The file (mode "W") and the text S of a write command; null when refused.
-std::FILE* Texte_A_Ecrire(std::string& texte) {
-    std::FILE* flux = Fichier_En_Ecriture();
-    if (flux && Argument_Texte(Contexte.Parametre[2], texte)) return flux;
+std::FILE* Texte_A_Ecrire(const Arguments& a, std::string& texte) {
+    std::FILE* flux = Fichier_En_Ecriture(a);
+    if (flux && Texte_Argument(a, 1, texte)) return flux;
     return nullptr;
 }
 
 // FILE_WRITE (flushed at once) and FILE_WRITELN (left in the buffer) N,S.
-void Ecrit_Texte(bool fin_de_ligne) {
+template <bool Fin_De_Ligne> void Ecrit_Texte(const Arguments& a) {
     std::string& texte = Tampon_Texte();
-    if (std::FILE* flux = Texte_A_Ecrire(texte))
-        Ecrit(flux, texte, 0, fin_de_ligne ? "\r\n" : "", !fin_de_ligne);
+    if (std::FILE* flux = Texte_A_Ecrire(a, texte))
+        Ecrit(flux, texte, 0, Fin_De_Ligne ? "\r\n" : "", !Fin_De_Ligne);
 }
 
-// A count C of WRITEBUF or READBUF: a number (29), 1 or more before rounding (79).
-bool Argument_Compte(std::string_view texte, int32_t& compte) {
+// The count C of WRITEBUF or READBUF, the third argument: a number (29), 1 or more
+// before rounding (79).
+bool Argument_Compte(const Arguments& a, int32_t& compte) {
     double c;
-    if (!Argument_Nombre(texte, c)) return false;
+    if (!Nombre_Argument(a, 2, c)) return false;
     if (c < 1) {
         Erreur_Execution(Erreur::Valeur_Nulle_Ou_Negative);
         return false;
@@ -215,14 +273,96 @@ void Stocke_Texte(const Reference_Variable& v, std::string_view texte) {
     }
 }
 
+// The variable V of a read, the second argument (28). On the statement's analysis a
+// variable without indexes is found once per analysis, program and store
+// generation; an element's indexes are evaluated each time, and a refused V takes
+// the usual way.
+struct Variable_Trouvee {
+    const Analyse_Instruction* analyse = nullptr;
+    uint64_t programme = ~uint64_t(0), generation = ~uint64_t(0);
+    bool correcte = false;
+    Reference_Variable reference;
+};
+Par_Instruction<Variable_Trouvee> Variables_Trouvees;
+
+const Reference_Variable* Variable_Argument(const Arguments& a,
+                                            std::optional<Reference_Variable>& autre) {
+    const std::string_view texte = a.textes[1];
+    if (a.analyse && !texte.empty() && texte.back() != ')') {
+        Variable_Trouvee& v = Variables_Trouvees[Contexte.Numero_Ligne];
+        if (v.analyse != a.analyse || v.programme != Numero_Programme ||
+            v.generation != Generation_Variables) {
+            v.analyse = a.analyse;
+            v.programme = Numero_Programme;
+            v.generation = Generation_Variables;
+            v.correcte = Analyse_Variable(texte, v.reference) && !Est_Tableau(v.reference.Type);
+        }
+        if (v.correcte) return &v.reference;
+    }
+    autre = Argument_Variable(texte);
+    return autre ? &*autre : nullptr;
+}
+
 // FILE_READ and FILE_READLN N,V.
-void Lit_Dans_Variable(bool passe_fin) {
-    std::FILE* flux = Fichier_En_Lecture();
+template <bool Passe_Fin> void Lit_Dans_Variable(const Arguments& a) {
+    std::FILE* flux = Fichier_En_Lecture(a);
     if (!flux) return;
-    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
+    std::optional<Reference_Variable> element;
+    const Reference_Variable* v = Variable_Argument(a, element);
     if (!v) return;
     std::string& ligne = Tampon_Texte();
-    if (Lit_Ligne(flux, passe_fin, ligne)) Stocke_Texte(*v, ligne);
+    if (Lit_Ligne(flux, Passe_Fin, ligne)) Stocke_Texte(*v, ligne);
+}
+
+// S cut to C characters, or followed by blanks up to C.
+void Ecrit_Bloc(const Arguments& a) {
+    std::string& texte = Tampon_Texte();
+    std::FILE* flux = Texte_A_Ecrire(a, texte);
+    int32_t compte;
+    if (!flux || !Argument_Compte(a, compte)) return;
+    const size_t garde = std::min(size_t(compte), texte.size());
+    Ecrit(flux, std::string_view(texte).substr(0, garde), size_t(compte) - garde, "", true);
+}
+
+void Lit_Bloc(const Arguments& a) {
+    std::FILE* flux = Fichier_En_Lecture(a);
+    if (!flux) return;
+    std::optional<Reference_Variable> element;
+    const Reference_Variable* v = Variable_Argument(a, element);
+    if (!v) return;
+    // A string, or an element of a string array of one or two dimensions.
+    if (v->Type != 2 && v->Type != 5 && v->Type != 8) {
+        Erreur_Execution(Erreur::Variable_Chaine_Seule);
+        return;
+    }
+    int32_t compte;
+    if (!Argument_Compte(a, compte)) return;
+    if (size_t(compte) > Limite_Texte) {
+        Erreur_Memoire();
+        return;
+    }
+    static std::string texte;
+    texte.resize(size_t(compte));
+    const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);
+    if (lus < texte.size() && std::ferror(flux)) {
+        std::clearerr(flux);
+        Erreur_Execution(Erreur::Erreur_Fichier);
+        return;
+    }
+    std::fill(texte.begin() + std::ptrdiff_t(lus), texte.end(), Fin_De_Fichier);
+    Stocke_Texte(*v, texte);
+    if (texte.capacity() > Tampon_Garde) std::string().swap(texte);
+}
+
+// A command of N and its other arguments, the usual way (their texts in Parametre)
+// and on the statement's analysis. The latter reports its errors itself, memory
+// refused included, as Execute_Ligne would: the statement is never run twice.
+template <void (*Action)(const Arguments&)> void Usuelle() {
+    Action(Arguments_Courants());
+}
+template <void (*Action)(const Arguments&)> bool Rapide(Analyse_Instruction& a) {
+    Sous_Memoire([&a] { Action(Arguments_Analyses(a)); }, Erreur_Memoire);
+    return true;
 }
 
 } // namespace
@@ -239,7 +379,7 @@ void Commande_FILE_OPEN_APPEND() {
 
 void Commande_FILE_CLOSE() {
     int32_t n;
-    if (!Numero_Fichier(n)) return;
+    if (!Numero_Fichier(Arguments_Courants(), n)) return;
     if (!Slot_Ouvert(Slots(), n)) {
         Erreur_Execution(Erreur::Fichier_Non_Defini);
         return;
@@ -252,54 +392,38 @@ void Commande_FILE_CLOSE() {
 }
 
 void Commande_FILE_WRITE() {
-    Ecrit_Texte(false);
+    Usuelle<Ecrit_Texte<false>>();
+}
+bool Rapide_FILE_WRITE(Analyse_Instruction& a) {
+    return Rapide<Ecrit_Texte<false>>(a);
 }
 void Commande_FILE_WRITELN() {
-    Ecrit_Texte(true);
+    Usuelle<Ecrit_Texte<true>>();
 }
-
-// S cut to C characters, or followed by blanks up to C.
+bool Rapide_FILE_WRITELN(Analyse_Instruction& a) {
+    return Rapide<Ecrit_Texte<true>>(a);
+}
 void Commande_FILE_WRITEBUF() {
-    std::string& texte = Tampon_Texte();
-    std::FILE* flux = Texte_A_Ecrire(texte);
-    int32_t compte;
-    if (!flux || !Argument_Compte(Contexte.Parametre[3], compte)) return;
-    const size_t garde = std::min(size_t(compte), texte.size());
-    Ecrit(flux, std::string_view(texte).substr(0, garde), size_t(compte) - garde, "", true);
+    Usuelle<Ecrit_Bloc>();
 }
-
+bool Rapide_FILE_WRITEBUF(Analyse_Instruction& a) {
+    return Rapide<Ecrit_Bloc>(a);
+}
 void Commande_FILE_READ() {
-    Lit_Dans_Variable(false);
+    Usuelle<Lit_Dans_Variable<false>>();
+}
+bool Rapide_FILE_READ(Analyse_Instruction& a) {
+    return Rapide<Lit_Dans_Variable<false>>(a);
 }
 void Commande_FILE_READLN() {
-    Lit_Dans_Variable(true);
+    Usuelle<Lit_Dans_Variable<true>>();
 }
-
+bool Rapide_FILE_READLN(Analyse_Instruction& a) {
+    return Rapide<Lit_Dans_Variable<true>>(a);
+}
 void Commande_FILE_READBUF() {
-    std::FILE* flux = Fichier_En_Lecture();
-    if (!flux) return;
-    const std::optional<Reference_Variable> v = Argument_Variable(Contexte.Parametre[2]);
-    if (!v) return;
-    // A string, or an element of a string array of one or two dimensions.
-    if (v->Type != 2 && v->Type != 5 && v->Type != 8) {
-        Erreur_Execution(Erreur::Variable_Chaine_Seule);
-        return;
-    }
-    int32_t compte;
-    if (!Argument_Compte(Contexte.Parametre[3], compte)) return;
-    if (size_t(compte) > Limite_Texte) {
-        Erreur_Memoire();
-        return;
-    }
-    static std::string texte;
-    texte.resize(size_t(compte));
-    const size_t lus = std::fread(texte.data(), 1, texte.size(), flux);
-    if (lus < texte.size() && std::ferror(flux)) {
-        std::clearerr(flux);
-        Erreur_Execution(Erreur::Erreur_Fichier);
-        return;
-    }
-    std::fill(texte.begin() + std::ptrdiff_t(lus), texte.end(), Fin_De_Fichier);
-    Stocke_Texte(*v, texte);
-    if (texte.capacity() > Tampon_Garde) std::string().swap(texte);
+    Usuelle<Lit_Bloc>();
+}
+bool Rapide_FILE_READBUF(Analyse_Instruction& a) {
+    return Rapide<Lit_Bloc>(a);
 }

@@ -2,10 +2,13 @@
 // parts and character counts into variables of every kind.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
+#include "executor/dispatch/execute_ligne.h"
+#include "executor/dispatch/families.h"
 #include "kernel/arrays.h"
 #include "kernel/host_window.h"
 #include "kernel/reset.h"
@@ -14,6 +17,7 @@
 #include "kernel/variables.h"
 #include "tests/executor/one_statement.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/text_limit.h"
 
 namespace {
@@ -421,6 +425,143 @@ TEST_F(FichiersTexte, LesErreursParviennentAuProgramme) {
     Lance_Programme();
     EXPECT_EQ(Boites(),
               std::vector<std::string>{"(93) FILE does not exist (not created). Line : 1"});
+}
+
+// Programs whose reads, writes and WHILE loops run again: from their second run on
+// the statements run on their analysis. Each gives the same file and the same
+// boxes as when every statement takes the usual way; an error stops the run (or
+// goes to its label) at once either way.
+struct Cas_Boucle {
+    const char* nom;
+    std::vector<std::string> programme; // writes out.txt
+    const char* fichier;
+    std::vector<std::string> boites;
+};
+CAS_NOMMES_PAR(Cas_Boucle, nom)
+
+const Cas_Boucle cas_boucles[] = {
+    {"lines written then read back into every kind of variable",
+     {"DIM I%, N%, L$, A%, X, T$(3)",
+      "FILE_OPEN_WRITE 1,\"in.txt\"",
+      "FOR I% = 1 TO 3",
+      "FILE_WRITELN 1, STR$(I% * 2)",
+      "FILE_WRITE 1, \"a, \" + CHR$(34) + \"b\"",
+      "FILE_WRITELN 1, \"\"",
+      "FILE_WRITELN 1, STR$(I% / 4)",
+      "NEXT I%",
+      "FILE_CLOSE 1",
+      "FILE_OPEN_READ 1,\"in.txt\"",
+      "FILE_OPEN_WRITE 2,\"out.txt\"",
+      "WHILE FILE_EOF(1) = 0",
+      "N% = N% + 1",
+      "FILE_READ 1, A%",
+      "FILE_READLN 1, L$",
+      "FILE_READLN 1, T$(N%)",
+      "FILE_READLN 1, X",
+      "FILE_WRITELN 2, STR$(A% + X) + \"|\" + T$(N%) + \"|\" + L$",
+      "END_WHILE",
+      "FILE_WRITELN 2, STR$(N%)"},
+     "2.25|a, \"b|\r\n4.5|a, \"b|\r\n6.75|a, \"b|\r\n3\r\n",
+     {}},
+    {"a numeric condition and fixed-width fields",
+     {"DIM I%, L$", "FILE_OPEN_WRITE 1,\"in.txt\"", "WHILE I% < 3", "I% = I% + 1",
+      "FILE_WRITEBUF 1, \"abcd\", I% + 3", "END_WHILE", "FILE_CLOSE 1",
+      "FILE_OPEN_READ 1,\"in.txt\"", "FILE_OPEN_WRITE 2,\"out.txt\"", "WHILE FILE_EOF(1) = 0",
+      "FILE_READBUF 1, L$, 4", "FILE_WRITE 2, \"[\" + L$ + \"]\"", "END_WHILE"},
+     "[abcd][abcd][ abc][d  \x1a]",
+     {}},
+    {"a file number out of range on the second turn",
+     {"DIM I%", "FILE_OPEN_WRITE 1,\"out.txt\"", "FOR I% = 1 TO 3",
+      "FILE_WRITELN I% * 5 - 4, \"x\"", "FILE_WRITELN 1, \"after \" + STR$(I%)", "NEXT I%"},
+     "x\r\nafter 1\r\n",
+     {"(78) FILE number out of range. Line : 4"}},
+    {"a file number that is no number on the second turn",
+     {"DIM I%", "FILE_OPEN_WRITE 1,\"out.txt\"", "FOR I% = 1 TO 3",
+      "FILE_WRITELN I% / (2 - I%), \"x\"", "NEXT I%"},
+     "x\r\n",
+     {"(55) Not correct expression in FILE number : Error when dividing. Line : 4"}},
+    {"a text that is no text on the second turn",
+     {"DIM I%", "FILE_OPEN_WRITE 1,\"out.txt\"", "FOR I% = 1 TO 3",
+      "FILE_WRITELN 1, \"x\" + STR$(1 / (2 - I%))", "FILE_WRITELN 1, \"after\"", "NEXT I%"},
+     "x1\r\nafter\r\n",
+     {"(52) Not correct string expression : Error when dividing. Line : 4"}},
+    {"a slot of the other mode on the second turn",
+     {"DIM I%, L$", "FILE_OPEN_WRITE 1,\"out.txt\"", "FILE_OPEN_WRITE 2,\"two.txt\"",
+      "FILE_WRITELN 2, \"l\"", "FILE_CLOSE 2", "FILE_OPEN_READ 2,\"two.txt\"", "FOR I% = 1 TO 2",
+      "FILE_READLN 3 - I%, L$", "FILE_WRITELN I%, \"after \" + L$", "NEXT I%"},
+     "after l\r\n",
+     {"(103) FILE number not used for reading. Line : 8"}},
+    {"a number read where the line holds none",
+     {"DIM I%, A%", "FILE_OPEN_WRITE 1,\"in.txt\"", "FILE_WRITELN 1, \"12\"",
+      "FILE_WRITELN 1, \"abc\"", "FILE_CLOSE 1", "FILE_OPEN_READ 1,\"in.txt\"",
+      "FILE_OPEN_WRITE 2,\"out.txt\"", "WHILE FILE_EOF(1) = 0", "FILE_READLN 1, A%",
+      "FILE_WRITELN 2, STR$(A%)", "END_WHILE"},
+     "12\r\n",
+     {"(48) Not correct expression. Line : 9"}},
+    {"a count below 1 goes to the error label",
+     {"LABEL E", "DIM I%", "ON_ERROR_GOTO E", "FILE_OPEN_WRITE 1,\"out.txt\"", "FOR I% = 1 TO 2",
+      "FILE_WRITEBUF 1, \"ab\", 2 - I%", "FILE_WRITE 1, \"|\"", "NEXT I%", "END",
+      "E:", "FILE_WRITELN 1, \"error \" + STR$(ERROR_NUMBER) + \" at \" + STR$(I%)"},
+     "a|error 79 at 2\r\n",
+     {}},
+    {"a REPEAT loop reading up to the end of the file",
+     {"DIM N%, L$", "FILE_OPEN_WRITE 1,\"in.txt\"", "REPEAT", "N% = N% + 1",
+      "FILE_WRITELN 1, \"line \" + STR$(N%)", "UNTIL N% >= 3", "FILE_CLOSE 1",
+      "FILE_OPEN_READ 1,\"in.txt\"", "FILE_OPEN_WRITE 2,\"out.txt\"", "REPEAT", "FILE_READLN 1, L$",
+      "FILE_WRITE 2, L$ + \";\"", "UNTIL FILE_EOF(1) = 1"},
+     "line 1;line 2;line 3;",
+     {}},
+    {"an UNTIL condition that fails on the second turn",
+     {"DIM I%", "FILE_OPEN_WRITE 1,\"out.txt\"", "REPEAT", "I% = I% + 1",
+      "FILE_WRITELN 1, STR$(I%)", "UNTIL 1 / (2 - I%) < 0", "FILE_WRITELN 1, \"after\""},
+     "1\r\n2\r\n",
+     {"(33) Not correct logical expression : Error when dividing. Line : 6"}},
+    {"a condition that fails on the second turn",
+     {"DIM I%", "FILE_OPEN_WRITE 1,\"out.txt\"", "WHILE 1 / (1 - I%) >= 0", "I% = I% + 1",
+      "FILE_WRITELN 1, STR$(I%)", "END_WHILE", "FILE_WRITELN 1, \"after\""},
+     "1\r\n",
+     {"(33) Not correct logical expression : Error when dividing. Line : 3"}},
+};
+
+class Boucles : public Table_Sur<FichiersTexte, Cas_Boucle> {
+  protected:
+    void TearDown() override {
+        Pose_Executeur(Executeur_Instructions);
+        Table_Sur::TearDown();
+    }
+    // Runs the program with or without statements run on their analysis.
+    void Verifie(bool rapide) {
+        const Cas_Boucle& c = GetParam();
+        Pose_Executeur(rapide ? Executeur_Instructions
+                              : Executeur{Execute_Ligne, Reinitialise_Familles});
+        std::ofstream(journal_boites_, std::ios::trunc);
+        std::filesystem::remove("out.txt");
+        Programme(c.programme);
+        Lance_Programme();
+        EXPECT_EQ(Lit_Fichier("out.txt"), c.fichier);
+        EXPECT_EQ(Boites(), c.boites);
+    }
+};
+
+TEST_P(Boucles, SurLAnalyse) {
+    Verifie(true);
+}
+
+TEST_P(Boucles, ParLaVoieUsuelle) {
+    Verifie(false);
+}
+
+TABLE_DE_CAS(Programmes, Boucles, cas_boucles);
+
+// The application ended while a WHILE on its analysis pumps messages: the run
+// stops after that statement, as after the usual way, and nothing more runs.
+TEST_F(FichiersTexte, UneFinPendantUneBoucleLArreteAussitot) {
+    Programme({"DIM N%", "WHILE N% < 2000000", "N% = N% + 1", "END_WHILE", "N% = -1"});
+    QTimer::singleShot(20, [] { Termine_Application(); });
+    Lance_Programme();
+    Application_Terminee = false;
+    EXPECT_GT(Entier("N%"), 1);
+    EXPECT_LT(Entier("N%"), 2000000);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "evaluator/compiled.h"
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
+#include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
@@ -17,19 +18,41 @@ void Argument_Illisible() {
     Echec(Detail::Erreur_Fonction);
 }
 
+// A computed value read as Lit_Nombre_Jeton and Lit_Entier_Jeton read a token.
+bool Lit_Nombre_Valeur(const Valeur_Calculee& v, Nombre& x) {
+    if (v.lettre != 'N') return Lit_Nombre(v.texte, Separateur_Decimal, x);
+    x = v.nombre;
+    return v.lisible;
+}
+bool Lit_Entier_Valeur(const Valeur_Calculee& v, int32_t& n) {
+    if (!v.litteral) return v.lisible && Entier_32(v.nombre, n);
+    n = v.entier;
+    return v.entier_lu;
+}
+
 } // namespace
+
+void Pose_Nombre_Arrondi(Valeur_Calculee& valeur, Nombre x) {
+    valeur.lettre = 'N';
+    valeur.litteral = false;
+    valeur.nombre = Arrondi_15_Calcule(x);
+    valeur.lisible = std::isfinite(valeur.nombre);
+    valeur.texte = {};
+}
 
 const Jeton& Appel::Argument(int k) const {
     return lus_ ? *lus_[2 * k] : Jetons[position_ + 2 * size_t(k)];
 }
 
-const std::string& Appel::Texte(int k) const {
-    return Argument(k).Texte;
+std::string_view Appel::Texte(int k) const {
+    return valeurs_ ? valeurs_[k - 1]->texte : std::string_view(Argument(k).Texte);
 }
 
 bool Appel::Lit_Nombre(int k, double& valeur) const {
     ::Nombre x;
-    if (!Lit_Nombre_Jeton(Argument(k), x) || !std::isfinite(double(x))) {
+    const bool lu =
+        valeurs_ ? Lit_Nombre_Valeur(*valeurs_[k - 1], x) : Lit_Nombre_Jeton(Argument(k), x);
+    if (!lu || !std::isfinite(double(x))) {
         Argument_Illisible();
         return false;
     }
@@ -50,13 +73,17 @@ bool Appel::Lit_Arrondi(int k, int32_t& valeur) const {
 }
 
 bool Appel::Lit_Entier(int k, int32_t& valeur, Detail detail) const {
-    if (Lit_Entier_Jeton(Argument(k), valeur)) return true;
+    if (valeurs_ ? Lit_Entier_Valeur(*valeurs_[k - 1], valeur)
+                 : Lit_Entier_Jeton(Argument(k), valeur))
+        return true;
     ::Echec(detail);
     return false;
 }
 
 void Appel::Resultat(::Nombre valeur) const {
-    if (resultat_)
+    if (valeur_)
+        Pose_Nombre(*valeur_, valeur);
+    else if (resultat_)
         Pose_Nombre(*resultat_, valeur);
     else
         Ecrit_Resultat_Nombre(position_, lettres_, valeur);
@@ -64,6 +91,8 @@ void Appel::Resultat(::Nombre valeur) const {
 void Appel::Resultat(std::string_view texte) const {
     if (texte.size() > Limite_Texte)
         Argument_Illisible();
+    else if (valeur_)
+        Pose_Texte(*valeur_, tampon_->assign(texte));
     else if (resultat_)
         Pose_Texte(*resultat_, texte);
     else
@@ -72,6 +101,11 @@ void Appel::Resultat(std::string_view texte) const {
 void Appel::Resultat_Deplace(std::string&& texte) const {
     if (texte.size() > Limite_Texte) {
         Argument_Illisible();
+        return;
+    }
+    if (valeur_) {
+        *tampon_ = std::move(texte);
+        Pose_Texte(*valeur_, *tampon_);
         return;
     }
     Jeton& jeton = resultat_ ? *resultat_ : Remplace_Jetons(position_, lettres_, 'T');

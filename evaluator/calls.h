@@ -14,6 +14,40 @@
 
 struct Jeton;
 
+// A value already computed (a place of a compiled form), as a token would hold it:
+// a number, or a text kept elsewhere.
+struct Valeur_Calculee {
+    char lettre = 0;       // 'N' or 'T'; 0 before a call gives its result
+    bool litteral = false; // a number as the program wrote it: whole if `entier_lu`
+    bool lisible = true;   // a number that reads as one
+    bool entier_lu = false;
+    int32_t entier = 0;
+    ::Nombre nombre = 0;
+    std::string_view texte;
+};
+
+// A computed number as a token holds it (Pose_Nombre): rounded to 15 digits, and
+// readable while finite.
+void Pose_Nombre_Arrondi(Valeur_Calculee& valeur, ::Nombre x);
+inline void Pose_Nombre(Valeur_Calculee& valeur, ::Nombre x) {
+    if (!Entier_Sous_1E15(x)) {
+        Pose_Nombre_Arrondi(valeur, x);
+        return;
+    }
+    valeur.lettre = 'N';
+    valeur.litteral = false;
+    valeur.lisible = true;
+    valeur.nombre = x == 0 ? 0.0L : x;
+    valeur.texte = {};
+}
+// A text result held by `tampon`.
+inline void Pose_Texte(Valeur_Calculee& valeur, const std::string& tampon) {
+    valeur.lettre = 'T';
+    valeur.litteral = false;
+    valeur.lisible = true;
+    valeur.texte = tampon;
+}
+
 // One call being reduced.
 class Appel {
   public:
@@ -22,11 +56,15 @@ class Appel {
     // A call of a compiled expression: its tokens name to closing parenthesis, and
     // the token that takes its result.
     Appel(const Jeton* const* lus, Jeton& resultat) : lus_(lus), resultat_(&resultat) {}
+    // A call on arguments already computed: its result into `resultat`, a text one
+    // kept in `tampon`.
+    Appel(const Valeur_Calculee* const* arguments, Valeur_Calculee& resultat, std::string& tampon)
+        : valeurs_(arguments), valeur_(&resultat), tampon_(&tampon) {}
 
     // Argument k (from 1): its text, or its number read one of three ways: a number,
     // a rounded integer (ties to even), a whole number (a sign and digits only). A
     // reader that fails sets the pending error with its detail.
-    const std::string& Texte(int k) const;
+    std::string_view Texte(int k) const;
     bool Lit_Nombre(int k, double& valeur) const;
     bool Lit_Arrondi(int k, int32_t& valeur) const;
     bool Lit_Entier(int k, int32_t& valeur, Detail detail = Detail::Entier_Attendu) const;
@@ -46,6 +84,9 @@ class Appel {
     size_t lettres_ = 0;                // the call's letters, name to closing parenthesis
     const Jeton* const* lus_ = nullptr; // compiled: the call's tokens
     Jeton* resultat_ = nullptr;         // compiled: where the result goes
+    const Valeur_Calculee* const* valeurs_ = nullptr; // computed: the arguments
+    Valeur_Calculee* valeur_ = nullptr;
+    std::string* tampon_ = nullptr;
 };
 
 using Calcul = void (*)(const Appel&);

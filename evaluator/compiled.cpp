@@ -177,7 +177,8 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
     }
 }
 
-// The names still have the kinds they had when the steps were recorded.
+} // namespace
+
 bool Memes_Types(Expression_Compilee& c) {
     // The kinds change only with the store's generation.
     if (c.generation == Generation_Variables) return true;
@@ -188,6 +189,8 @@ bool Memes_Types(Expression_Compilee& c) {
     c.generation = Generation_Variables;
     return true;
 }
+
+namespace {
 
 std::string tampon_systeme;
 
@@ -376,6 +379,7 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
         const int32_t slot = c.chargements[k + 1];
         const int32_t type = c.types[2 * size_t(slot)], systeme = c.types[2 * size_t(slot) + 1];
         // System variables are read through their own functions: left to the replay.
+        if (type == Chaine_Simple && systeme < 0) continue; // read in place by its calls
         if ((type != Entier_Simple && type != Reel_Simple) || systeme >= 0) return nullptr;
         sorte[size_t(c.chargements[k])] = Valeur_Nombre;
         charge[size_t(c.chargements[k])] = true;
@@ -446,6 +450,10 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
             lettre = 'N';
             break;
         }
+        case Genre::Appel:
+            if (!Compile_Appel_Nombres(c, e, sorte, Valeur_Nombre, *n, p)) return nullptr;
+            lettre = 'N';
+            break;
         default: return nullptr;
         }
         if (e.sortie < 0 || e.lettre != lettre) return nullptr;
@@ -523,6 +531,7 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
         }
         return Pose_Reel(r, t.Reels[place]);
     }
+    case Code::Appel: return Calcule_Appel(*p.appel, v, r);
     }
     return false;
 }
@@ -580,6 +589,9 @@ bool Calcule_Entiers(Calcul_Nombres& n, double& valeur) {
         case Code::Et: r = a != 0 && b != 0; continue;
         case Code::Ou: r = a != 0 || b != 0; continue;
         case Code::Non: r = b == 0; continue;
+        case Code::Appel:
+            if (!Calcule_Appel(*p.appel, w, r)) return false;
+            break;
         case Code::Element: continue; // above
         }
         if (!Entier_Sous_1E15(r)) return false;
@@ -776,6 +788,7 @@ void Reduit_Compilee(bool logique) {
     using Etat = Expression_Compilee::Etat;
     if (c.etat == Etat::Prete) {
         if (c.nombres && Calcule_Nombres(c, logique)) return;
+        if (c.texte && Calcule_Texte_Jetons(c)) return;
         if (Rejoue(c, logique)) return;
     }
     if (c.etat != Etat::A_Faire) ++Replis_Compiles;
@@ -785,7 +798,10 @@ void Reduit_Compilee(bool logique) {
         return;
     }
     Enregistre(c, e, logique);
-    if (c.etat == Etat::Prete && !Erreur_Expression) c.nombres = Compile_Nombres(c, logique);
+    if (c.etat == Etat::Prete && !Erreur_Expression) {
+        c.nombres = Compile_Nombres(c, logique);
+        if (!c.nombres && !logique) c.texte = Compile_Texte(c);
+    }
 }
 
 bool Calcule_Rapide(bool logique, Nombre& valeur) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "evaluator/text_form.h"
 #include "evaluator/tokens.h"
 
 // What a step computes.
@@ -60,13 +61,15 @@ struct Pas_Nombres {
         Et,
         Ou,
         Non,
-        Element
+        Element,
+        Appel // appel: the call
     };
     Code code;
     uint8_t aux = 0;      // Comparaison: the sign; Element: the number of indexes
     int32_t a = 0, b = 0; // the numbers read; Element: a is the array's name
     int32_t sortie = 0;
     int32_t indices[3] = {0, 0, 0};
+    Appel_Nombres* appel = nullptr;
 };
 
 struct Calcul_Nombres {
@@ -86,6 +89,7 @@ struct Calcul_Nombres {
     std::vector<double> entiers;
     bool en_entiers = true;
     uint32_t hors_entiers = 0;
+    std::vector<std::unique_ptr<Appel_Nombres>> appels; // the calls' steps
 };
 
 struct Expression_Compilee {
@@ -101,7 +105,12 @@ struct Expression_Compilee {
     std::vector<int32_t> textes;        // the tokens that may take a variable's or a step's text
     uint64_t generation = ~uint64_t(0); // the store's generation when the kinds were checked
     std::unique_ptr<Calcul_Nombres> nombres; // when the steps allow it
+    std::unique_ptr<Forme_Texte> texte;      // else, when the steps allow that
 };
+
+// The names of the current expression still have the kinds they had when its
+// steps were recorded.
+bool Memes_Types(Expression_Compilee& c);
 
 // The evaluations' paths: false replays a compiled form where there is one; true
 // always takes the reduction loop (for the comparison of both).

@@ -31,6 +31,12 @@ struct Expression_Tenue {
 // while the hold is used.
 bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur);
 bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur);
+// The text of a string expression, as Evalue_Expression_Chaine would give it,
+// computed at once on the text form (or the numbers' form) of its recorded steps;
+// false, with nothing changed, when there is none yet or a step turns out
+// otherwise: Evalue_Expression_Chaine then evaluates it. The text is good until
+// the next evaluation.
+bool Texte_Rapide(Expression_Tenue& tenue, std::string_view texte, std::string_view& valeur);
 
 // After a successful evaluation: the result as the language writes it (an untouched
 // number as written, a computed one in 15 significant digits, a text as is).

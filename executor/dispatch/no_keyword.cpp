@@ -106,6 +106,12 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
         if (!a.gauche_correct || a.generation != Generation_Variables || !a.cible_trouvee)
             return false;
         const int32_t type = Table_Variables[size_t(a.index_cible)].Type;
+        if (type == Chaine_Simple) {
+            std::string_view texte;
+            if (!Texte_Rapide(a.tenues[0], a.valeur, texte)) return false;
+            Ecrit_Variable_Chaine(a.index_cible, texte);
+            return true;
+        }
         if ((type != Entier_Simple && type != Reel_Simple) ||
             !Nombre_Rapide(a.tenues[0], a.valeur, x))
             return false;

@@ -18,16 +18,11 @@ void Argument_Illisible() {
     Echec(Detail::Erreur_Fonction);
 }
 
-// A computed value read as Lit_Nombre_Jeton and Lit_Entier_Jeton read a token.
+// A computed value read as Lit_Nombre_Jeton reads a token.
 bool Lit_Nombre_Valeur(const Valeur_Calculee& v, Nombre& x) {
     if (v.lettre != 'N') return Lit_Nombre(v.texte, Separateur_Decimal, x);
     x = v.nombre;
     return v.lisible;
-}
-bool Lit_Entier_Valeur(const Valeur_Calculee& v, int32_t& n) {
-    if (!v.litteral) return v.lisible && Entier_32(v.nombre, n);
-    n = v.entier;
-    return v.entier_lu;
 }
 
 } // namespace
@@ -44,8 +39,8 @@ const Jeton& Appel::Argument(int k) const {
     return lus_ ? *lus_[2 * k] : Jetons[position_ + 2 * size_t(k)];
 }
 
-std::string_view Appel::Texte(int k) const {
-    return valeurs_ ? valeurs_[k - 1]->texte : std::string_view(Argument(k).Texte);
+std::string_view Appel::Texte_Jeton(int k) const {
+    return Argument(k).Texte;
 }
 
 bool Appel::Lit_Nombre(int k, double& valeur) const {
@@ -72,27 +67,21 @@ bool Appel::Lit_Arrondi(int k, int32_t& valeur) const {
     return true;
 }
 
-bool Appel::Lit_Entier(int k, int32_t& valeur, Detail detail) const {
-    if (valeurs_ ? Lit_Entier_Valeur(*valeurs_[k - 1], valeur)
-                 : Lit_Entier_Jeton(Argument(k), valeur))
-        return true;
+bool Appel::Lit_Entier_Jeton(int k, int32_t& valeur, Detail detail) const {
+    if (::Lit_Entier_Jeton(Argument(k), valeur)) return true;
     ::Echec(detail);
     return false;
 }
 
-void Appel::Resultat(::Nombre valeur) const {
-    if (valeur_)
-        Pose_Nombre(*valeur_, valeur);
-    else if (resultat_)
+void Appel::Resultat_Jeton(::Nombre valeur) const {
+    if (resultat_)
         Pose_Nombre(*resultat_, valeur);
     else
         Ecrit_Resultat_Nombre(position_, lettres_, valeur);
 }
-void Appel::Resultat(std::string_view texte) const {
+void Appel::Resultat_Jeton(std::string_view texte) const {
     if (texte.size() > Limite_Texte)
         Argument_Illisible();
-    else if (valeur_)
-        Pose_Texte(*valeur_, tampon_->assign(texte));
     else if (resultat_)
         Pose_Texte(*resultat_, texte);
     else

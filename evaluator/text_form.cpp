@@ -50,12 +50,7 @@ void Rend_Grands_Tampons(Forme_Texte& t) {
     for (const int32_t i : t.ecrites)
         if (std::string& s = t.places[size_t(i)].tampon; s.capacity() > Tampon_Garde)
             std::string().swap(s);
-}
-
-bool Tient_Grands_Tampons(const Forme_Texte& t) {
-    return std::any_of(t.ecrites.begin(), t.ecrites.end(), [&t](int32_t i) {
-        return t.places[size_t(i)].tampon.capacity() > Tampon_Garde;
-    });
+    t.grands = false;
 }
 
 // A literal token as a value: a number keeps its characters, read as a whole
@@ -89,60 +84,62 @@ std::unique_ptr<Forme_Texte> Compile_Texte(const Expression_Compilee& c) {
     if (c.restent.size() != 1) return nullptr;
     auto t = std::make_unique<Forme_Texte>();
     t->places.resize(c.jetons.size());
+    Forme_Texte::Place* places = t->places.data();
     std::vector<bool> charge(c.jetons.size());
     for (size_t k = 0; k < c.chargements.size(); k += 2) {
         const int32_t place = c.chargements[k], slot = c.chargements[k + 1];
         const int32_t type = c.types[2 * size_t(slot)], systeme = c.types[2 * size_t(slot) + 1];
         if (type < Entier_Simple || type > Reel_Simple) return nullptr;
-        t->chargements.push_back({place, slot, type, systeme});
-        t->places[size_t(place)].valeur.lettre = type == Chaine_Simple ? 'T' : 'N';
+        t->chargements.push_back({&places[place], slot, type, systeme});
+        places[place].valeur.lettre = type == Chaine_Simple ? 'T' : 'N';
         if (type == Chaine_Simple && systeme >= 0) t->ecrites.push_back(place);
         charge[size_t(place)] = true;
     }
     for (uint32_t i = 0; i < c.prepares; ++i)
-        if (!charge[i]) Valeur_Litterale(c.jetons[i], t->places[i]);
-    const auto lettre = [&t](int32_t i) { return t->places[size_t(i)].valeur.lettre; };
+        if (!charge[i]) Valeur_Litterale(c.jetons[i], places[i]);
+    const auto lettre = [places](int32_t i) { return places[i].valeur.lettre; };
     for (const Etape_Compilee& e : c.etapes) {
         if (e.echec) return nullptr;
         if (e.genre == Genre::Parentheses) continue;
         const int32_t* lus = &c.lus[e.lus];
-        Pas_Texte p{};
+        using Code = Forme_Texte::Pas::Code;
+        Forme_Texte::Pas p{};
         p.lettre = e.lettre;
-        p.sortie = e.sortie;
         switch (e.genre) {
         case Genre::Division:
         case Genre::Multiplication:
         case Genre::Addition:
         case Genre::Soustraction:
             if (lettre(lus[0]) != 'N' || lettre(lus[2]) != 'N' || e.lettre != 'N') return nullptr;
-            p.code = Pas_Texte::Code(uint8_t(Pas_Texte::Code::Division) + uint8_t(e.genre) -
-                                     uint8_t(Genre::Division));
-            p.lus[0] = lus[0];
-            p.lus[1] = lus[2];
+            p.code = Code(uint8_t(Code::Division) + uint8_t(e.genre) - uint8_t(Genre::Division));
+            p.lus[0] = &places[lus[0]].valeur;
+            p.lus[1] = &places[lus[2]].valeur;
             break;
         case Genre::Concatenation:
             if (lettre(lus[0]) != 'T' || lettre(lus[2]) != 'T' || e.lettre != 'T') return nullptr;
-            p.code = Pas_Texte::Code::Concatenation;
-            p.lus[0] = lus[0];
-            p.lus[1] = lus[2];
+            p.code = Code::Concatenation;
+            p.lus[0] = &places[lus[0]].valeur;
+            p.lus[1] = &places[lus[2]].valeur;
             break;
         case Genre::Appel: {
             p.fonction = reinterpret_cast<const Fonction_Integree*>(e.aux);
             const uint32_t arguments = (e.nombre - 2) / 2;
             if (!Sans_Effet(p.fonction) || arguments > 4 || (e.lettre != 'N' && e.lettre != 'T'))
                 return nullptr;
-            p.code = Pas_Texte::Code::Appel;
+            p.code = Code::Appel;
             p.arguments = uint8_t(arguments);
             for (uint32_t k = 0; k < arguments; ++k) {
-                p.lus[k] = lus[2 + 2 * k];
-                if (lettre(p.lus[k]) == 0) return nullptr;
+                const int32_t i = lus[2 + 2 * k];
+                if (lettre(i) == 0) return nullptr;
+                p.lus[k] = &places[i].valeur;
             }
             break;
         }
         default: return nullptr;
         }
         if (e.sortie < 0) return nullptr;
-        t->places[size_t(e.sortie)].valeur.lettre = e.lettre;
+        p.sortie = &places[e.sortie];
+        p.sortie->valeur.lettre = e.lettre;
         t->ecrites.push_back(e.sortie);
         t->pas.push_back(p);
     }
@@ -168,15 +165,14 @@ bool Calcule_Forme(Expression_Compilee& c, Forme_Texte& t) {
         forme_tenante = nullptr;
     }
     for (const Forme_Texte::Chargement& k : t.chargements) {
-        Forme_Texte::Place& place = t.places[size_t(k.place)];
-        Valeur_Calculee& v = place.valeur;
+        Valeur_Calculee& v = k.place->valeur;
         const Tableau_Variables& variable = Table_Variables[size_t(k.index)];
         switch (k.type) {
         case Entier_Simple: v.nombre = variable.Entier; break;
         case Chaine_Simple:
             if (k.systeme >= 0) {
-                Valeur_Systeme_Chaine(k.systeme, place.tampon);
-                v.texte = place.tampon;
+                Valeur_Systeme_Chaine(k.systeme, k.place->tampon);
+                v.texte = k.place->tampon;
             } else {
                 v.texte = std::string_view(variable.Chaine.data(), variable.Chaine.size());
             }
@@ -188,45 +184,48 @@ bool Calcule_Forme(Expression_Compilee& c, Forme_Texte& t) {
             break;
         }
     }
-    Forme_Texte::Place* places = t.places.data();
-    for (const Pas_Texte& p : t.pas) {
-        Forme_Texte::Place& r = places[p.sortie];
-        const Valeur_Calculee& a = places[p.lus[0]].valeur;
-        const Valeur_Calculee& b = places[p.lus[1]].valeur;
+    using Code = Forme_Texte::Pas::Code;
+    for (const Forme_Texte::Pas& p : t.pas) {
+        Forme_Texte::Place& r = *p.sortie;
+        const Valeur_Calculee& a = *p.lus[0];
         switch (p.code) {
-        case Pas_Texte::Code::Division:
-            if (!a.lisible || !b.lisible || b.nombre == 0) return false;
-            Pose_Nombre(r.valeur, a.nombre / b.nombre);
-            break;
-        case Pas_Texte::Code::Multiplication:
+        case Code::Division:
+        case Code::Multiplication:
+        case Code::Addition:
+        case Code::Soustraction: {
+            const Valeur_Calculee& b = *p.lus[1];
             if (!a.lisible || !b.lisible) return false;
-            Pose_Nombre(r.valeur, a.nombre * b.nombre);
-            break;
-        case Pas_Texte::Code::Addition:
-            if (!a.lisible || !b.lisible) return false;
-            Pose_Nombre(r.valeur, a.nombre + b.nombre);
-            break;
-        case Pas_Texte::Code::Soustraction:
-            if (!a.lisible || !b.lisible) return false;
-            Pose_Nombre(r.valeur, a.nombre - b.nombre);
-            break;
-        case Pas_Texte::Code::Concatenation:
+            const Nombre x = a.nombre, y = b.nombre;
+            switch (p.code) {
+            case Code::Division:
+                if (y == 0) return false;
+                Pose_Nombre(r.valeur, x / y);
+                break;
+            case Code::Multiplication: Pose_Nombre(r.valeur, x * y); break;
+            case Code::Addition: Pose_Nombre(r.valeur, x + y); break;
+            default: Pose_Nombre(r.valeur, x - y); break;
+            }
+            // A number that does not read as one: the replay's steps know what follows.
+            if (!r.valeur.lisible) return false;
+            continue;
+        }
+        case Code::Concatenation: {
+            const Valeur_Calculee& b = *p.lus[1];
             if (a.texte.size() + b.texte.size() > Limite_Texte) return false;
-            r.tampon.assign(a.texte).append(b.texte);
+            Ecrit_Tampon(r.tampon, a.texte, b.texte);
             Pose_Texte(r.valeur, r.tampon);
             break;
-        case Pas_Texte::Code::Appel: {
-            const Valeur_Calculee* arguments[4];
-            for (uint8_t k = 0; k < p.arguments; ++k) arguments[k] = &places[p.lus[k]].valeur;
+        }
+        case Code::Appel: {
             const uint32_t echecs = Nombre_Echecs;
             r.valeur.lettre = 0;
-            p.fonction->calcule(Appel(arguments, r.valeur, r.tampon));
+            p.fonction->calcule(Appel(p.lus, r.valeur, r.tampon));
             if (Nombre_Echecs != echecs || r.valeur.lettre != p.lettre) return false;
+            if (p.lettre == 'N' && !r.valeur.lisible) return false;
             break;
         }
         }
-        // A number that does not read as one: the replay's steps know what follows.
-        if (r.valeur.lettre == 'N' && !r.valeur.lisible) return false;
+        t.grands = t.grands || r.tampon.capacity() > Tampon_Garde;
     }
     return true;
 }
@@ -265,7 +264,7 @@ bool Calcule_Texte_Jetons(Expression_Compilee& c) {
             jeton.Texte.assign(r.valeur.texte);
     }
     Motif_Expression.assign(1, jeton.Lettre);
-    Rend_Grands_Tampons(t);
+    if (t.grands) Rend_Grands_Tampons(t);
     return true;
 }
 
@@ -285,7 +284,7 @@ bool Calcule_Texte_Rapide(std::string_view& valeur) {
             Ecrit_Nombre(r.nombre, Separateur_Decimal, texte_nombre);
             valeur = texte_nombre;
         }
-        if (Tient_Grands_Tampons(t)) forme_tenante = &t;
+        if (t.grands) forme_tenante = &t;
         return true;
     }
     Nombre x;
@@ -315,25 +314,28 @@ bool Compile_Appel_Nombres(const Expression_Compilee& c, const Etape_Compilee& e
     const int32_t* lus = &c.lus[e.lus];
     for (uint32_t k = 0; k < arguments; ++k) {
         const int32_t i = lus[2 + 2 * k];
-        Appel_Nombres::Argument& a = appel->argument[k];
+        Appel_Nombres::Source& source = appel->sources[k];
+        Valeur_Calculee& v = appel->valeurs[k];
+        appel->lus[k] = &v;
         if (sorte[size_t(i)] == nombre) {
-            a.place = i;
-            a.modele.lettre = 'N';
+            source.place = i;
+            v.lettre = 'N';
             if (const Jeton& j = c.jetons[size_t(i)]; uint32_t(i) < c.prepares && j.Litteral) {
-                a.modele.litteral = true;
-                a.modele.entier_lu = Lit_Nombre_Entier(j.Texte, a.modele.entier);
+                v.litteral = true;
+                v.entier_lu = Lit_Nombre_Entier(j.Texte, v.entier);
             }
             continue;
         }
         // A text: a plain string variable's, or a literal's.
         if (uint32_t(i) >= c.prepares || c.jetons[size_t(i)].Lettre != 'T') return false;
-        a.modele.lettre = 'T';
+        v.lettre = 'T';
         if (const int32_t* charge = Chargement_De(c, i)) {
             const size_t slot = size_t(charge[1]);
             if (c.types[2 * slot] != Chaine_Simple || c.types[2 * slot + 1] >= 0) return false;
-            a.slot = charge[1];
+            source.slot = charge[1];
         } else {
-            a.texte = c.jetons[size_t(i)].Texte;
+            source.texte = c.jetons[size_t(i)].Texte;
+            v.texte = source.texte;
         }
     }
     p.code = Pas_Nombres::Code::Appel;
@@ -344,36 +346,30 @@ bool Compile_Appel_Nombres(const Expression_Compilee& c, const Etape_Compilee& e
 
 namespace {
 
+std::string tampon_appel; // a text result, which the recording did not give
+
 // The call on the numbers `ligne`; its result as a token would hold it.
 template <typename Ligne> bool Appelle(Appel_Nombres& a, const Ligne* ligne, Nombre& r) {
     if (a.generation != Generation_Variables) {
         // The kinds were checked by the numbers' form: only the entries move.
         for (uint8_t k = 0; k < a.arguments; ++k)
-            if (a.argument[k].slot >= 0) a.argument[k].index = Resout_Nom(a.argument[k].slot).Index;
+            if (a.sources[k].slot >= 0) a.sources[k].index = Resout_Nom(a.sources[k].slot).Index;
         a.generation = Generation_Variables;
     }
-    Valeur_Calculee valeurs[4];
-    const Valeur_Calculee* arguments[4];
     for (uint8_t k = 0; k < a.arguments; ++k) {
-        const Appel_Nombres::Argument& argument = a.argument[k];
-        Valeur_Calculee& v = valeurs[k];
-        v = argument.modele;
-        if (argument.place >= 0) {
-            v.nombre = ligne[argument.place];
-        } else if (argument.slot >= 0) {
-            const Texte_Bas& chaine = Table_Variables[size_t(argument.index)].Chaine;
-            v.texte = std::string_view(chaine.data(), chaine.size());
-        } else {
-            v.texte = argument.texte;
+        const Appel_Nombres::Source& source = a.sources[k];
+        if (source.place >= 0) {
+            a.valeurs[k].nombre = ligne[source.place];
+        } else if (source.slot >= 0) {
+            const Texte_Bas& chaine = Table_Variables[size_t(source.index)].Chaine;
+            a.valeurs[k].texte = std::string_view(chaine.data(), chaine.size());
         }
-        arguments[k] = &v;
     }
-    static std::string tampon; // a text result, which the recording did not give
-    Valeur_Calculee resultat;
     const uint32_t echecs = Nombre_Echecs;
-    a.fonction->calcule(Appel(arguments, resultat, tampon));
-    if (Nombre_Echecs != echecs || resultat.lettre != 'N' || !resultat.lisible) return false;
-    r = resultat.nombre;
+    a.resultat.lettre = 0;
+    a.fonction->calcule(Appel(a.lus, a.resultat, tampon_appel));
+    if (Nombre_Echecs != echecs || a.resultat.lettre != 'N' || !a.resultat.lisible) return false;
+    r = a.resultat.nombre;
     return true;
 }
 

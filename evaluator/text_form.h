@@ -24,24 +24,6 @@ struct Etape_Compilee;
 struct Calcul_Nombres;
 struct Pas_Nombres;
 
-// A step of the text form: on two numbers, on two texts, or a call.
-struct Pas_Texte {
-    enum class Code : uint8_t {
-        Division,
-        Multiplication,
-        Addition,
-        Soustraction,
-        Concatenation,
-        Appel
-    };
-    Code code;
-    char lettre = 0;               // the letter of its result
-    uint8_t arguments = 0;         // Appel: how many
-    int32_t sortie = 0;            // its place
-    int32_t lus[4] = {0, 0, 0, 0}; // the places it reads: operands, or arguments
-    const Fonction_Integree* fonction = nullptr;
-};
-
 struct Forme_Texte {
     // One place per compiled token: a literal, a variable's value, a step's result.
     struct Place {
@@ -49,15 +31,35 @@ struct Forme_Texte {
         std::string tampon;     // the text it holds (a literal's, a result's)
         bool constante = false; // a literal's: its text stays
     };
-    std::vector<Place> places;
+    // A step: on two numbers, on two texts, or a call; it reads and writes places.
+    struct Pas {
+        enum class Code : uint8_t {
+            Division,
+            Multiplication,
+            Addition,
+            Soustraction,
+            Concatenation,
+            Appel
+        };
+        Code code;
+        char lettre = 0;       // the letter of its result
+        uint8_t arguments = 0; // Appel: how many
+        Place* sortie = nullptr;
+        const Valeur_Calculee* lus[4] = {}; // the operands, or the arguments
+        const Fonction_Integree* fonction = nullptr;
+    };
     struct Chargement {
-        int32_t place, slot, type, systeme;
+        Place* place;
+        int32_t slot, type, systeme;
         int32_t index = 0; // the variable's entry, in the store's generation below
     };
+
+    std::vector<Place> places; // one per compiled token, never moved once made
     std::vector<Chargement> chargements;
     uint64_t generation = ~uint64_t(0);
-    std::vector<Pas_Texte> pas;
+    std::vector<Pas> pas;
     std::vector<int32_t> ecrites; // the places whose buffers are written again each time
+    bool grands = false;          // a buffer may have grown beyond what is kept
     int32_t resultat = 0;
     uint32_t replis = 0; // evaluations left to the replay
 
@@ -87,14 +89,22 @@ bool Calcule_Texte_Rapide(std::string_view& valeur);
 struct Appel_Nombres {
     const Fonction_Integree* fonction = nullptr;
     uint8_t arguments = 0;
-    struct Argument {
+    struct Source {
         int32_t place = -1; // a number: its entry in the row
         int32_t slot = -1;  // a text variable: its name; -1 with `place` -1: a literal
         int32_t index = 0;
-        Valeur_Calculee modele; // what stays from one call to the next
-        std::string texte;      // a literal text
-    } argument[4];
+        std::string texte; // a literal text
+    } sources[4];
+    // The arguments as the function reads them: what stays set once, the rest
+    // at each call.
+    Valeur_Calculee valeurs[4];
+    const Valeur_Calculee* lus[4] = {};
+    Valeur_Calculee resultat;
     uint64_t generation = ~uint64_t(0);
+
+    Appel_Nombres() = default;
+    Appel_Nombres(const Appel_Nombres&) = delete;
+    Appel_Nombres& operator=(const Appel_Nombres&) = delete;
 };
 
 // Step `e` of `c`, a call, as a step `p` of the numbers' form `n` whose rows hold

@@ -229,7 +229,7 @@ template <void (*Regle)(std::string_view, std::string&)> void Texte_Du_Texte(con
 // their failures.
 
 // A count or position that may not be below `minimum` (0 or 1).
-bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
+inline bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
     if (!a.Lit_Entier(k, n)) return false;
     if (n < minimum)
         return Echoue(a, minimum == 0 ? Detail::Valeur_Negative : Detail::Valeur_Negative_Ou_Nulle);

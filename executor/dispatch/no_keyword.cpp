@@ -97,21 +97,24 @@ Resultat Affectation(Analyse_Instruction& a) {
     return Affecte_Variable(a);
 }
 
+// V$ = E and A$(i...) = E on the text form of E.
+bool Texte_Affecte_Rapide(Analyse_Instruction& a, int32_t index, const int32_t* indices) {
+    std::string_view texte;
+    if (!Texte_Rapide(a.tenues[0], a.valeur, texte)) return false;
+    indices ? Ecrit_Tableau_Chaine(index, indices, texte) : Ecrit_Variable_Chaine(index, texte);
+    return true;
+}
+
 } // namespace
 
-// V = E and A(i...) = E on numbers, the target found by an earlier run.
+// V = E and A(i...) = E on numbers or texts, the target found by an earlier run.
 bool Affectation_Rapide(Analyse_Instruction& a) {
     double x;
     if (a.gauche.empty() || a.gauche.back() != ')') {
         if (!a.gauche_correct || a.generation != Generation_Variables || !a.cible_trouvee)
             return false;
         const int32_t type = Table_Variables[size_t(a.index_cible)].Type;
-        if (type == Chaine_Simple) {
-            std::string_view texte;
-            if (!Texte_Rapide(a.tenues[0], a.valeur, texte)) return false;
-            Ecrit_Variable_Chaine(a.index_cible, texte);
-            return true;
-        }
+        if (type == Chaine_Simple) return Texte_Affecte_Rapide(a, a.index_cible, nullptr);
         if ((type != Entier_Simple && type != Reel_Simple) ||
             !Nombre_Rapide(a.tenues[0], a.valeur, x))
             return false;
@@ -128,8 +131,10 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
         if (!Nombre_Rapide(a.tenues[1 + i], e.indices[i], x)) return false;
         indices[i] = Arrondi_Commande(x);
     }
-    if (Type_Element(v.Type) == 1 || !Indices_Dans_Bornes(v, e.dimensions, indices) ||
-        !Nombre_Rapide(a.tenues[0], a.valeur, x))
+    if (Type_Element(v.Type) == 1)
+        return Indices_Dans_Bornes(v, e.dimensions, indices) &&
+               Texte_Affecte_Rapide(a, e.index, indices);
+    if (!Indices_Dans_Bornes(v, e.dimensions, indices) || !Nombre_Rapide(a.tenues[0], a.valeur, x))
         return false;
     Ecrit_Nombre(e.index, indices, x);
     return true;

@@ -42,12 +42,12 @@ inline void Pose_Nombre(Valeur_Calculee& valeur, ::Nombre x) {
     valeur.nombre = x == 0 ? 0.0L : x;
     valeur.texte = {};
 }
-// A text result held by `tampon`.
-inline void Pose_Texte(Valeur_Calculee& valeur, const std::string& tampon) {
+// A text result, held elsewhere (a buffer, a variable).
+inline void Pose_Texte(Valeur_Calculee& valeur, std::string_view texte) {
     valeur.lettre = 'T';
     valeur.litteral = false;
     valeur.lisible = true;
-    valeur.texte = tampon;
+    valeur.texte = texte;
 }
 // A computed value read as Lit_Entier_Jeton reads a token: a literal from its
 // characters (read once), a computed number when it is exactly a 32-bit one.

@@ -7,6 +7,7 @@
 
 #include "evaluator/compiled.h"
 #include "evaluator/preparation.h"
+#include "kernel/arrays.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/system_variables.h"
@@ -135,6 +136,23 @@ std::unique_ptr<Forme_Texte> Compile_Texte(const Expression_Compilee& c) {
             }
             break;
         }
+        case Genre::Element: {
+            const int dimensions = int(e.aux);
+            p.slot = c.jetons[size_t(lus[0])].Slot;
+            if (p.slot < 0 || dimensions < 1 || dimensions > 3) return nullptr;
+            const int32_t type = c.types[2 * size_t(p.slot)];
+            if (!Est_Tableau(type) || Dimensions(type) != dimensions ||
+                e.lettre != (Type_Element(type) == 1 ? 'T' : 'N'))
+                return nullptr;
+            p.code = Code::Element;
+            p.arguments = uint8_t(dimensions);
+            for (int k = 0; k < dimensions; ++k) {
+                const int32_t i = lus[2 + 2 * k];
+                if (lettre(i) != 'N') return nullptr;
+                p.lus[k] = &places[i].valeur;
+            }
+            break;
+        }
         default: return nullptr;
         }
         if (e.sortie < 0) return nullptr;
@@ -151,6 +169,22 @@ std::unique_ptr<Forme_Texte> Compile_Texte(const Expression_Compilee& c) {
 
 namespace {
 
+// The element of step `p`, a text read in place; false for an index that is no
+// whole number or is out of the array's bounds.
+bool Lit_Element(const Forme_Texte::Pas& p, Valeur_Calculee& r) {
+    int32_t indices[3] = {0, 0, 0};
+    for (uint8_t k = 0; k < p.arguments; ++k)
+        if (!Lit_Entier_Valeur(*p.lus[k], indices[k])) return false;
+    const Tableau_Variables& v = Table_Variables[size_t(p.tableau)];
+    if (!Indices_Dans_Bornes(v, p.arguments, indices)) return false;
+    const size_t place = Position_Element(v, indices);
+    switch (Type_Element(v.Type)) {
+    case 0: Pose_Nombre(r, v.Entiers[place]); return true;
+    case 1: Pose_Texte(r, {v.Chaines[place].data(), v.Chaines[place].size()}); return true;
+    default: Pose_Nombre(r, v.Reels[place]); return r.lisible;
+    }
+}
+
 // The steps on the kept places; false as soon as one turns out otherwise than
 // recorded (a failure, another letter, a value the replay would treat otherwise).
 bool Calcule_Forme(Expression_Compilee& c, Forme_Texte& t) {
@@ -158,6 +192,8 @@ bool Calcule_Forme(Expression_Compilee& c, Forme_Texte& t) {
         // The names' entries, found again once per generation of the store.
         if (!Memes_Types(c)) return false;
         for (Forme_Texte::Chargement& k : t.chargements) k.index = Resout_Nom(k.slot).Index;
+        for (Forme_Texte::Pas& p : t.pas)
+            if (p.code == Forme_Texte::Pas::Code::Element) p.tableau = Resout_Nom(p.slot).Index;
         t.generation = Generation_Variables;
     }
     if (forme_tenante) {
@@ -224,6 +260,9 @@ bool Calcule_Forme(Expression_Compilee& c, Forme_Texte& t) {
             if (p.lettre == 'N' && !r.valeur.lisible) return false;
             break;
         }
+        case Code::Element:
+            if (!Lit_Element(p, r.valeur)) return false;
+            continue;
         }
         t.grands = t.grands || r.tampon.capacity() > Tampon_Garde;
     }

@@ -31,7 +31,8 @@ struct Forme_Texte {
         std::string tampon;     // the text it holds (a literal's, a result's)
         bool constante = false; // a literal's: its text stays
     };
-    // A step: on two numbers, on two texts, or a call; it reads and writes places.
+    // A step: on two numbers, on two texts, a call or an array element (a text
+    // element read in place); it reads and writes places.
     struct Pas {
         enum class Code : uint8_t {
             Division,
@@ -39,14 +40,16 @@ struct Forme_Texte {
             Addition,
             Soustraction,
             Concatenation,
-            Appel
+            Appel,
+            Element
         };
         Code code;
         char lettre = 0;       // the letter of its result
-        uint8_t arguments = 0; // Appel: how many
+        uint8_t arguments = 0; // Appel: how many; Element: the indexes
         Place* sortie = nullptr;
         const Valeur_Calculee* lus[4] = {}; // the operands, or the arguments
         const Fonction_Integree* fonction = nullptr;
+        int32_t slot = -1, tableau = 0; // Element: the array's name, and its entry
     };
     struct Chargement {
         Place* place;

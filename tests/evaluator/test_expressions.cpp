@@ -288,7 +288,14 @@ TEST_F(Expressions, LesFormesDesTextesSuiventLesValeurs) {
     int32_t a = 0, s = 0;
     ASSERT_TRUE(Cherche_Variable("A%", a));
     ASSERT_TRUE(Cherche_Variable("S$", s));
+    // A text array of four elements, read out of bounds by some values.
+    Cree_Tableau_Chaine1("L$", 3);
+    int32_t l = 0;
+    ASSERT_TRUE(Cherche_Variable("L$", l));
+    for (int32_t i = 0; i < 4; ++i) Ecrit_Tableau_Chaine(l, &i, std::string(size_t(i + 1), 'k'));
     const char* const expressions[] = {
+        "L$(A%)+S$",
+        "MID$(L$(A%-1),2,1)+L$(0)",
         "MID$(S$,A%,2)+\"!\"",
         "LEFT$(S$,A%)+RIGHT$(S$,1)+S$",
         "STR$(A%*2.5)+S$",

@@ -179,6 +179,16 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
 
 } // namespace
 
+std::string_view Texte_Variable(const Tableau_Variables& v, int systeme, std::string& tampon) {
+    if (systeme < 0) return {v.Chaine.data(), v.Chaine.size()};
+    Valeur_Systeme_Chaine(systeme, tampon);
+    return tampon;
+}
+
+Nombre Reel_Variable(const Tableau_Variables& v, int systeme) {
+    return Arrondi_15(systeme >= 0 ? Valeur_Systeme_Numerique(systeme) : v.Reel);
+}
+
 bool Memes_Types(Expression_Compilee& c) {
     // The kinds change only with the store's generation.
     if (c.generation == Generation_Variables) return true;
@@ -202,17 +212,9 @@ void Charge_Variables(Expression_Compilee& c) {
         const Tableau_Variables& v = Table_Variables[size_t(nom.Index)];
         switch (nom.Type) {
         case 1: jeton.Valeur = v.Entier; break;
-        case 2:
-            if (nom.Systeme >= 0) {
-                Valeur_Systeme_Chaine(nom.Systeme, tampon_systeme);
-                jeton.Texte = tampon_systeme;
-            } else {
-                jeton.Texte.assign(v.Chaine.data(), v.Chaine.size());
-            }
-            break;
+        case 2: jeton.Texte.assign(Texte_Variable(v, nom.Systeme, tampon_systeme)); break;
         default:
-            jeton.Valeur =
-                Arrondi_15(nom.Systeme >= 0 ? Valeur_Systeme_Numerique(nom.Systeme) : v.Reel);
+            jeton.Valeur = Reel_Variable(v, nom.Systeme);
             jeton.Lisible = std::isfinite(jeton.Valeur);
             break;
         }

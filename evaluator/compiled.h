@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluator/text_form.h"
@@ -107,6 +109,12 @@ struct Expression_Compilee {
     std::unique_ptr<Calcul_Nombres> nombres; // when the steps allow it
     std::unique_ptr<Forme_Texte> texte;      // else, when the steps allow that
 };
+
+// A plain variable's value as its token takes it: a text (a system variable's
+// written into `tampon`), a real rounded to 15 digits.
+struct Tableau_Variables;
+std::string_view Texte_Variable(const Tableau_Variables& v, int systeme, std::string& tampon);
+Nombre Reel_Variable(const Tableau_Variables& v, int systeme);
 
 // The names of the current expression still have the kinds they had when its
 // steps were recorded.

@@ -205,17 +205,9 @@ bool Calcule_Forme(Expression_Compilee& c, Forme_Texte& t) {
         const Tableau_Variables& variable = Table_Variables[size_t(k.index)];
         switch (k.type) {
         case Entier_Simple: v.nombre = variable.Entier; break;
-        case Chaine_Simple:
-            if (k.systeme >= 0) {
-                Valeur_Systeme_Chaine(k.systeme, k.place->tampon);
-                v.texte = k.place->tampon;
-            } else {
-                v.texte = std::string_view(variable.Chaine.data(), variable.Chaine.size());
-            }
-            break;
+        case Chaine_Simple: v.texte = Texte_Variable(variable, k.systeme, k.place->tampon); break;
         default:
-            v.nombre =
-                Arrondi_15(k.systeme >= 0 ? Valeur_Systeme_Numerique(k.systeme) : variable.Reel);
+            v.nombre = Reel_Variable(variable, k.systeme);
             v.lisible = std::isfinite(v.nombre);
             break;
         }

@@ -380,8 +380,8 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
     for (size_t k = 0; k < c.chargements.size(); k += 2) {
         const int32_t slot = c.chargements[k + 1];
         const int32_t type = c.types[2 * size_t(slot)], systeme = c.types[2 * size_t(slot) + 1];
-        // System variables are read through their own functions: left to the replay.
         if (type == Chaine_Simple && systeme < 0) continue; // read in place by its calls
+        // System variables are read through their own functions: left to the replay.
         if ((type != Entier_Simple && type != Reel_Simple) || systeme >= 0) return nullptr;
         sorte[size_t(c.chargements[k])] = Valeur_Nombre;
         charge[size_t(c.chargements[k])] = true;

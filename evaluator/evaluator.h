@@ -33,9 +33,9 @@ bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& vale
 bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bool& valeur);
 // The text of a string expression, as Evalue_Expression_Chaine would give it,
 // computed at once on the text form (or the numbers' form) of its recorded steps;
-// false, with nothing changed, when there is none yet or a step turns out
-// otherwise: Evalue_Expression_Chaine then evaluates it. The text is good until
-// the next evaluation.
+// false when there is none yet or a step turns out otherwise (a call that failed
+// may have left its failure pending): Evalue_Expression_Chaine then evaluates it
+// from the start. The text is good until the next evaluation.
 bool Texte_Rapide(Expression_Tenue& tenue, std::string_view texte, std::string_view& valeur);
 
 // After a successful evaluation: the result as the language writes it (an untouched

@@ -6,6 +6,7 @@
 #include "evaluator/compiled.h"
 #include "evaluator/reducers.h"
 #include "evaluator/tokens.h"
+#include "kernel/context.h"
 #include "kernel/errors.h"
 #include "kernel/variables.h"
 #include "platform/strings.h"
@@ -17,19 +18,36 @@ void Argument_Illisible() {
     Echec(Detail::Erreur_Fonction);
 }
 
+// A computed value read as Lit_Nombre_Jeton reads a token.
+bool Lit_Nombre_Valeur(const Valeur_Calculee& v, Nombre& x) {
+    if (v.lettre != 'N') return Lit_Nombre(v.texte, Separateur_Decimal, x);
+    x = v.nombre;
+    return v.lisible;
+}
+
 } // namespace
+
+void Pose_Nombre_Arrondi(Valeur_Calculee& valeur, Nombre x) {
+    valeur.lettre = 'N';
+    valeur.litteral = false;
+    valeur.nombre = Arrondi_15_Calcule(x);
+    valeur.lisible = std::isfinite(valeur.nombre);
+    valeur.texte = {};
+}
 
 const Jeton& Appel::Argument(int k) const {
     return lus_ ? *lus_[2 * k] : Jetons[position_ + 2 * size_t(k)];
 }
 
-const std::string& Appel::Texte(int k) const {
+std::string_view Appel::Texte_Jeton(int k) const {
     return Argument(k).Texte;
 }
 
 bool Appel::Lit_Nombre(int k, double& valeur) const {
     ::Nombre x;
-    if (!Lit_Nombre_Jeton(Argument(k), x) || !std::isfinite(double(x))) {
+    const bool lu =
+        valeurs_ ? Lit_Nombre_Valeur(*valeurs_[k - 1], x) : Lit_Nombre_Jeton(Argument(k), x);
+    if (!lu || !std::isfinite(double(x))) {
         Argument_Illisible();
         return false;
     }
@@ -49,19 +67,19 @@ bool Appel::Lit_Arrondi(int k, int32_t& valeur) const {
     return true;
 }
 
-bool Appel::Lit_Entier(int k, int32_t& valeur, Detail detail) const {
-    if (Lit_Entier_Jeton(Argument(k), valeur)) return true;
+bool Appel::Lit_Entier_Jeton(int k, int32_t& valeur, Detail detail) const {
+    if (::Lit_Entier_Jeton(Argument(k), valeur)) return true;
     ::Echec(detail);
     return false;
 }
 
-void Appel::Resultat(::Nombre valeur) const {
+void Appel::Resultat_Jeton(::Nombre valeur) const {
     if (resultat_)
         Pose_Nombre(*resultat_, valeur);
     else
         Ecrit_Resultat_Nombre(position_, lettres_, valeur);
 }
-void Appel::Resultat(std::string_view texte) const {
+void Appel::Resultat_Jeton(std::string_view texte) const {
     if (texte.size() > Limite_Texte)
         Argument_Illisible();
     else if (resultat_)
@@ -72,6 +90,11 @@ void Appel::Resultat(std::string_view texte) const {
 void Appel::Resultat_Deplace(std::string&& texte) const {
     if (texte.size() > Limite_Texte) {
         Argument_Illisible();
+        return;
+    }
+    if (valeur_) {
+        *tampon_ = std::move(texte);
+        Pose_Texte(*valeur_, *tampon_);
         return;
     }
     Jeton& jeton = resultat_ ? *resultat_ : Remplace_Jetons(position_, lettres_, 'T');

@@ -177,7 +177,18 @@ void Enregistre(Expression_Compilee& c, const Expression_Preparee& e, bool logiq
     }
 }
 
-// The names still have the kinds they had when the steps were recorded.
+} // namespace
+
+std::string_view Texte_Variable(const Tableau_Variables& v, int systeme, std::string& tampon) {
+    if (systeme < 0) return {v.Chaine.data(), v.Chaine.size()};
+    Valeur_Systeme_Chaine(systeme, tampon);
+    return tampon;
+}
+
+Nombre Reel_Variable(const Tableau_Variables& v, int systeme) {
+    return Arrondi_15(systeme >= 0 ? Valeur_Systeme_Numerique(systeme) : v.Reel);
+}
+
 bool Memes_Types(Expression_Compilee& c) {
     // The kinds change only with the store's generation.
     if (c.generation == Generation_Variables) return true;
@@ -189,6 +200,8 @@ bool Memes_Types(Expression_Compilee& c) {
     return true;
 }
 
+namespace {
+
 std::string tampon_systeme;
 
 // The plain variables' values into their tokens.
@@ -199,17 +212,9 @@ void Charge_Variables(Expression_Compilee& c) {
         const Tableau_Variables& v = Table_Variables[size_t(nom.Index)];
         switch (nom.Type) {
         case 1: jeton.Valeur = v.Entier; break;
-        case 2:
-            if (nom.Systeme >= 0) {
-                Valeur_Systeme_Chaine(nom.Systeme, tampon_systeme);
-                jeton.Texte = tampon_systeme;
-            } else {
-                jeton.Texte.assign(v.Chaine.data(), v.Chaine.size());
-            }
-            break;
+        case 2: jeton.Texte.assign(Texte_Variable(v, nom.Systeme, tampon_systeme)); break;
         default:
-            jeton.Valeur =
-                Arrondi_15(nom.Systeme >= 0 ? Valeur_Systeme_Numerique(nom.Systeme) : v.Reel);
+            jeton.Valeur = Reel_Variable(v, nom.Systeme);
             jeton.Lisible = std::isfinite(jeton.Valeur);
             break;
         }
@@ -375,6 +380,7 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
     for (size_t k = 0; k < c.chargements.size(); k += 2) {
         const int32_t slot = c.chargements[k + 1];
         const int32_t type = c.types[2 * size_t(slot)], systeme = c.types[2 * size_t(slot) + 1];
+        if (type == Chaine_Simple && systeme < 0) continue; // read in place by its calls
         // System variables are read through their own functions: left to the replay.
         if ((type != Entier_Simple && type != Reel_Simple) || systeme >= 0) return nullptr;
         sorte[size_t(c.chargements[k])] = Valeur_Nombre;
@@ -446,6 +452,10 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
             lettre = 'N';
             break;
         }
+        case Genre::Appel:
+            if (!Compile_Appel_Nombres(c, e, sorte, Valeur_Nombre, *n, p)) return nullptr;
+            lettre = 'N';
+            break;
         default: return nullptr;
         }
         if (e.sortie < 0 || e.lettre != lettre) return nullptr;
@@ -518,6 +528,7 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
         }
         return Pose_Reel(r, t.Reels[place]);
     }
+    case Code::Appel: return Calcule_Appel(*p.appel, v, r);
     }
     return false;
 }
@@ -587,6 +598,10 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
             r = x + 0.0;
             break;
         }
+        case Code::Appel:
+            if (!Calcule_Appel(*p.appel, w, r) || !Entier_Sous_1E15(r)) return false;
+            r += 0.0;
+            break;
         }
     }
     valeur = w[n.resultat];
@@ -803,6 +818,7 @@ void Reduit_Compilee(bool logique) {
     using Etat = Expression_Compilee::Etat;
     if (c.etat == Etat::Prete) {
         if (c.nombres && Calcule_Nombres(c, logique)) return;
+        if (c.texte && Calcule_Texte_Jetons(c)) return;
         if (Rejoue(c, logique)) return;
     }
     if (c.etat != Etat::A_Faire) ++Replis_Compiles;
@@ -812,7 +828,17 @@ void Reduit_Compilee(bool logique) {
         return;
     }
     Enregistre(c, e, logique);
-    if (c.etat == Etat::Prete && !Erreur_Expression) c.nombres = Compile_Nombres(c, logique);
+    if (c.etat == Etat::Prete && !Erreur_Expression) {
+        c.nombres = Compile_Nombres(c, logique);
+        if (!c.nombres && !logique) c.texte = Compile_Texte(c);
+    }
+}
+
+bool Calcule_Rapide(bool logique, Nombre& valeur) {
+    const Expression_Preparee& e = Expression_Courante();
+    Expression_Compilee* c = e.Compilees[logique].get();
+    return !Chemin_Litteral && !e.Erreur && c && c->etat == Expression_Compilee::Etat::Prete &&
+           c->nombres && Calcule_Valeur(*c, valeur);
 }
 
 namespace {

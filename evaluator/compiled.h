@@ -10,8 +10,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "evaluator/text_form.h"
 #include "evaluator/tokens.h"
 #include "kernel/errors.h"
 
@@ -62,6 +65,7 @@ struct Pas_Nombres {
         Ou,
         Non,
         Element,
+        Appel,         // appel: the call
         Charge_Entier, // the whole-number row's loads: a is the variable's entry,
         Charge_Reel,   // b its name
     };
@@ -70,6 +74,7 @@ struct Pas_Nombres {
     int32_t a = 0, b = 0; // the numbers read; Element: a is the array's name
     int32_t sortie = 0;
     int32_t indices[3] = {0, 0, 0};
+    Appel_Nombres* appel = nullptr;
 };
 
 struct Calcul_Nombres {
@@ -91,6 +96,7 @@ struct Calcul_Nombres {
     std::vector<Pas_Nombres> programme_entiers;
     bool en_entiers = true;
     uint32_t hors_entiers = 0;
+    std::vector<std::unique_ptr<Appel_Nombres>> appels; // the calls' steps
 };
 
 struct Expression_Compilee {
@@ -106,7 +112,18 @@ struct Expression_Compilee {
     std::vector<int32_t> textes;        // the tokens that may take a variable's or a step's text
     uint64_t generation = ~uint64_t(0); // the store's generation when the kinds were checked
     std::unique_ptr<Calcul_Nombres> nombres; // when the steps allow it
+    std::unique_ptr<Forme_Texte> texte;      // else, when the steps allow that
 };
+
+// A plain variable's value as its token takes it: a text (a system variable's
+// written into `tampon`), a real rounded to 15 digits.
+struct Tableau_Variables;
+std::string_view Texte_Variable(const Tableau_Variables& v, int systeme, std::string& tampon);
+Nombre Reel_Variable(const Tableau_Variables& v, int systeme);
+
+// The names of the current expression still have the kinds they had when its
+// steps were recorded.
+bool Memes_Types(Expression_Compilee& c);
 
 // The evaluations' paths: false replays a compiled form where there is one; true
 // always takes the reduction loop (for the comparison of both).
@@ -133,6 +150,11 @@ inline void Note_Parentheses(size_t position) {
 // The reduction of the current prepared expression, numeric (and, when
 // `logique`, the logical phase after it): replayed, or reduced and recorded.
 void Reduit_Compilee(bool logique);
+
+// The value of the current prepared expression on its numbers' form (a logical
+// value as 1 or 0), leaving the tokens as they are; false when there is no such
+// form or a step turns out otherwise.
+bool Calcule_Rapide(bool logique, Nombre& valeur);
 
 // Whether the result's text (Texte_Resultat) is this evaluation's.
 extern bool Resultat_Ecrit;

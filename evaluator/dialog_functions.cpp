@@ -16,7 +16,7 @@ using boites::Genre_Boite;
 using boites::Reponse;
 
 template <Genre_Boite Genre, bool Oui_Non> void Message(const Appel& a) {
-    const Reponse r = boites::Boite_Message(Genre, a.Texte(1), Oui_Non);
+    const Reponse r = boites::Boite_Message(Genre, std::string(a.Texte(1)), Oui_Non);
     int resultat = 0;
     if (Oui_Non)
         resultat = r == Reponse::Oui ? 1 : r == Reponse::Non ? 2 : 0;
@@ -26,15 +26,17 @@ template <Genre_Boite Genre, bool Oui_Non> void Message(const Appel& a) {
 }
 
 void Message_Input(const Appel& a) {
-    std::string reponse = a.Texte(3);
-    const bool confirme = boites::Boite_Saisie(a.Texte(1), a.Texte(2), reponse);
-    Contexte.Texte_MESSAGE = confirme ? reponse : a.Texte(3);
+    std::string reponse(a.Texte(3));
+    const bool confirme =
+        boites::Boite_Saisie(std::string(a.Texte(1)), std::string(a.Texte(2)), reponse);
+    Contexte.Texte_MESSAGE = confirme ? reponse : std::string(a.Texte(3));
     a.Resultat(Nombre(confirme ? 1 : 0));
 }
 
 void Message_Input_Texte(const Appel& a) {
-    std::string reponse = a.Texte(3);
-    if (!boites::Boite_Saisie(a.Texte(1), a.Texte(2), reponse)) reponse = a.Texte(3);
+    std::string reponse(a.Texte(3));
+    if (!boites::Boite_Saisie(std::string(a.Texte(1)), std::string(a.Texte(2)), reponse))
+        reponse = a.Texte(3);
     a.Resultat(reponse);
 }
 

@@ -5,6 +5,7 @@
 #include "evaluator/evaluator.h"
 #include "evaluator/preparation.h"
 #include "evaluator/reducers.h"
+#include "evaluator/text_form.h"
 #include "kernel/context.h"
 #include "kernel/errors.h"
 #include "platform/strings.h"
@@ -67,6 +68,13 @@ bool Evalue_Expression_Logique(std::string_view texte) {
         return false;
     }
     return t == "T";
+}
+
+bool Texte_Rapide(Expression_Tenue& tenue, std::string_view texte, std::string_view& valeur) {
+    Choisit_Tenue(tenue, texte, false); // not trimmed, as Evalue_Expression_Chaine finds it
+    if (!Calcule_Texte_Rapide(valeur)) return false;
+    Debut_Evaluation();
+    return true;
 }
 
 const std::string& Texte_Resultat() {

@@ -30,11 +30,11 @@ struct Expression_Tenue {
     bool seule_entiere = false;
 };
 // The value of a numeric expression, of a condition, computed at once on the
-// numbers' form of its recorded steps, as the entries above would give it; false,
-// with nothing changed, when there is no such form yet or a step turns out
-// otherwise: the entries above then evaluate it. `texte` must stay where it is
-// while the hold is used.
-// (A logical value as 1 or 0 when `logique`.)
+// numbers' form of its recorded steps, as the entries above would give it (a
+// logical value as 1 or 0 when `logique`); false, with no variable changed, when
+// there is no such form yet or a step turns out otherwise (a call that failed may
+// have left its failure pending): the entries above then evaluate it from the
+// start. `texte` must stay where it is while the hold is used.
 bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique, double& valeur);
 inline bool Nombre_Rapide(Expression_Tenue& tenue, std::string_view texte, double& valeur) {
     return Calcule_Tenue(tenue, texte, false, valeur);
@@ -45,6 +45,12 @@ inline bool Condition_Rapide(Expression_Tenue& tenue, std::string_view texte, bo
     valeur = x != 0;
     return true;
 }
+// The text of a string expression, as Evalue_Expression_Chaine would give it,
+// computed at once on the text form (or the numbers' form) of its recorded steps;
+// false when there is none yet or a step turns out otherwise (a call that failed
+// may have left its failure pending): Evalue_Expression_Chaine then evaluates it
+// from the start. The text is good until the next evaluation.
+bool Texte_Rapide(Expression_Tenue& tenue, std::string_view texte, std::string_view& valeur);
 
 // After a successful evaluation: the result as the language writes it (an untouched
 // number as written, a computed one in 15 significant digits, a text as is).

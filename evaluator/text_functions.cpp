@@ -229,25 +229,28 @@ template <void (*Regle)(std::string_view, std::string&)> void Texte_Du_Texte(con
 // their failures.
 
 // A count or position that may not be below `minimum` (0 or 1).
-bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
+inline bool Lit_Borne(const Appel& a, int k, int32_t minimum, int32_t& n) {
     if (!a.Lit_Entier(k, n)) return false;
     if (n < minimum)
         return Echoue(a, minimum == 0 ? Detail::Valeur_Negative : Detail::Valeur_Negative_Ou_Nulle);
     return true;
 }
 
-// A part of an argument's text as the result. The argument's token may be gone
-// when the result is written, so the part is copied first: a short one onto the
-// stack, a longer one into the guarded buffer.
+// A part of an argument's text as the result. Where the argument's token may be
+// gone when the result is written, the part is copied first: a short one onto
+// the stack, a longer one into the guarded buffer.
 void Resultat_Partie(const Appel& a, std::string_view partie) {
     char courte[64];
-    if (partie.size() > sizeof courte) {
-        Construit(a, [partie](std::string& r) { r.assign(partie); });
-        return;
+    if (!a.Arguments_Gardes()) {
+        if (partie.size() > sizeof courte) {
+            Construit(a, [partie](std::string& r) { r.assign(partie); });
+            return;
+        }
+        std::copy(partie.begin(), partie.end(), courte);
+        partie = std::string_view(courte, partie.size());
     }
-    std::copy(partie.begin(), partie.end(), courte);
     try {
-        a.Resultat(std::string_view(courte, partie.size()));
+        a.Resultat(partie);
     } catch (const std::exception&) {
         a.Echec(Detail::Erreur_Fonction);
     }

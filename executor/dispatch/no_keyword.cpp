@@ -97,15 +97,24 @@ Resultat Affectation(Analyse_Instruction& a) {
     return Affecte_Variable(a);
 }
 
+// V$ = E and A$(i...) = E on the text form of E.
+bool Texte_Affecte_Rapide(Analyse_Instruction& a, int32_t index, const int32_t* indices) {
+    std::string_view texte;
+    if (!Texte_Rapide(a.tenues[0], a.valeur, texte)) return false;
+    indices ? Ecrit_Tableau_Chaine(index, indices, texte) : Ecrit_Variable_Chaine(index, texte);
+    return true;
+}
+
 } // namespace
 
-// V = E and A(i...) = E on numbers, the target found by an earlier run.
+// V = E and A(i...) = E on numbers or texts, the target found by an earlier run.
 bool Affectation_Rapide(Analyse_Instruction& a) {
     double x;
     if (a.gauche.empty() || a.gauche.back() != ')') {
         if (!a.gauche_correct || a.generation != Generation_Variables || !a.cible_trouvee)
             return false;
         const int32_t type = Table_Variables[size_t(a.index_cible)].Type;
+        if (type == Chaine_Simple) return Texte_Affecte_Rapide(a, a.index_cible, nullptr);
         if ((type != Entier_Simple && type != Reel_Simple) ||
             !Nombre_Rapide(a.tenues[0], a.valeur, x))
             return false;
@@ -128,12 +137,14 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
     }
     const Tableau_Variables& t = Table_Variables[size_t(e.index)];
     const int genre = Type_Element(t.Type);
+    if (genre == 1)
+        return Indices_Dans_Bornes(t, e.dimensions, indices) &&
+               Texte_Affecte_Rapide(a, e.index, indices);
     // The element's place found at once when the statement gives the array's own
     // number of indexes.
     const bool direct = Dimensions(t.Type) == e.dimensions;
     size_t place = 0;
-    if (genre == 1 ||
-        !(direct ? Place_Element(t, e.dimensions, indices, place)
+    if (!(direct ? Place_Element(t, e.dimensions, indices, place)
                  : Indices_Dans_Bornes(t, e.dimensions, indices)) ||
         !Nombre_Rapide(a.tenues[0], a.valeur, x))
         return false;

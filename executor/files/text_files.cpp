@@ -114,9 +114,13 @@ bool Nombre_Argument(const Arguments& a, int k, double& valeur,
     return Argument_Nombre(a.textes[k], valeur, erreur);
 }
 
-// Argument k as a text (52). Text expressions have no compiled form yet: each is
-// evaluated the usual way.
+// Argument k as a text (52): on its compiled form when it has one, else the
+// usual way.
 bool Texte_Argument(const Arguments& a, int k, std::string& valeur) {
+    if (std::string_view vue; a.tenues && Texte_Rapide(a.tenues[k], a.textes[k], vue)) {
+        valeur.assign(vue);
+        return true;
+    }
     return Argument_Texte(a.textes[k], valeur);
 }
 

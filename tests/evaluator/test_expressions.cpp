@@ -12,6 +12,7 @@
 #include "kernel/variables.h"
 #include "tests/kernel/kernel_fixture.h"
 #include "tests/support/expression_cases.h"
+#include "tests/support/text_limit.h"
 
 namespace {
 
@@ -276,6 +277,72 @@ TEST_F(Expressions, LesValeursSuiventLesVariables) {
     Ecrit_Variable_Reelle(Prochaine_Variable - 1, 4);
     Evalue_Expression_Numerique("LATE+A%");
     EXPECT_EQ(Texte_Resultat(), "18");
+}
+
+// Texts and calls, on the text form and on the numbers' form of their steps, and
+// through the entries that statements use on their analysis: the same results,
+// failures and details as the reduction loop for every value of the variables,
+// also where a value makes a call fail or a text pass the longest one.
+TEST_F(Expressions, LesFormesDesTextesSuiventLesValeurs) {
+    const Limite_Texte_Reduite limite(16);
+    int32_t a = 0, s = 0;
+    ASSERT_TRUE(Cherche_Variable("A%", a));
+    ASSERT_TRUE(Cherche_Variable("S$", s));
+    // A text array of four elements, read out of bounds by some values.
+    Cree_Tableau_Chaine1("L$", 3);
+    int32_t l = 0;
+    ASSERT_TRUE(Cherche_Variable("L$", l));
+    for (int32_t i = 0; i < 4; ++i) Ecrit_Tableau_Chaine(l, &i, std::string(size_t(i + 1), 'k'));
+    const char* const expressions[] = {
+        "L$(A%)+S$",
+        "MID$(L$(A%-1),2,1)+L$(0)",
+        "MID$(S$,A%,2)+\"!\"",
+        "LEFT$(S$,A%)+RIGHT$(S$,1)+S$",
+        "STR$(A%*2.5)+S$",
+        "CHR$(64+A%)+UPPER$(S$)",
+        "INSTR(S$,\"2\")+A%",
+        "B%+INSTR_POS(S$,\"2\",A%)*2",
+        "LEN(S$+S$)*A%",
+        "LEN(STR$(A%/8))",
+        "S$",
+        "VAL(S$)+1",
+        "ASC(S$)-A%",
+        "STRING$(A%,\"x\")+MID$(S$,2,A%)",
+        "\"(\"+(STR$(A%)+\")\")",
+    };
+    // The first values suit every expression: their steps are recorded so.
+    const struct {
+        int32_t a;
+        const char* s;
+    } valeurs[] = {{2, "12"},  {3, "abc2ef"},    {0, "abc"},      {1, ""},  {-1, "x"},
+                   {5, "7.5"}, {1, "123456789"}, {4, "a2b2c2d2"}, {2, "12"}};
+    Expression_Tenue tenues[std::size(expressions)];
+    for (const auto& v : valeurs) {
+        Ecrit_Variable_Entiere(a, v.a);
+        Ecrit_Variable_Chaine(s, v.s);
+        for (size_t i = 0; i < std::size(expressions); ++i) {
+            const char* texte = expressions[i];
+            const std::string cas =
+                std::string(texte) + " with A%=" + std::to_string(v.a) + ", S$=" + v.s;
+            Chemin_Litteral = true;
+            const std::string litteral = Evalue_Expression_Chaine(texte);
+            const bool erreur = Erreur_Expression;
+            const std::string detail = Texte_Erreur_Expression;
+            Chemin_Litteral = false;
+            for (int fois = 0; fois < 3; ++fois) { // reduced, recorded, then on its form
+                Texte_Erreur_Expression = "stale detail";
+                EXPECT_EQ(Evalue_Expression_Chaine(texte), litteral) << cas;
+                EXPECT_EQ(Erreur_Expression, erreur) << cas;
+                EXPECT_EQ(Texte_Erreur_Expression, detail) << cas;
+            }
+            std::string_view rapide;
+            const bool calcule = Texte_Rapide(tenues[i], texte, rapide);
+            EXPECT_EQ(calcule, !erreur) << cas;
+            if (calcule) {
+                EXPECT_EQ(rapide, litteral) << cas;
+            }
+        }
+    }
 }
 
 TEST_F(Expressions, SeparateurVirgule) {

@@ -446,6 +446,7 @@ std::unique_ptr<Calcul_Nombres> Compile_Nombres(const Expression_Compilee& c, bo
                 }
                 p.indices[k] = i;
             }
+            p.genre = uint8_t(Type_Element(type));
             p.code = Code::Element;
             p.a = slot;
             p.aux = uint8_t(dimensions);
@@ -521,7 +522,7 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
             if (!Entier_32(v[p.indices[k]], indices[k])) return false;
         const Tableau_Variables& t = Table_Variables[size_t(p.b)];
         size_t place;
-        if (!Place_Element(t, p.aux, indices, place)) return false;
+        if (!Place_Element(t, p.aux, indices, place, Type_Element(t.Type))) return false;
         if (Type_Element(t.Type) == 0) {
             r = t.Entiers[place];
             return true;
@@ -578,6 +579,20 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
         case Code::Ou: r = w[p.a] != 0 || w[p.b] != 0; break;
         case Code::Non: r = w[p.b] == 0; break;
         case Code::Element: {
+            const Tableau_Variables& t = variables[p.b];
+            if (p.aux == 1) {
+                // One index, a whole number as every value of this row.
+                const double x = w[p.indices[0]];
+                if (!(x >= 0 && x < t.Taille[0][p.genre])) return false;
+                if (p.genre == 0) {
+                    r = t.Entiers[size_t(x)];
+                    break;
+                }
+                const double y = t.Reels[size_t(x)];
+                if (!Entier_Sous_1E15(y)) return false;
+                r = y + 0.0;
+                break;
+            }
             // Every value of this row is a whole number below 1E15: an index
             // outside the 32-bit range is out of bounds.
             int32_t indices[3] = {0, 0, 0};
@@ -586,10 +601,9 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
                 if (!(x >= 0 && x <= 2147483647.0)) return false;
                 indices[k] = int32_t(x);
             }
-            const Tableau_Variables& t = variables[p.b];
             size_t place;
-            if (!Place_Element(t, p.aux, indices, place)) return false;
-            if (Type_Element(t.Type) == 0) {
+            if (!Place_Element(t, p.aux, indices, place, p.genre)) return false;
+            if (p.genre == 0) {
                 r = t.Entiers[place];
                 break;
             }

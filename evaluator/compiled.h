@@ -71,6 +71,7 @@ struct Pas_Nombres {
     };
     Code code;
     uint8_t aux = 0;      // Comparaison: the sign; Element: the number of indexes
+    uint8_t genre = 0;    // Element: the kind of its elements (0 integer, 2 real)
     int32_t a = 0, b = 0; // the numbers read; Element: a is the array's name
     int32_t sortie = 0;
     int32_t indices[3] = {0, 0, 0};

@@ -35,10 +35,10 @@ bool Indices_Dans_Bornes(const Tableau_Variables& v, int n, const int32_t* indic
 // The element's place in the entry's block (indexes already tested).
 size_t Position_Element(const Tableau_Variables& v, const int32_t* indices);
 // The place of an element in its array's block, `n` being the array's number of
-// indexes, as Indices_Dans_Bornes and Position_Element find it; false out of bounds.
-inline bool Place_Element(const Tableau_Variables& t, int n, const int32_t* indices,
-                          size_t& place) {
-    const int genre = Type_Element(t.Type);
+// indexes and `genre` the kind of its elements (Type_Element), as
+// Indices_Dans_Bornes and Position_Element find it; false out of bounds.
+inline bool Place_Element(const Tableau_Variables& t, int n, const int32_t* indices, size_t& place,
+                          int genre) {
     place = 0;
     for (int k = 0; k < n; ++k) {
         const int32_t taille = t.Taille[size_t(k)][size_t(genre)];

@@ -41,6 +41,7 @@ void Analyse_Element(const std::string& gauche, Analyse_Instruction::Element& e)
         return;
     }
     e.dimensions = Dimensions(Table_Variables[size_t(e.index)].Type);
+    e.genre = Type_Element(Table_Variables[size_t(e.index)].Type);
     e.scalaire = e.dimensions == 0;
     std::string_view reste = std::string_view(gauche).substr(p + 1, gauche.size() - p - 2);
     for (int a = 0; a < e.dimensions; ++a) {
@@ -136,23 +137,20 @@ bool Affectation_Rapide(Analyse_Instruction& a) {
         indices[i] = Arrondi_Commande(x);
     }
     const Tableau_Variables& t = Table_Variables[size_t(e.index)];
-    const int genre = Type_Element(t.Type);
-    if (genre == 1)
+    if (e.genre == 1)
         return Indices_Dans_Bornes(t, e.dimensions, indices) &&
                Texte_Affecte_Rapide(a, e.index, indices);
-    // The element's place found at once when the statement gives the array's own
-    // number of indexes.
-    const bool direct = Dimensions(t.Type) == e.dimensions;
+    // The statement gives the array's own number of indexes (its analysis found
+    // them in this generation of the store): the element's place is found at once.
     size_t place = 0;
-    if (!(direct ? Place_Element(t, e.dimensions, indices, place)
-                 : Indices_Dans_Bornes(t, e.dimensions, indices)) ||
+    if (!Place_Element(t, e.dimensions, indices, place, e.genre) ||
         !Nombre_Rapide(a.tenues[0], a.valeur, x))
         return false;
     // The element as Ecrit_Nombre writes it.
     Tableau_Variables& v = Table_Variables[size_t(e.index)];
-    if (!direct || e.generation != Generation_Variables)
+    if (e.generation != Generation_Variables)
         Ecrit_Nombre(e.index, indices, x);
-    else if (genre == 0)
+    else if (e.genre == 0)
         v.Entiers[place] = Arrondi_Commande(x);
     else
         v.Reels[place] = x;

@@ -46,6 +46,7 @@ struct Analyse_Instruction {
         bool scalaire = false;          // L names a scalar: no element
         int32_t index = 0;
         int dimensions = 0;
+        int genre = 0;  // the kind of its elements (Type_Element)
         int textes = 0; // index texts found; fewer than the dimensions: a comma lacks
         std::string indices[3];
     } element;

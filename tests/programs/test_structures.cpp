@@ -142,6 +142,12 @@ TEST_F(Structures, InstructionsRepeteesCommeAuPremierTour) {
           "FOR J% = 0 TO 9", "IF B%(J%) > B%(J% + 1) AND B%(J%) <> 6", "N% = N% + 1", "ELSE",
           "N% = N% + 100", "END_IF", "NEXT J%", "FILE_WRITELN 1, N%"},
          {"505"}},
+        {"elements lus hors des bornes au cinquieme tour",
+         {"DIM I%, S, R(3), M%(2, 2)", "LABEL E", "ON_ERROR_GOTO E", "R(0) = 1.5", "R(1) = 2",
+          "R(2) = 3", "M%(1, 2) = 7", "FOR I% = 0 TO 6", "S = S + R(I%) * 2 + M%(1, 2)",
+          "NEXT I%"},
+         {"29", "4", "41"},
+         apres("E:", "FILE_WRITELN 1, S")},
     });
 }
 

@@ -40,7 +40,11 @@ void Choisit_Texte(Structure numero) {
 }
 
 std::string Compose(int numero) {
-    return "(" + std::to_string(numero) + ") " + Type_Erreur;
+    std::string texte = "(";
+    texte += std::to_string(numero);
+    texte += ") ";
+    texte += Type_Erreur;
+    return texte;
 }
 
 } // namespace

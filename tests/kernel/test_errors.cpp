@@ -172,7 +172,9 @@ TEST_F(Erreurs, LigneDeTraceCommenceParDateEtHeure) {
     Ferme_Trace("*** TRACE OFF ***");
     const std::string contenu = Lit_Fichier(fichier);
     EXPECT_EQ(contenu.rfind(Date_Courte() + "|", 0), 0u) << contenu;
-    EXPECT_NE(contenu.find("|" + Heure_Longue().substr(0, 2)), std::string::npos) << contenu;
+    std::string heure = "|";
+    heure += Heure_Longue().substr(0, 2);
+    EXPECT_NE(contenu.find(heure), std::string::npos) << contenu;
 }
 
 } // namespace

@@ -857,6 +857,48 @@ bool Calcule_Rapide(bool logique, Nombre& valeur) {
 
 namespace {
 
+// Notes in the hold a value it can read at once (see Expression_Tenue), from the
+// whole-number row that computes it.
+void Note_Forme_Simple(Expression_Tenue& tenue, const Calcul_Nombres& n) {
+    using Code = Pas_Nombres::Code;
+    const std::vector<Pas_Nombres>& p = n.programme_entiers;
+    if (p.empty() || p.size() > 3 || p[0].code < Code::Charge_Entier ||
+        p.back().sortie != n.resultat)
+        return;
+    const int32_t variable = p[0].sortie;
+    int32_t lu = variable; // the token the next step reads
+    double decalage = 0;
+    size_t k = 1;
+    if (k < p.size() && (p[k].code == Code::Addition || p[k].code == Code::Soustraction)) {
+        // V + K, K + V or V - K: the other token is a constant, no step writing it.
+        const bool premier = p[k].a == variable;
+        const int32_t constante = premier ? p[k].b : p[k].a;
+        if (constante == variable ||
+            (!premier && (p[k].code == Code::Soustraction || p[k].b != variable)))
+            return;
+        const double x = n.entiers[size_t(constante)];
+        if (!Entier_Sous_1E15(x)) return;
+        decalage = p[k].code == Code::Soustraction ? -x : x;
+        lu = p[k].sortie;
+        ++k;
+    }
+    int32_t tableau = -1;
+    uint8_t genre = 0;
+    if (k < p.size()) {
+        if (p[k].code != Code::Element || p[k].aux != 1 || p[k].indices[0] != lu) return;
+        tableau = p[k].b;
+        genre = p[k].genre;
+        ++k;
+    }
+    if (k != p.size()) return;
+    tenue.seule_generation = Generation_Variables;
+    tenue.seule = p[0].a;
+    tenue.seule_entiere = p[0].code == Code::Charge_Entier;
+    tenue.decalage = decalage;
+    tenue.tableau = tableau;
+    tenue.genre = genre;
+}
+
 [[gnu::noinline]] bool Calcule_Forme(Expression_Tenue& tenue, std::string_view texte, bool logique,
                                      double& valeur) {
     // A numeric value's text is trimmed, as Evalue_Expression_Numerique finds it.
@@ -865,14 +907,7 @@ namespace {
     if (Chemin_Litteral || e.Erreur || !c || c->etat != Expression_Compilee::Etat::Prete ||
         !c->nombres || !A_Jour(*c))
         return false;
-    if (const Calcul_Nombres& n = *c->nombres;
-        !logique && n.programme_entiers.size() == 1 &&
-        n.programme_entiers[0].code >= Pas_Nombres::Code::Charge_Entier &&
-        n.programme_entiers[0].sortie == n.resultat) {
-        tenue.seule_generation = Generation_Variables;
-        tenue.seule = n.programme_entiers[0].a;
-        tenue.seule_entiere = n.programme_entiers[0].code == Pas_Nombres::Code::Charge_Entier;
-    }
+    if (!logique) Note_Forme_Simple(tenue, *c->nombres);
     if (!Calcule_En_Entiers(*c->nombres, valeur)) {
         Nombre x;
         if (!Calcule_Etendu(*c, x) || !std::isfinite(double(x))) return false;
@@ -889,12 +924,30 @@ bool Calcule_Tenue(Expression_Tenue& tenue, std::string_view texte, bool logique
         tenue.generation == Generation_Preparations &&
         tenue.reinitialisation == Numero_Reinitialisation &&
         tenue.fonctions_dll == Nombre_Fonctions_DLL && !Chemin_Litteral) {
+        // The steps of the whole-number row, with its tests; any other outcome
+        // takes the usual way.
         const Tableau_Variables& v = Table_Variables[size_t(tenue.seule)];
-        if (tenue.seule_entiere || Entier_Sous_1E15(v.Reel)) {
-            valeur = tenue.seule_entiere ? v.Entier : v.Reel + 0.0;
-            Preparation_Courante = tenue.e;
-            Debut_Evaluation();
-            return true;
+        double x = tenue.seule_entiere ? v.Entier : v.Reel;
+        if (tenue.seule_entiere || Entier_Sous_1E15(x)) {
+            x = x + tenue.decalage + 0.0;
+            bool lu = x > -1e15 && x < 1e15;
+            if (lu && tenue.tableau >= 0) {
+                const Tableau_Variables& t = Table_Variables[size_t(tenue.tableau)];
+                lu = x >= 0 && x < t.Taille[0][tenue.genre];
+                if (lu && tenue.genre == 0) {
+                    x = t.Entiers[size_t(x)];
+                } else if (lu) {
+                    x = t.Reels[size_t(x)];
+                    lu = Entier_Sous_1E15(x);
+                    x += 0.0;
+                }
+            }
+            if (lu) {
+                valeur = x;
+                Preparation_Courante = tenue.e;
+                Debut_Evaluation();
+                return true;
+            }
         }
     }
     return Calcule_Forme(tenue, texte, logique, valeur);

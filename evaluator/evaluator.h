@@ -23,11 +23,15 @@ struct Expression_Tenue {
     Expression_Preparee* e = nullptr;
     uint64_t generation = ~uint64_t(0), reinitialisation = ~uint64_t(0);
     int32_t fonctions_dll = -1;
-    // A numeric value that is one plain variable: its entry, read at once while
-    // the store is the one noted (and the hold good).
+    // A numeric value that is a plain variable, maybe plus or minus a constant, or
+    // an element of a one-index array at such an index: read at once while the
+    // store is the one noted (and the hold good).
     uint64_t seule_generation = ~uint64_t(0);
-    int32_t seule = 0;
+    int32_t seule = 0;    // the variable's entry
+    int32_t tableau = -1; // the array's entry; -1: the value is the variable's
+    double decalage = 0;  // the constant added to the variable
     bool seule_entiere = false;
+    uint8_t genre = 0; // the kind of the array's elements
 };
 // The value of a numeric expression, of a condition, computed at once on the
 // numbers' form of its recorded steps, as the entries above would give it (a

@@ -65,8 +65,14 @@ int Comparateur(const std::string& c);
 bool Compare_Nombres(int c, const Jeton& gauche, const Jeton& droite, bool& vrai);
 // The comparison `c` of two numbers as doubles (0 =, 1 <, 2 >, 3 <=, 4 >=, 5 <>).
 inline bool Compare_Doubles(int c, double a, double b) {
-    const bool resultats[] = {a == b, a<b, a> b, !(a > b), !(a < b), a != b};
-    return resultats[c];
+    switch (c) {
+    case 0: return a == b;
+    case 1: return a < b;
+    case 2: return a > b;
+    case 3: return !(a > b);
+    case 4: return !(a < b);
+    default: return a != b;
+    }
 }
 bool Vrai(const Jeton& jeton);
 // `lus`: the name, "(", the indexes with their commas, ")".

@@ -148,6 +148,13 @@ TEST_F(Structures, InstructionsRepeteesCommeAuPremierTour) {
           "NEXT I%"},
          {"29", "4", "41"},
          apres("E:", "FILE_WRITELN 1, S")},
+        {"variables, constantes et elements simples jusqu'aux bornes",
+         {"DIM I%, S, W, D, X, A%(9), R(4)", "LABEL E", "ON_ERROR_GOTO E", "R(2) = 0.25",
+          "R(3) = 3", "A%(5) = 7", "FOR I% = 1 TO 9", "W = I% + 999999999999995",
+          "D = W - 999999999999990", "S = S + D", "X = R(I% - 1)", "S = S + X + A%(1 + I%)",
+          "NEXT I%"},
+         {"29", "6", "60.25"},
+         apres("E:", "FILE_WRITELN 1, S")},
     });
 }
 

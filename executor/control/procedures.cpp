@@ -308,23 +308,30 @@ bool Entree_Sure(const Genre& g, const Tableau_Procedure& p) {
            g.appels.size() < g.appels.capacity() && (f.*g.nom).capacity() >= p.Nom.size();
 }
 
+// Enters the procedure, once there is room on its stack: the caller on it, the
+// fields of its scope set. The scope's number is the caller's to change.
+void Entre_Champs(const Genre& g, int32_t e) {
+    Contexte_Interpreteur& f = Contexte;
+    const Tableau_Procedure& p = g.table[size_t(e)];
+    f.*g.dans = true;
+    f.Portees_Appels.push_back(g.portee);
+    f.*g.index = e;
+    // A procedure called again mostly finds its name there already.
+    if (f.*g.nom != p.Nom) f.*g.nom = p.Nom;
+    g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
+    g.appels.push_back(e);
+    f.Numero_Ligne = p.Ligne_Debut;
+}
+
 // Enters the procedure: the caller on its stack, its scope innermost. A call
 // beyond the stack's 1000 entries is refused with structure error 27.
 void Entre(const Genre& g, int32_t e, Changement_Portee& changement) {
-    Contexte_Interpreteur& f = Contexte;
     if (g.profondeur >= std::min(Taille_Piles_Appels, int(g.pile.size()))) {
         Erreur_Structure(Structure::Trop_Imbrications);
         return;
     }
-    const Tableau_Procedure& p = g.table[size_t(e)];
     const uint32_t avant = Portee_Courante;
-    f.*g.dans = true;
-    f.Portees_Appels.push_back(g.portee);
-    f.*g.index = e;
-    f.*g.nom = p.Nom;
-    g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
-    g.appels.push_back(e);
-    f.Numero_Ligne = p.Ligne_Debut;
+    Entre_Champs(g, e);
     // The other kind's scope is as it was: the one before gives the one after.
     Portee_Changee(changement, avant);
 }
@@ -412,11 +419,11 @@ Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
                : nullptr;
 }
 
-// Back after the call into `vers` (see Procedure_Apres_Retour), in the caller's
-// scope, once the locals are removed.
-void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
+// Back after the call into `vers` (see Procedure_Apres_Retour), once the locals
+// are removed: the fields of the caller's scope set, its number the caller's to
+// change.
+void Retourne_Champs(const Genre& g, int32_t vers) {
     Contexte_Interpreteur& f = Contexte;
-    const uint32_t avant = Portee_Courante;
     f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
     if (!g.appels.empty()) g.appels.pop_back();
     if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
@@ -426,6 +433,12 @@ void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
         f.*g.index = vers;
         f.*g.nom = g.table[size_t(vers)].Nom;
     }
+}
+
+// The same in the caller's scope.
+void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
+    const uint32_t avant = Portee_Courante;
+    Retourne_Champs(g, vers);
     // The other kind's scope is as it was: the one before and the procedure
     // returned into give the one after.
     Portee_Changee(changement, avant);
@@ -442,22 +455,25 @@ void Termine(const Genre& g) {
     Retourne(g, vers, Suivi_De(g).retours[size_t(vers)]);
 }
 
-// The same when the procedure has no locals to remove, the scope change is the
-// one the same return made the last time and the name of the procedure returned
-// into needs no more room: nothing on the way can fail.
-bool Termine_Rapide(const Genre& g) {
-    const Contexte_Interpreteur& f = Contexte;
-    const Tableau_Procedure* p = Entree_Courante(g);
-    if (g.profondeur <= 0 || !p || p->Etat_Locales != Changements_Table || !p->Locales.empty() ||
-        p->Nom != f.*g.nom)
-        return false;
+// The same out of the running procedure p, named in its scope's fields, when it
+// has no locals to remove, the scope change is the one the same return made the
+// last time and the name of the procedure returned into needs no more room:
+// nothing on the way can fail.
+bool Sortie_Rapide(const Genre& g, const Tableau_Procedure& p) {
+    if (p.Etat_Locales != Changements_Table || !p.Locales.empty()) return false;
     const int32_t vers = Procedure_Apres_Retour(g);
     Changement_Portee* changement = Retour_Note(g, vers);
-    if ((vers && (f.*g.nom).capacity() < g.table[size_t(vers)].Nom.size()) || !changement ||
+    if ((vers && (Contexte.*g.nom).capacity() < g.table[size_t(vers)].Nom.size()) || !changement ||
         !Portee_Connue(*changement, Portee_Courante))
         return false;
-    Retourne(g, vers, *changement);
+    Retourne_Champs(g, vers);
+    Portee_Reprise(*changement);
     return true;
+}
+
+bool Termine_Rapide(const Genre& g) {
+    const Tableau_Procedure* p = Entree_Courante(g);
+    return g.profondeur > 0 && p && p->Nom == Contexte.*g.nom && Sortie_Rapide(g, *p);
 }
 
 } // namespace
@@ -487,19 +503,37 @@ bool Est_Commande(const Analyse_Instruction* a, Commande_Rapide rapide) {
     return a && a->mot && a->mot->rapide == rapide;
 }
 
+// RESULT in the running FNC p, whose result variable the call `auteur` named.
+bool Resultat_Rapide(Analyse_Instruction& instruction, const Tableau_Fnc& p, uint64_t auteur) {
+    Analyse_Procedure* valeur = instruction.procedure.get();
+    if (!valeur || !A_Jour(*valeur) || valeur->arguments.size() != 1) return false;
+    Argument& argument = valeur->arguments[0];
+    double x = 0;
+    std::string_view texte;
+    int32_t index = 0;
+    if (!Valeur_Rapide(p.Type_Resultat, argument, x, texte)) return false;
+    const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
+    if (Cherche_Cible(Cible_RESULT(*valeur, Nom_Slot(p, place), auteur), argument.cible, index))
+        Ecrit_Valeur(p.Type_Resultat, index, x, texte);
+    return true;
+}
+
 // An FNC whose body begins with RESULT and its end: the run loop would run both
-// next on their analysis alone, so the call runs them at once, up to the first
-// that cannot, from which the run loop goes on. A memory failure there leaves
-// that statement to the run loop too: the call itself is made.
-void Corps_Rapide(int32_t debut) {
+// next on their analysis alone, so the call `a` of p, just entered, runs them at
+// once, up to the first that cannot, from which the run loop goes on. A memory
+// failure there leaves that statement to the run loop too: the call itself is
+// made.
+void Corps_Rapide(const Analyse_Procedure& a, const Tableau_Fnc& p) {
     Contexte_Interpreteur& f = Contexte;
+    const int32_t debut = p.Ligne_Debut;
     try {
         if (debut + 2 > f.Derniere_Ligne) return;
         Analyse_Instruction* resultat = Analyse_Du_Programme(debut + 1);
-        if (!Est_Commande(resultat, Rapide_RESULT) || !Rapide_RESULT(*resultat)) return;
+        if (!Est_Commande(resultat, Rapide_RESULT) || !Resultat_Rapide(*resultat, p, a.numero))
+            return;
         f.Numero_Ligne = debut + 1;
         Analyse_Instruction* fin = Analyse_Du_Programme(debut + 2);
-        if (Est_Commande(fin, Rapide_END_FNC)) Termine_Rapide(FNC);
+        if (Est_Commande(fin, Rapide_END_FNC)) Sortie_Rapide(FNC, p);
     } catch (const std::bad_alloc&) {
     }
 }
@@ -521,9 +555,11 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
             p.Noms_Parametres[place].capacity() < a->resultat.size())
             return false;
     }
+    // What the parameters held, kept for those a later argument may undo.
     Valeur_Tenue tenues[Parametres_Rapides];
     size_t ecrits = 0;
-    for (size_t i = 0; i < a->arguments.size(); ++i) {
+    const size_t n = a->arguments.size();
+    for (size_t i = 0; i < n; ++i) {
         Argument& argument = a->arguments[i];
         double x = 0;
         std::string_view texte;
@@ -538,15 +574,16 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
         }
         if (!Cherche_Cible(Nom_Slot(p, i), argument.cible, index)) continue;
         Tableau_Variables& v = Table_Variables[size_t(index)];
-        tenues[ecrits++] = {index, v.Entier, v.Reel};
+        if (i + 1 < n) tenues[ecrits++] = {index, v.Entier, v.Reel};
         if (argument.type == Entier_Simple)
             v.Entier = Arrondi_Commande(x);
         else
             v.Reel = x;
     }
     if (fnc && !nomme) Note_Resultat(*a);
-    Entre(g, a->entree, a->portee);
-    if (fnc) Corps_Rapide(p.Ligne_Debut);
+    Entre_Champs(g, a->entree);
+    Portee_Reprise(a->portee);
+    if (fnc) Corps_Rapide(*a, p);
     return true;
 }
 
@@ -595,14 +632,5 @@ void Commande_RESULT() {
 
 bool Rapide_RESULT(Analyse_Instruction& instruction) {
     const Tableau_Fnc* p = FNC_Courante();
-    Analyse_Procedure* valeur = instruction.procedure.get();
-    if (!p || !valeur || !A_Jour(*valeur) || valeur->arguments.size() != 1) return false;
-    Argument& argument = valeur->arguments[0];
-    double x = 0;
-    std::string_view texte;
-    int32_t index = 0;
-    if (!Valeur_Rapide(p->Type_Resultat, argument, x, texte)) return false;
-    if (Cherche_Cible(Cible_RESULT(*valeur, *p), argument.cible, index))
-        Ecrit_Valeur(p->Type_Resultat, index, x, texte);
-    return true;
+    return p && Resultat_Rapide(instruction, *p, Auteur_Resultat(Contexte.Index_FNC));
 }

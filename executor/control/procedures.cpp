@@ -110,7 +110,8 @@ struct Cible_Nommee {
     int32_t index = 0;
 };
 
-bool Cherche_Cible(const std::string& nom, Cible_Nommee& c, int32_t& index) {
+[[gnu::always_inline]] inline bool Cherche_Cible(const std::string& nom, Cible_Nommee& c,
+                                                 int32_t& index) {
     if (c.generation != Generation_Variables) {
         c.generation = Generation_Variables;
         c.existe = Cherche_Variable(nom, c.index);
@@ -220,7 +221,8 @@ void Analyse_Appel(Analyse_Procedure& a, std::string_view ecrite) {
 
 // The value of an argument that is a variable's name, read from the variable as
 // the evaluator reads it; false when the evaluator must read the text.
-bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+[[gnu::always_inline]] inline bool Valeur_Directe(int32_t type, Argument& argument, double& reel,
+                                                  std::string_view& texte) {
     int32_t index = 0;
     if (argument.nom.empty() || !Cherche_Cible(argument.nom, argument.source, index)) return false;
     const Tableau_Variables& v = Table_Variables[size_t(index)];
@@ -232,7 +234,8 @@ bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_
 
 // Writes a value of `type` (1 integer, 2 text, 3 real) into the variable at
 // index, which a lookup of this store's generation found.
-void Ecrit_Valeur(int32_t type, int32_t index, double reel, std::string_view texte) {
+[[gnu::always_inline]] inline void Ecrit_Valeur(int32_t type, int32_t index, double reel,
+                                                std::string_view texte) {
     Tableau_Variables& v = Table_Variables[size_t(index)];
     if (type == Entier_Simple)
         v.Entier = Arrondi_Commande(reel);
@@ -263,7 +266,8 @@ bool Evalue_Dans(int32_t type, Argument& argument, const std::string& nom) {
 // The same on the analysis alone: a variable's value, or a number computed at
 // once; false, with nothing evaluated by the evaluator's entries and nothing
 // written, when the usual way must evaluate it.
-bool Valeur_Rapide(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+[[gnu::always_inline]] inline bool Valeur_Rapide(int32_t type, Argument& argument, double& reel,
+                                                 std::string_view& texte) {
     if (!argument.nom.empty()) return Valeur_Directe(type, argument, reel, texte);
     return type != Chaine_Simple && Nombre_Rapide(argument.tenue, argument.texte, reel);
 }
@@ -283,7 +287,8 @@ Analyse_Procedure& Valeur_RESULT(Analyse_Instruction& instruction) {
 
 // The variable RESULT writes into is kept with its name: calls from other places
 // name others. The name is compared only when another call named it.
-const std::string& Cible_RESULT(Analyse_Procedure& v, const std::string& nom, uint64_t auteur) {
+[[gnu::always_inline]] inline const std::string&
+Cible_RESULT(Analyse_Procedure& v, const std::string& nom, uint64_t auteur) {
     if (auteur && auteur == v.auteur) return nom;
     v.auteur = auteur;
     if (nom != v.resultat) {
@@ -310,7 +315,7 @@ bool Entree_Sure(const Genre& g, const Tableau_Procedure& p) {
 
 // Enters the procedure, once there is room on its stack: the caller on it, the
 // fields of its scope set. The scope's number is the caller's to change.
-void Entre_Champs(const Genre& g, int32_t e) {
+[[gnu::always_inline]] inline void Entre_Champs(const Genre& g, int32_t e) {
     Contexte_Interpreteur& f = Contexte;
     const Tableau_Procedure& p = g.table[size_t(e)];
     f.*g.dans = true;
@@ -340,7 +345,7 @@ void Entre(const Genre& g, int32_t e, Changement_Portee& changement) {
 // parameters'. The call that did so last is noted: while it is the one, the name
 // is there.
 // 0 when none is noted.
-uint64_t Auteur_Resultat(int32_t entree) {
+[[gnu::always_inline]] inline uint64_t Auteur_Resultat(int32_t entree) {
     const Suivi& s = Suivi_FNC;
     return s.reinitialisation == Numero_Reinitialisation && entree >= 0 &&
                    size_t(entree) < s.auteurs.size()
@@ -403,7 +408,7 @@ void Retire_Locales(const Genre& g) {
 
 // The procedure a return goes back into: the one of the call before, when there
 // is one; 0 otherwise (out of every procedure of the kind).
-int32_t Procedure_Apres_Retour(const Genre& g) {
+[[gnu::always_inline]] inline int32_t Procedure_Apres_Retour(const Genre& g) {
     const std::vector<int32_t>& appels = g.appels;
     if (g.profondeur <= 1 || appels.size() <= 1) return 0;
     const int32_t vers = appels[appels.size() - 2];
@@ -412,7 +417,7 @@ int32_t Procedure_Apres_Retour(const Genre& g) {
 
 // The scope change of a return into `vers` noted for this run, null when none
 // is.
-Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
+[[gnu::always_inline]] inline Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
     Suivi& s = g.suivi;
     return s.reinitialisation == Numero_Reinitialisation && size_t(vers) < s.retours.size()
                ? &s.retours[size_t(vers)]
@@ -422,7 +427,7 @@ Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
 // Back after the call into `vers` (see Procedure_Apres_Retour), once the locals
 // are removed: the fields of the caller's scope set, its number the caller's to
 // change.
-void Retourne_Champs(const Genre& g, int32_t vers) {
+[[gnu::always_inline]] inline void Retourne_Champs(const Genre& g, int32_t vers) {
     Contexte_Interpreteur& f = Contexte;
     f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
     if (!g.appels.empty()) g.appels.pop_back();
@@ -459,7 +464,7 @@ void Termine(const Genre& g) {
 // has no locals to remove, the scope change is the one the same return made the
 // last time and the name of the procedure returned into needs no more room:
 // nothing on the way can fail.
-bool Sortie_Rapide(const Genre& g, const Tableau_Procedure& p) {
+[[gnu::always_inline]] inline bool Sortie_Rapide(const Genre& g, const Tableau_Procedure& p) {
     if (p.Etat_Locales != Changements_Table || !p.Locales.empty()) return false;
     const int32_t vers = Procedure_Apres_Retour(g);
     Changement_Portee* changement = Retour_Note(g, vers);
@@ -504,7 +509,8 @@ bool Est_Commande(const Analyse_Instruction* a, Commande_Rapide rapide) {
 }
 
 // RESULT in the running FNC p, whose result variable the call `auteur` named.
-bool Resultat_Rapide(Analyse_Instruction& instruction, const Tableau_Fnc& p, uint64_t auteur) {
+[[gnu::always_inline]] inline bool Resultat_Rapide(Analyse_Instruction& instruction,
+                                                   const Tableau_Fnc& p, uint64_t auteur) {
     Analyse_Procedure* valeur = instruction.procedure.get();
     if (!valeur || !A_Jour(*valeur) || valeur->arguments.size() != 1) return false;
     Argument& argument = valeur->arguments[0];
@@ -523,7 +529,7 @@ bool Resultat_Rapide(Analyse_Instruction& instruction, const Tableau_Fnc& p, uin
 // once, up to the first that cannot, from which the run loop goes on. A memory
 // failure there leaves that statement to the run loop too: the call itself is
 // made.
-void Corps_Rapide(const Analyse_Procedure& a, const Tableau_Fnc& p) {
+[[gnu::always_inline]] inline void Corps_Rapide(const Analyse_Procedure& a, const Tableau_Fnc& p) {
     Contexte_Interpreteur& f = Contexte;
     const int32_t debut = p.Ligne_Debut;
     try {

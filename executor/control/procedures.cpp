@@ -588,6 +588,7 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
     }
     if (fnc && !nomme) Note_Resultat(*a);
     Entre_Champs(g, a->entree);
+    // The scope is still the one vouched for above: the arguments change none.
     Portee_Reprise(a->portee);
     if (fnc) Corps_Rapide(*a, p);
     return true;

@@ -98,6 +98,11 @@ struct Changement_Portee {
 inline bool Portee_Connue(const Changement_Portee& changement, uint32_t avant) {
     return changement.serie == Serie_Portees && changement.avant == avant;
 }
+// The change noted, once Portee_Connue has found it the one from the scope now.
+inline void Portee_Reprise(const Changement_Portee& changement) {
+    Portee_Courante = changement.apres;
+    Generation_Variables = (Changements_Table << Bits_Portee) | Portee_Courante;
+}
 // Portee_Changee, noting the change made.
 void Portee_Changee_Notee(Changement_Portee& changement, uint32_t avant);
 // What Portee_Changee does once the fields have changed, `avant` being the
@@ -107,8 +112,7 @@ inline void Portee_Changee(Changement_Portee& changement, uint32_t avant) {
         Portee_Changee_Notee(changement, avant);
         return;
     }
-    Portee_Courante = changement.apres;
-    Generation_Variables = (Changements_Table << Bits_Portee) | Portee_Courante;
+    Portee_Reprise(changement);
 }
 
 void Init_Variables();

@@ -110,7 +110,8 @@ struct Cible_Nommee {
     int32_t index = 0;
 };
 
-bool Cherche_Cible(const std::string& nom, Cible_Nommee& c, int32_t& index) {
+[[gnu::always_inline]] inline bool Cherche_Cible(const std::string& nom, Cible_Nommee& c,
+                                                 int32_t& index) {
     if (c.generation != Generation_Variables) {
         c.generation = Generation_Variables;
         c.existe = Cherche_Variable(nom, c.index);
@@ -220,7 +221,8 @@ void Analyse_Appel(Analyse_Procedure& a, std::string_view ecrite) {
 
 // The value of an argument that is a variable's name, read from the variable as
 // the evaluator reads it; false when the evaluator must read the text.
-bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+[[gnu::always_inline]] inline bool Valeur_Directe(int32_t type, Argument& argument, double& reel,
+                                                  std::string_view& texte) {
     int32_t index = 0;
     if (argument.nom.empty() || !Cherche_Cible(argument.nom, argument.source, index)) return false;
     const Tableau_Variables& v = Table_Variables[size_t(index)];
@@ -232,7 +234,8 @@ bool Valeur_Directe(int32_t type, Argument& argument, double& reel, std::string_
 
 // Writes a value of `type` (1 integer, 2 text, 3 real) into the variable at
 // index, which a lookup of this store's generation found.
-void Ecrit_Valeur(int32_t type, int32_t index, double reel, std::string_view texte) {
+[[gnu::always_inline]] inline void Ecrit_Valeur(int32_t type, int32_t index, double reel,
+                                                std::string_view texte) {
     Tableau_Variables& v = Table_Variables[size_t(index)];
     if (type == Entier_Simple)
         v.Entier = Arrondi_Commande(reel);
@@ -263,7 +266,8 @@ bool Evalue_Dans(int32_t type, Argument& argument, const std::string& nom) {
 // The same on the analysis alone: a variable's value, or a number computed at
 // once; false, with nothing evaluated by the evaluator's entries and nothing
 // written, when the usual way must evaluate it.
-bool Valeur_Rapide(int32_t type, Argument& argument, double& reel, std::string_view& texte) {
+[[gnu::always_inline]] inline bool Valeur_Rapide(int32_t type, Argument& argument, double& reel,
+                                                 std::string_view& texte) {
     if (!argument.nom.empty()) return Valeur_Directe(type, argument, reel, texte);
     return type != Chaine_Simple && Nombre_Rapide(argument.tenue, argument.texte, reel);
 }
@@ -283,7 +287,8 @@ Analyse_Procedure& Valeur_RESULT(Analyse_Instruction& instruction) {
 
 // The variable RESULT writes into is kept with its name: calls from other places
 // name others. The name is compared only when another call named it.
-const std::string& Cible_RESULT(Analyse_Procedure& v, const std::string& nom, uint64_t auteur) {
+[[gnu::always_inline]] inline const std::string&
+Cible_RESULT(Analyse_Procedure& v, const std::string& nom, uint64_t auteur) {
     if (auteur && auteur == v.auteur) return nom;
     v.auteur = auteur;
     if (nom != v.resultat) {
@@ -308,23 +313,30 @@ bool Entree_Sure(const Genre& g, const Tableau_Procedure& p) {
            g.appels.size() < g.appels.capacity() && (f.*g.nom).capacity() >= p.Nom.size();
 }
 
+// Enters the procedure, once there is room on its stack: the caller on it, the
+// fields of its scope set. The scope's number is the caller's to change.
+[[gnu::always_inline]] inline void Entre_Champs(const Genre& g, int32_t e) {
+    Contexte_Interpreteur& f = Contexte;
+    const Tableau_Procedure& p = g.table[size_t(e)];
+    f.*g.dans = true;
+    f.Portees_Appels.push_back(g.portee);
+    f.*g.index = e;
+    // A procedure called again mostly finds its name there already.
+    if (f.*g.nom != p.Nom) f.*g.nom = p.Nom;
+    g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
+    g.appels.push_back(e);
+    f.Numero_Ligne = p.Ligne_Debut;
+}
+
 // Enters the procedure: the caller on its stack, its scope innermost. A call
 // beyond the stack's 1000 entries is refused with structure error 27.
 void Entre(const Genre& g, int32_t e, Changement_Portee& changement) {
-    Contexte_Interpreteur& f = Contexte;
     if (g.profondeur >= std::min(Taille_Piles_Appels, int(g.pile.size()))) {
         Erreur_Structure(Structure::Trop_Imbrications);
         return;
     }
-    const Tableau_Procedure& p = g.table[size_t(e)];
     const uint32_t avant = Portee_Courante;
-    f.*g.dans = true;
-    f.Portees_Appels.push_back(g.portee);
-    f.*g.index = e;
-    f.*g.nom = p.Nom;
-    g.pile[size_t(g.profondeur++)] = f.Numero_Ligne;
-    g.appels.push_back(e);
-    f.Numero_Ligne = p.Ligne_Debut;
+    Entre_Champs(g, e);
     // The other kind's scope is as it was: the one before gives the one after.
     Portee_Changee(changement, avant);
 }
@@ -333,7 +345,7 @@ void Entre(const Genre& g, int32_t e, Changement_Portee& changement) {
 // parameters'. The call that did so last is noted: while it is the one, the name
 // is there.
 // 0 when none is noted.
-uint64_t Auteur_Resultat(int32_t entree) {
+[[gnu::always_inline]] inline uint64_t Auteur_Resultat(int32_t entree) {
     const Suivi& s = Suivi_FNC;
     return s.reinitialisation == Numero_Reinitialisation && entree >= 0 &&
                    size_t(entree) < s.auteurs.size()
@@ -396,7 +408,7 @@ void Retire_Locales(const Genre& g) {
 
 // The procedure a return goes back into: the one of the call before, when there
 // is one; 0 otherwise (out of every procedure of the kind).
-int32_t Procedure_Apres_Retour(const Genre& g) {
+[[gnu::always_inline]] inline int32_t Procedure_Apres_Retour(const Genre& g) {
     const std::vector<int32_t>& appels = g.appels;
     if (g.profondeur <= 1 || appels.size() <= 1) return 0;
     const int32_t vers = appels[appels.size() - 2];
@@ -405,18 +417,18 @@ int32_t Procedure_Apres_Retour(const Genre& g) {
 
 // The scope change of a return into `vers` noted for this run, null when none
 // is.
-Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
+[[gnu::always_inline]] inline Changement_Portee* Retour_Note(const Genre& g, int32_t vers) {
     Suivi& s = g.suivi;
     return s.reinitialisation == Numero_Reinitialisation && size_t(vers) < s.retours.size()
                ? &s.retours[size_t(vers)]
                : nullptr;
 }
 
-// Back after the call into `vers` (see Procedure_Apres_Retour), in the caller's
-// scope, once the locals are removed.
-void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
+// Back after the call into `vers` (see Procedure_Apres_Retour), once the locals
+// are removed: the fields of the caller's scope set, its number the caller's to
+// change.
+[[gnu::always_inline]] inline void Retourne_Champs(const Genre& g, int32_t vers) {
     Contexte_Interpreteur& f = Contexte;
-    const uint32_t avant = Portee_Courante;
     f.Numero_Ligne = g.pile[size_t(--g.profondeur)];
     if (!g.appels.empty()) g.appels.pop_back();
     if (!f.Portees_Appels.empty()) f.Portees_Appels.pop_back();
@@ -426,6 +438,12 @@ void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
         f.*g.index = vers;
         f.*g.nom = g.table[size_t(vers)].Nom;
     }
+}
+
+// The same in the caller's scope.
+void Retourne(const Genre& g, int32_t vers, Changement_Portee& changement) {
+    const uint32_t avant = Portee_Courante;
+    Retourne_Champs(g, vers);
     // The other kind's scope is as it was: the one before and the procedure
     // returned into give the one after.
     Portee_Changee(changement, avant);
@@ -442,22 +460,25 @@ void Termine(const Genre& g) {
     Retourne(g, vers, Suivi_De(g).retours[size_t(vers)]);
 }
 
-// The same when the procedure has no locals to remove, the scope change is the
-// one the same return made the last time and the name of the procedure returned
-// into needs no more room: nothing on the way can fail.
-bool Termine_Rapide(const Genre& g) {
-    const Contexte_Interpreteur& f = Contexte;
-    const Tableau_Procedure* p = Entree_Courante(g);
-    if (g.profondeur <= 0 || !p || p->Etat_Locales != Changements_Table || !p->Locales.empty() ||
-        p->Nom != f.*g.nom)
-        return false;
+// The same out of the running procedure p, named in its scope's fields, when it
+// has no locals to remove, the scope change is the one the same return made the
+// last time and the name of the procedure returned into needs no more room:
+// nothing on the way can fail.
+[[gnu::always_inline]] inline bool Sortie_Rapide(const Genre& g, const Tableau_Procedure& p) {
+    if (p.Etat_Locales != Changements_Table || !p.Locales.empty()) return false;
     const int32_t vers = Procedure_Apres_Retour(g);
     Changement_Portee* changement = Retour_Note(g, vers);
-    if ((vers && (f.*g.nom).capacity() < g.table[size_t(vers)].Nom.size()) || !changement ||
+    if ((vers && (Contexte.*g.nom).capacity() < g.table[size_t(vers)].Nom.size()) || !changement ||
         !Portee_Connue(*changement, Portee_Courante))
         return false;
-    Retourne(g, vers, *changement);
+    Retourne_Champs(g, vers);
+    Portee_Reprise(*changement);
     return true;
+}
+
+bool Termine_Rapide(const Genre& g) {
+    const Tableau_Procedure* p = Entree_Courante(g);
+    return g.profondeur > 0 && p && p->Nom == Contexte.*g.nom && Sortie_Rapide(g, *p);
 }
 
 } // namespace
@@ -487,19 +508,38 @@ bool Est_Commande(const Analyse_Instruction* a, Commande_Rapide rapide) {
     return a && a->mot && a->mot->rapide == rapide;
 }
 
+// RESULT in the running FNC p, whose result variable the call `auteur` named.
+[[gnu::always_inline]] inline bool Resultat_Rapide(Analyse_Instruction& instruction,
+                                                   const Tableau_Fnc& p, uint64_t auteur) {
+    Analyse_Procedure* valeur = instruction.procedure.get();
+    if (!valeur || !A_Jour(*valeur) || valeur->arguments.size() != 1) return false;
+    Argument& argument = valeur->arguments[0];
+    double x = 0;
+    std::string_view texte;
+    int32_t index = 0;
+    if (!Valeur_Rapide(p.Type_Resultat, argument, x, texte)) return false;
+    const size_t place = size_t(std::max(p.Nombre_Parametres, 0));
+    if (Cherche_Cible(Cible_RESULT(*valeur, Nom_Slot(p, place), auteur), argument.cible, index))
+        Ecrit_Valeur(p.Type_Resultat, index, x, texte);
+    return true;
+}
+
 // An FNC whose body begins with RESULT and its end: the run loop would run both
-// next on their analysis alone, so the call runs them at once, up to the first
-// that cannot, from which the run loop goes on. A memory failure there leaves
-// that statement to the run loop too: the call itself is made.
-void Corps_Rapide(int32_t debut) {
+// next on their analysis alone, so the call `a` of p, just entered, runs them at
+// once, up to the first that cannot, from which the run loop goes on. A memory
+// failure there leaves that statement to the run loop too: the call itself is
+// made.
+[[gnu::always_inline]] inline void Corps_Rapide(const Analyse_Procedure& a, const Tableau_Fnc& p) {
     Contexte_Interpreteur& f = Contexte;
+    const int32_t debut = p.Ligne_Debut;
     try {
         if (debut + 2 > f.Derniere_Ligne) return;
         Analyse_Instruction* resultat = Analyse_Du_Programme(debut + 1);
-        if (!Est_Commande(resultat, Rapide_RESULT) || !Rapide_RESULT(*resultat)) return;
+        if (!Est_Commande(resultat, Rapide_RESULT) || !Resultat_Rapide(*resultat, p, a.numero))
+            return;
         f.Numero_Ligne = debut + 1;
         Analyse_Instruction* fin = Analyse_Du_Programme(debut + 2);
-        if (Est_Commande(fin, Rapide_END_FNC)) Termine_Rapide(FNC);
+        if (Est_Commande(fin, Rapide_END_FNC)) Sortie_Rapide(FNC, p);
     } catch (const std::bad_alloc&) {
     }
 }
@@ -521,9 +561,11 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
             p.Noms_Parametres[place].capacity() < a->resultat.size())
             return false;
     }
+    // What the parameters held, kept for those a later argument may undo.
     Valeur_Tenue tenues[Parametres_Rapides];
     size_t ecrits = 0;
-    for (size_t i = 0; i < a->arguments.size(); ++i) {
+    const size_t n = a->arguments.size();
+    for (size_t i = 0; i < n; ++i) {
         Argument& argument = a->arguments[i];
         double x = 0;
         std::string_view texte;
@@ -538,15 +580,17 @@ bool Appel_Rapide(Analyse_Instruction& instruction) {
         }
         if (!Cherche_Cible(Nom_Slot(p, i), argument.cible, index)) continue;
         Tableau_Variables& v = Table_Variables[size_t(index)];
-        tenues[ecrits++] = {index, v.Entier, v.Reel};
+        if (i + 1 < n) tenues[ecrits++] = {index, v.Entier, v.Reel};
         if (argument.type == Entier_Simple)
             v.Entier = Arrondi_Commande(x);
         else
             v.Reel = x;
     }
     if (fnc && !nomme) Note_Resultat(*a);
-    Entre(g, a->entree, a->portee);
-    if (fnc) Corps_Rapide(p.Ligne_Debut);
+    Entre_Champs(g, a->entree);
+    // The scope is still the one vouched for above: the arguments change none.
+    Portee_Reprise(a->portee);
+    if (fnc) Corps_Rapide(*a, p);
     return true;
 }
 
@@ -595,14 +639,5 @@ void Commande_RESULT() {
 
 bool Rapide_RESULT(Analyse_Instruction& instruction) {
     const Tableau_Fnc* p = FNC_Courante();
-    Analyse_Procedure* valeur = instruction.procedure.get();
-    if (!p || !valeur || !A_Jour(*valeur) || valeur->arguments.size() != 1) return false;
-    Argument& argument = valeur->arguments[0];
-    double x = 0;
-    std::string_view texte;
-    int32_t index = 0;
-    if (!Valeur_Rapide(p->Type_Resultat, argument, x, texte)) return false;
-    if (Cherche_Cible(Cible_RESULT(*valeur, *p), argument.cible, index))
-        Ecrit_Valeur(p->Type_Resultat, index, x, texte);
-    return true;
+    return p && Resultat_Rapide(instruction, *p, Auteur_Resultat(Contexte.Index_FNC));
 }

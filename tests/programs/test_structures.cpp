@@ -266,6 +266,13 @@ TEST_F(Structures, AppelsRepetesCommeAuPremierTour) {
          {"DIM I%", "FOR I% = 1 TO 5", "FILE_WRITELN 1, SQ%(SQ%(I%) + 1)", "NEXT I%"},
          {"4", "25", "100", "289", "676"},
          {"FNC SQ%(A%)", "RESULT A% * A%", "END_FNC"}},
+        // Two functions of names of two lengths, one of them called from two places
+        // that name two result variables, in turn.
+        {"deux fonctions et deux appels par tour",
+         {"DIM I%, X%, Y%", "FOR I% = 1 TO 4", "X% = F%(I%) + GG%(I%)", "Y% = F%(X%)",
+          "FILE_WRITELN 1, X%", "FILE_WRITELN 1, Y%", "NEXT I%"},
+         {"12", "13", "23", "24", "34", "35", "45", "46"},
+         {"FNC F%(A%)", "RESULT A% + 1", "END_FNC", "FNC GG%(A%)", "RESULT A% * 10", "END_FNC"}},
         // The inner calls rename the result variable: the outer one's stays 0.
         {"recursion",
          {"DIM I%, T%, X%", "FOR I% = 1 TO 5", "T% = 0", "FILE_WRITELN 1, SUM%(I%)",

@@ -522,8 +522,8 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
             if (!Entier_32(v[p.indices[k]], indices[k])) return false;
         const Tableau_Variables& t = Table_Variables[size_t(p.b)];
         size_t place;
-        if (!Place_Element(t, p.aux, indices, place, Type_Element(t.Type))) return false;
-        if (Type_Element(t.Type) == 0) {
+        if (!Place_Element(t, p.aux, indices, place, p.genre)) return false;
+        if (p.genre == 0) {
             r = t.Entiers[place];
             return true;
         }
@@ -622,8 +622,6 @@ bool Calcule_Pas(const Pas_Nombres& p, Nombre* v) {
     return true;
 }
 
-// The value on numbers; false (nothing changed but the row) when a step has
-// another outcome than recorded.
 // The names' entries found again once per generation of the store; false when a
 // kind is not the recorded one.
 [[gnu::noinline]] bool Rafraichit(Expression_Compilee& c) {
@@ -674,6 +672,8 @@ bool Calcule_Etendu(Expression_Compilee& c, Nombre& valeur) {
     return true;
 }
 
+// The value on numbers; false (nothing changed but the row) when a step has
+// another outcome than recorded.
 bool Calcule_Valeur(Expression_Compilee& c, Nombre& valeur) {
     if (!A_Jour(c)) return false;
     if (double entier; Calcule_En_Entiers(*c.nombres, entier)) {
